@@ -10,33 +10,49 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/message_bus.h"
+#include "platform/program_info.h"
 #include "platform/qt_adapter.h"
+#include "platform/stop_signals.h"
 #include "progress_window.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: beatproc [--data DIR]\n"
+    "       beatproc --help | --version\n"
+    "\n"
+    "Analyses the recording virovu.mem of the data directory in place, as do.mem in\n"
+    "that directory asks, then tells every window of the workstation that it has\n"
+    "finished. Virovu and the viewers start it; it can be run by hand.\n"
+    "\n"
+    "  --data DIR   the data directory (default: the one named by path.tmp in the\n"
+    "               program directory)\n"
+    "\n"
+    "do.mem is one line of seven numbers, for example \"1.6 5 32 150 480 20 60\":\n"
+    "  unused (1.6), mode (0..9; 5 = first analysis of a download, 4 = after edits,\n"
+    "  3 = reclassify one event kind), the event kind for mode 3, tachycardia limit\n"
+    "  (beats/min), pause limit (units of 5 ms), prematurity limit (%), J point (ms).\n"
+    "\n"
+    "Exit codes: 0 done (or aborted and restored), 1 restore after an abort failed,\n"
+    "200 fatal error (message on stderr and in the window), 255 color.ini missing.\n"
+    "Without a display the window is not shown. Files used: color.ini, path.tmp and\n"
+    "huffman.ko2 in the program directory; virovu.mem, do.mem, forms.mem and the\n"
+    "backup virovu.tmp in the data directory.\n";
+
 constexpr int kExitColorIniMissing = 255;
 constexpr int kExitFatal = 200;
 constexpr int kExitRestoreFailed = 1;
 constexpr int kFatalWaitMs = 2000;
-constexpr int kWorkerPollMs = 50;
-
-volatile std::sig_atomic_t g_stop_signal = 0;
-extern "C" void on_stop_signal(int) {
-    g_stop_signal = 1;
-}
 
 // Without a display the offscreen platform stands in, so that batch runs and
 // tests never need one and nothing waits for a user.
@@ -81,6 +97,8 @@ int segment_delay_ms() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto done = plat::answer_help_or_version(argc, argv, "beatproc", kUsage))
+        return *done;
     const std::string program_dir = plat::program_directory();
     const beatproc::CommandLine command = beatproc::parse_command_line({argv + 1, argv + argc});
     if (!command.error.empty()) {
@@ -106,9 +124,6 @@ int main(int argc, char** argv) {
     if (!headless) window.show();
     window.setWindowTitle(title_for(language.language));
 
-    std::signal(SIGTERM, on_stop_signal);
-    std::signal(SIGINT, on_stop_signal);
-
     std::atomic<bool> abort{false}, finished{false};
     bool aborted = false;
     const auto request_abort = [&] {
@@ -118,6 +133,8 @@ int main(int argc, char** argv) {
         window.hide();
     };
     QObject::connect(&window, &beatproc::ProgressWindow::closeRequested, request_abort);
+    // SIGTERM and SIGINT abort the run as the close button does.
+    plat::qt::on_stop_signals(&app, request_abort);
 
     auto stages = beatproc::engine_second_half_stages();
     beatproc::RunResult result;
@@ -126,14 +143,12 @@ int main(int argc, char** argv) {
                                   *stages, abort);
         result = run.run();
         finished = true;
+        // exit(), not quit(): a QGuiApplication's quit() first asks every
+        // window to close, and the progress window refuses (closing it means
+        // abort), so the loop would never end on a real display.
+        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
 
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (g_stop_signal) request_abort();
-        if (finished.load()) app.quit();
-    });
-    poll.start(kWorkerPollMs);
     app.exec();
     worker.join();
 

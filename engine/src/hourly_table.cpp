@@ -153,36 +153,13 @@ std::vector<HourlyRecord> build_hourly_table(std::span<const HourlyPeriod> perio
     return out;
 }
 
-HourlyRecord hourly_total(std::span<const HourlyRecord> records) {
-    HourlyRecord t;
-    if (records.empty()) return t;
-    t.end_hour = records.back().end_hour;
-    t.end_minute = records.back().end_minute;
-    std::uint32_t mean_sum = 0, manual = 0;
-    for (const HourlyRecord& r : records) {
-        t.beats = add16(t.beats, r.beats);
-        if (r.hr_min >= 31 && r.hr_min <= 254 && (t.hr_min == 0 || r.hr_min < t.hr_min))
-            t.hr_min = r.hr_min;
-        mean_sum += r.hr_mean;
-        t.hr_max = std::max(t.hr_max, r.hr_max);
-        for (int i = 0; i < kHourlyCounters; ++i)
-            t.counters[i] = add16(t.counters[i], r.counters[i]);
-        manual += r.manual_marks;
-    }
-    t.hr_mean = static_cast<std::uint8_t>(mean_sum / records.size());
-    t.manual_marks = static_cast<std::uint8_t>(manual & 0xFF);
-    return t;
-}
-
 std::vector<std::uint8_t> encode_hourly_table(std::span<const HourlyRecord> records) {
     std::vector<std::uint8_t> out;
-    out.reserve((records.size() + 1) * kHourlyTableRecordBytes);
+    out.reserve(records.size() * kHourlyTableRecordBytes);
     for (const HourlyRecord& r : records) {
         const auto b = encode_hourly_record(r);
         out.insert(out.end(), b.begin(), b.end());
     }
-    const auto b = encode_hourly_record(hourly_total(records));
-    out.insert(out.end(), b.begin(), b.end());
     return out;
 }
 
@@ -235,11 +212,11 @@ FileStatus rebuild_hourly_table(rec::RecordingFile& file) {
     const std::uint64_t room_records =
         block_room(file, rec::kBlockHourlyTable) / kHourlyTableRecordBytes;
     if (room_records == 0) return {false, "rebuild hourly table: virovu.mem: no room in block 12"};
-    if (periods.size() + 1 > room_records) {
+    if (periods.size() > room_records) {
         // Fold what does not fit into the last period that does.
         const std::uint32_t end_s = periods.back().end_s;
         const ClockTime end_clock = periods.back().end_clock;
-        periods.resize(room_records - 1);
+        periods.resize(room_records);
         if (!periods.empty()) periods.back().end_s = end_s, periods.back().end_clock = end_clock;
     }
     const std::vector<HourlyRecord> records = build_hourly_table(periods, in);

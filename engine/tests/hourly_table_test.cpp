@@ -88,17 +88,11 @@ TEST(HourlyTable, CountersAndTotalsFromAHandBuiltEventList) {
     EXPECT_EQ(r[2].end_minute, 0);
     EXPECT_EQ(r[2].end_hour, 12);
 
-    const HourlyRecord total = hourly_total(r);
-    EXPECT_EQ(total.beats, 5);
-    EXPECT_EQ(total.counters, (std::array<std::uint16_t, 12>{2, 1, 0, 1, 0, 1, 2, 0, 0, 0, 1, 1}));
-    EXPECT_EQ(total.manual_marks, 2);
-    EXPECT_EQ(total.hr_min, 55);
-    EXPECT_EQ(total.hr_mean, 70 / 3);
-    EXPECT_EQ(total.hr_max, 120);
-
+    // Block 12 holds the records alone: its readers add the total, and a
+    // stored one would be counted with the hours.
     const auto bytes = encode_hourly_table(r);
-    ASSERT_EQ(bytes.size(), 4 * kHourlyTableRecordBytes);
-    EXPECT_EQ(decode_hourly_records(bytes).back(), total);
+    ASSERT_EQ(bytes.size(), 3 * kHourlyTableRecordBytes);
+    EXPECT_EQ(decode_hourly_records(bytes), r);
 }
 
 TEST(HourlyTable, TotalsMarkPutsBeatCountsInTheHrExtremeCounters) {

@@ -11,17 +11,12 @@
 #include "platform/message_box.h"
 #include "platform/message_bus.h"
 #include "platform/port_io.h"
+#include "platform/program_info.h"
 
-#ifdef RECPULL_HAVE_PLATFORM_QT
 #include "platform/qt_adapter.h"
-#endif
+#include "platform/stop_signals.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,24 +25,24 @@ constexpr std::int32_t kResultSuccess = 9999;
 constexpr std::int32_t kResultFailure = 9998;
 constexpr int kExitColorIniMissing = 255;
 
-// SIGTERM and SIGINT act as Cancel: the adapter is set back and the caller
-// is told, as when the user presses the button.
-int signal_pipe[2] = {-1, -1};
-void on_terminate_signal(int) {
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(signal_pipe[1], &c, 1);
-}
-
-void cancel_on_signals(recpull::DownloadSession& session, QSocketNotifier*& notifier) {
-    if (::pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, &session,
-                     [&session] { session.cancel(); });
-    struct sigaction sa {};
-    sa.sa_handler = on_terminate_signal;
-    ::sigaction(SIGTERM, &sa, nullptr);
-    ::sigaction(SIGINT, &sa, nullptr);
-}
+constexpr const char* kUsage =
+    "usage: recpull HANDLE PORT DUMPFILE\n"
+    "       recpull --help | --version\n"
+    "\n"
+    "Copies the recorder's whole memory into DUMPFILE over the infrared adapter on a\n"
+    "serial port, then posts the result (9999 success, 9998 failure) to the window\n"
+    "HANDLE on the workstation's message bus (0: nobody). Virovu starts it for Read.\n"
+    "\n"
+    "  HANDLE    the caller's bus handle\n"
+    "  PORT      bits 0-3 the COM index (0 = COM1); bit 7 set: the UART clock of the\n"
+    "            PC's Super-I/O chip is not switched by direct port I/O\n"
+    "  DUMPFILE  the memory image to write (at most 300 characters)\n"
+    "\n"
+    "COM port n is /dev/ttyS<n-1> unless HOLTER_COMn or a \"COMn=DEVICE\" line of\n"
+    "serial_ports.ini in the program directory names another device (a USB adapter,\n"
+    "or the pseudo-terminal recsim prints). HOLTER_LINK_TIMEOUT_SCALE multiplies\n"
+    "the answer time-outs for slow lines. Without a display no window is shown and\n"
+    "messages go to stderr. Exit code 0; the result travels on the bus.\n";
 
 bool is_headless() {
     const QString name = QGuiApplication::platformName();
@@ -57,14 +52,13 @@ bool is_headless() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto done = plat::answer_help_or_version(argc, argv, "recpull", kUsage)) return *done;
     QApplication app(argc, argv);
     QApplication::setApplicationName("main"); // the X11 window class of the status window
     QApplication::setQuitOnLastWindowClosed(false);
     // Without a display nobody can answer a dialog: message boxes then go to
     // stderr and take their default answer.
-#ifdef RECPULL_HAVE_PLATFORM_QT
     if (!is_headless()) plat::qt::install();
-#endif
 
     const auto language = cfg::read_companion_language(plat::program_directory());
     if (!language.file_found) {
@@ -90,7 +84,7 @@ int main(int argc, char** argv) {
         direct_io = plat::open_direct_port_io(recpull::kSuperIoIndexPort, 2);
 
     recpull::PictureWindow picture;
-    picture.show();
+    if (picture.has_picture()) picture.show();
     recpull::StatusWindow window(texts, picture);
     window.show();
 
@@ -99,12 +93,15 @@ int main(int argc, char** argv) {
     settings.port_index = cl.port_index();
     settings.dump_path = cl.dump_path;
     recpull::DownloadSession session(window, port, direct_io.get(), settings, is_headless());
-    QSocketNotifier* signal_notifier = nullptr;
-    cancel_on_signals(session, signal_notifier);
-    QObject::connect(&window, &recpull::StatusWindow::closed, &app, &QApplication::quit);
+    // SIGTERM and SIGINT act as Cancel: the adapter is set back and the
+    // caller is told, as when the user presses the button.
+    plat::qt::on_stop_signals(&app, [&session] { session.cancel(); });
+    // exit(), not quit(): quit() first asks every window to close, and the
+    // picture window refuses, so the program would never end on a display.
+    QObject::connect(&window, &recpull::StatusWindow::closed, &app,
+                     [] { QCoreApplication::exit(0); });
     session.start();
     app.exec();
-    delete signal_notifier;
 
     const bool ok = session.succeeded();
     if (cl.caller != 0)

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 
@@ -23,6 +24,12 @@ const QColor kLightGrey(192, 192, 192);
 
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The offscreen platform has no window to activate (it only complains).
+bool can_activate() {
+    const QString name = QGuiApplication::platformName();
+    return name != "offscreen" && name != "minimal";
 }
 
 } // namespace
@@ -51,9 +58,11 @@ void StatusWindow::set_title_index(int index) {
 void StatusWindow::set_status(int status) {
     if (status < 0 || status > 5 || status == status_) return;
     status_ = status;
-    if (status == kStatusCommError) picture_.show();
+    // Without its picture the window would be an empty always-on-top box.
+    if (status == kStatusCommError && picture_.has_picture()) picture_.show();
     if (status == kStatusReading) picture_.hide();
-    if (status == kStatusCommError || status == kStatusReading) activateWindow();
+    if ((status == kStatusCommError || status == kStatusReading) && can_activate())
+        activateWindow();
     update();
 }
 

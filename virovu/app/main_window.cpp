@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMenuBar>
+#include <QLabel>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -53,6 +54,9 @@ MainWindow::MainWindow(Shell& shell, int language, QWidget* parent)
         if (QAction* a = action(id)) a->setCheckable(true);
     check_language();
     set_print_enabled(false); // until a recording is shown
+    status_label_ = new QLabel(this);
+    status_label_->setObjectName("recording_summary");
+    statusBar()->addWidget(status_label_, 1);
 }
 
 void MainWindow::apply_default_checks() {
@@ -148,11 +152,11 @@ QString MainWindow::status_text() const {
 }
 
 void MainWindow::show_recording_summary() {
-    const QString text = status_text();
-    if (text.isEmpty())
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(text);
+    status_label_->setText(status_text());
+}
+
+QString MainWindow::shown_status() const {
+    return status_label_->text();
 }
 
 void MainWindow::open_help() {

@@ -13,6 +13,8 @@
 
 class QAction;
 
+class QLabel;
+
 namespace virovu {
 
 class MainWindow : public QMainWindow {
@@ -35,6 +37,8 @@ class MainWindow : public QMainWindow {
     // After every load and reload: the HR trend menu texts and the status line.
     void recording_changed();
     QString status_text() const;
+    // What the status line shows now.
+    QString shown_status() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +56,9 @@ class MainWindow : public QMainWindow {
     Shell& shell_;
     model::RecordingModel* model_ = nullptr;
     MenuBuilder menu_;
+    // A permanent label, not a status-bar message: a message is wiped by the
+    // status tip of every menu item the pointer passes over.
+    QLabel* status_label_ = nullptr;
     int language_;
     bool destroyed_ = false;
 };

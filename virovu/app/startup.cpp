@@ -19,6 +19,7 @@
 #include <platform/files.h>
 #include <platform/message_box.h>
 #include <platform/process.h>
+#include <platform/program_info.h>
 #include <platform/qt_adapter.h>
 #include <platform/single_instance.h>
 
@@ -87,9 +88,26 @@ WindowMessage from_bus(const plat::BusMessage& b) {
     return m;
 }
 
+constexpr const char* kUsage =
+    "usage: Virovu\n"
+    "       Virovu --help | --version\n"
+    "\n"
+    "The Holter workstation's main window: Read downloads a recording, the analysis\n"
+    "runs in beatproc, the review shows the result. One Virovu runs per user; a\n"
+    "second start brings the first to the front.\n"
+    "\n"
+    "Files in the program directory (the directory of this program): color.ini\n"
+    "(settings), path.tmp (the data directory), path.dat and aktp.dat (database\n"
+    "directories), huffman.ko2 (the ECG code table), serial_ports.ini (COMn=DEVICE\n"
+    "lines). Environment: HOLTER_COMn names the device of COM port n (default\n"
+    "/dev/ttyS<n-1>); HOLTER_CONFIG_DIR the folder of the settings store (default\n"
+    "$XDG_CONFIG_HOME/holter-workstation); HOLTER_BUS_DIR the folder of the\n"
+    "programs' message endpoints (default $XDG_RUNTIME_DIR/holter-bus).\n";
+
 } // namespace
 
 int run_virovu(int argc, char** argv) {
+    if (const auto done = plat::answer_help_or_version(argc, argv, "Virovu", kUsage)) return *done;
     // "VirovuApp" is the window class: WM_CLASS on X11, the desktop file name elsewhere.
     QApplication::setApplicationName("VirovuApp");
     QGuiApplication::setDesktopFileName("VirovuApp");

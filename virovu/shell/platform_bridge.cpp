@@ -12,7 +12,15 @@ namespace virovu {
 namespace {
 
 plat::MbButtons to_plat(BoxButtons b) {
-    return b == BoxButtons::YesNoCancel ? plat::MbButtons::YesNoCancel : plat::MbButtons::Ok;
+    switch (b) {
+    case BoxButtons::YesNo:
+        return plat::MbButtons::YesNo;
+    case BoxButtons::YesNoCancel:
+        return plat::MbButtons::YesNoCancel;
+    case BoxButtons::Ok:
+        break;
+    }
+    return plat::MbButtons::Ok;
 }
 
 plat::MbIcon to_plat(BoxIcon i) {

@@ -35,8 +35,18 @@ bool Shell::read_checks_pass() {
     return true;
 }
 
+// The download replaces the recording of the data directory: changes made to
+// it since it was analysed are lost unless the user says so.
+bool Shell::read_may_replace_recording() {
+    if (!state_.data_modified && !ports_.hooks.review_modified()) return true;
+    const int lang = ctx_.settings.language;
+    return ports_.platform.message_box(text(Text::ReadReplacesEdits, lang),
+                                       text(Text::Attention, lang), BoxButtons::YesNo,
+                                       BoxIcon::Exclamation) == BoxAnswer::Yes;
+}
+
 void Shell::read_recorder() {
-    if (!read_checks_pass()) return;
+    if (!read_checks_pass() || !read_may_replace_recording()) return;
     const int kind = ctx_.settings.recorder_kind;
     if (kind == cfg::recorder_kind::kFastIrda) {
         if (ctx_.ports.com_index < 0) {

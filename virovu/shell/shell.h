@@ -109,6 +109,7 @@ class Shell {
     // Read and the download result (read_command.cpp).
     void read_recorder();
     bool read_checks_pass();
+    bool read_may_replace_recording();
     void download_finished();
     void download_failed();
 

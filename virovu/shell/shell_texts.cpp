@@ -31,6 +31,9 @@ const char* english(Text id) {
                "installed.";
     case Text::ReadError:
         return "Virovu read error";
+    case Text::ReadReplacesEdits:
+        return "The recording shown has changes that are not saved.\nReading the recorder "
+               "replaces it and the changes are lost.\nRead the recorder anyway?";
     }
     return "";
 }

@@ -18,6 +18,7 @@ enum class Text {
     IrdaBoxNotFound,
     SerialPortBusy,
     ReadError, // the downloaded recording could not take its place
+    ReadReplacesEdits, // Read: the recording shown has changes not yet saved
 };
 
 std::string text(Text id, int language);

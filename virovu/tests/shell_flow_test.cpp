@@ -1,6 +1,7 @@
 // The gate's pending-edits rule, the reaction to a companion's end, Read
 // and the download result, and closing.
 #include "shell_fixture.h"
+#include "shell/shell_texts.h"
 
 #include <common/handoff_files.h>
 
@@ -166,6 +167,29 @@ TEST_F(ShellTest, ReadStartsRecpullWithHandlePortAndTarget) {
     command(cmd::kRead);
     EXPECT_TRUE(platform.boxes.empty()); // a failed start is not reported
     EXPECT_FALSE(shell.state().companion_running);
+}
+
+// A download replaces the recording shown: with changes not yet saved the
+// user is asked first, and "No" starts nothing.
+TEST_F(ShellTest, ReadAsksBeforeReplacingAChangedRecording) {
+    hooks.review_changes = true;
+    platform.answers = {BoxAnswer::No};
+    command(cmd::kRead);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, text(Text::ReadReplacesEdits, shell.context().settings.language));
+    EXPECT_EQ(platform.boxes[0].buttons, BoxButtons::YesNo);
+    EXPECT_TRUE(platform.opens.empty());
+
+    platform.answers = {BoxAnswer::Yes};
+    command(cmd::kRead);
+    EXPECT_EQ(platform.opens.size(), 1u);
+
+    // Without changes there is nothing to lose and nothing to ask.
+    hooks.review_changes = false;
+    command(cmd::kDownloadResult, 9998);
+    command(cmd::kRead);
+    EXPECT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(platform.opens.size(), 2u);
 }
 
 TEST_F(ShellTest, DownloadFinishedReplacesTheRecordingAndStartsTheAnalysis) {

@@ -70,12 +70,8 @@ struct HourlyInputs {
 std::vector<HourlyRecord> build_hourly_table(std::span<const HourlyPeriod> periods,
                                              const HourlyInputs& in);
 
-// The total record: sums (kept to 16 and 8 bits), the smallest HR minimum in
-// 31..254, the integer mean of the means, the largest maximum, and the end
-// of the last period.
-HourlyRecord hourly_total(std::span<const HourlyRecord> records);
-
-// The records followed by their total.
+// The records as block 12 holds them. No total record: the readers compute
+// it (the review appends its own, and a stored one would be counted twice).
 std::vector<std::uint8_t> encode_hourly_table(std::span<const HourlyRecord> records);
 
 // Rebuilds block 12 from blocks 13, 18, 19, 20, 21 and the block's own HR

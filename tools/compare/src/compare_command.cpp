@@ -97,6 +97,20 @@ bool read_annotation_file(const std::string& text, RecordPath& path,
     return s.ok();
 }
 
+// An annotation-only record that vmemtool wrote ("truth") names its source in
+// a header comment "record NAME"; other records are named by their file.
+std::string row_name(const std::string& record, const wfdb::Header& header) {
+    constexpr std::string_view kPrefix = "record ";
+    for (const std::string& c : header.comments) {
+        std::string_view text = c;
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        if (text.starts_with(kPrefix) && text.size() > kPrefix.size())
+            return std::string(text.substr(kPrefix.size()));
+    }
+    return record;
+}
+
 bool load_reference(const std::string& text, RecordInput& input, std::ostream& err) {
     RecordPath path;
     if (!read_annotation_file(text, path, input.reference, err)) return false;
@@ -106,7 +120,7 @@ bool load_reference(const std::string& text, RecordInput& input, std::ostream& e
         err << s.message() << "\n";
         return false;
     }
-    input.name = path.record;
+    input.name = row_name(path.record, header);
     input.reference_frequency_hz = header.sampling_frequency_hz;
     input.record_end_s = header.samples_per_signal > 0
                              ? header.samples_per_signal / header.sampling_frequency_hz

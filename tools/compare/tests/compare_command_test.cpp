@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +92,24 @@ TEST(CompareCommand, OurAnnotationsAt200HzAsJson) {
     EXPECT_NE(out.find("\"average\":{\"qrs_se\":100,\"qrs_pp\":100,\"veb_se\":null"),
               std::string::npos)
         << out;
+}
+
+// The truth record vmemtool writes beside an imported recording is named by
+// its header's "record NAME" comment, not by its file name.
+TEST(CompareCommand, TruthRecordRowTakesTheSourceName) {
+    std::vector<wfdb::Annotation> reference;
+    ASSERT_TRUE(wfdb::read_annotations(std::string(HOLTER_ECGDATA_DIR) + "/mitdb", "101", "atr",
+                                       reference));
+    cmp_test::ScratchDir dir;
+    ASSERT_TRUE(wfdb::write_annotations(dir.path(), "truth", "atr", reference));
+    {
+        std::ofstream hea(dir.path() + "/truth.hea");
+        hea << "truth 0 360 650000\n# record 101\n# reference annotations of 101.atr\n";
+    }
+    std::string out, err;
+    ASSERT_EQ(run({dir.path() + "/truth.atr", kRef101}, out, err), 0) << err;
+    EXPECT_NE(out.find("\n101 "), std::string::npos) << out;
+    EXPECT_EQ(out.find("truth"), std::string::npos) << out;
 }
 
 TEST(CompareCommand, UsageAndFileErrors) {

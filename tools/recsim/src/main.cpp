@@ -5,6 +5,8 @@
 #include "recsim/recorder_sim.h"
 #include "recsim/sim_line.h"
 
+#include "platform/program_info.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +18,13 @@
 namespace {
 
 const char* const usage =
-    "usage: recsim [options]\n"
+    "usage: recsim --image FILE [options]\n"
+    "       recsim --empty | --memory-size N [options]\n"
+    "       recsim --help | --version\n"
+    "A recorder and its infrared adapter on a new pseudo-terminal (or --tty): prints\n"
+    "the path a client opens (give it to recpull as HOLTER_COM1=PATH), then answers\n"
+    "frames until it is terminated. Without an image, --empty or --memory-size it\n"
+    "refuses to start: a recorder with nothing in it is never what is meant.\n"
     "  --image FILE          memory image (default: empty memory of --memory-size bytes)\n"
     "  --block-length L      data bytes per block answer (default 400)\n"
     "  --memory-size N       reported memory size in bytes (default: the image's size)\n"
@@ -109,6 +117,11 @@ bool parse_args(int argc, char** argv, Args& a) {
         std::fprintf(stderr, "recsim: block length %u out of range 1..65533\n", a.sim.block_length);
         return false;
     }
+    if (a.image_path.empty() && !a.sim.empty_memory && a.sim.memory_size < 0) {
+        std::fprintf(stderr, "recsim: nothing to serve: give --image FILE, --empty or --memory-size N\n%s",
+                     usage);
+        return false;
+    }
     if (!a.image_path.empty() && !load_image(a.image_path, a.sim.image)) {
         std::fprintf(stderr, "recsim: cannot read image %s: %s\n", a.image_path.c_str(),
                      std::strerror(errno));
@@ -144,6 +157,7 @@ void serve_pending(std::vector<std::uint8_t>& pending, recsim::RecorderSim& sim,
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto done = plat::answer_help_or_version(argc, argv, "recsim", usage)) return *done;
     Args args;
     if (!parse_args(argc, argv, args)) return 2;
     std::string error;

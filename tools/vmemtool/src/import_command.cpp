@@ -87,7 +87,7 @@ CommandResult run_import(const ImportOptions& o) {
     if (!ensure_directory(o.out_dir, error)) return fail(record, error);
     if (carried &&
         !write_truth_record(o.out_dir, ecg.input_rate_hz, ecg.input_samples, reference,
-                            {"reference annotations of " + record + "." + o.annotator}, error))
+                            {"record " + record, "reference annotations of " + record + "." + o.annotator}, error))
         return fail(record, error);
     remove_stale_truth(o.out_dir, carried);
     if (!write_output(join_path(o.out_dir, kRecordingFileName), image, error))

@@ -5,6 +5,8 @@
 #include "compare/compare_command.h"
 #include "vmemtool/commands.h"
 
+#include "platform/program_info.h"
+
 #include <cstdio>
 #include <string>
 
@@ -31,6 +33,7 @@ int finish(const vmem::CommandResult& r) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto done = plat::answer_help_or_version(argc, argv, "vmemtool", kUsage)) return *done;
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return 2;
@@ -50,10 +53,7 @@ int main(int argc, char** argv) {
         r = vmem::parse_annot(args);
     else if (command == "mktable")
         r = vmem::parse_mktable(args);
-    else if (command == "-h" || command == "--help") {
-        std::fputs(kUsage, stdout);
-        return 0;
-    } else {
+    else {
         std::fprintf(stderr, "vmemtool: unknown command \"%s\"\n%s", command.c_str(), kUsage);
         return 2;
     }

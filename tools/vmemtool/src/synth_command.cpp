@@ -95,6 +95,7 @@ CommandResult run_synth(const SynthOptions& o) {
     const auto samples_at_f =
         static_cast<std::int64_t>(std::llround(scenario.duration_s * kSynthTruthFrequencyHz));
     const std::vector<std::string> comments = {
+        "record synthetic-seed" + std::to_string(o.seed),
         "synthetic recording, seed " + std::to_string(o.seed) + ", scale code " +
         std::to_string(o.scale_code) + ", start " + format_calendar_time(o.start)};
     if (!write_truth_record(o.out_dir, kSynthTruthFrequencyHz, samples_at_f,

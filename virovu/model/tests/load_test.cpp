@@ -2,8 +2,11 @@
 #include "recording_builder.h"
 
 #include <model/hourly_table.h>
+#include <model/hr_trend_counts.h>
 #include <model/model_texts.h>
 #include <model/recording_model.h>
+
+#include <engine/hourly_table.h>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,28 @@ TEST(ModelLoad, HourlyTableGetsItsTotalRecordAndLongTablesKeep25Records) {
     EXPECT_EQ(hourly_counter(total, 32), 300);
     EXPECT_EQ(total[32], static_cast<std::uint8_t>(25 * 200));
     EXPECT_EQ(l.model.data().hourly_beat_total, 25u * 4000u);
+}
+
+// The analysis stores block 12 and the review adds the total: an event is
+// counted once in the HR trend menu, whatever hour it falls in.
+TEST(ModelLoad, MenuCountsOfAStoredHourlyTableMatchTheEventList) {
+    const auto events = test::event_list({test::event(32, 100, 110), test::event(32, 40000, 40010),
+                                          test::event(33, 50000, 50030),
+                                          test::event(52, 70000, 70300)});
+    const auto periods = engine::hourly_periods({8, 30, 0}, 3 * 3600);
+    engine::HourlyInputs in;
+    in.events = events;
+    const auto stored = engine::encode_hourly_table(engine::build_hourly_table(periods, in));
+    RecordingBuilder b;
+    b.set(12, stored).set(19, events);
+    Loaded l(b);
+    const auto counts = hr_trend_counts(l.model);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->by_event_kind[32], 2);
+    EXPECT_EQ(counts->by_event_kind[33], 1);
+    EXPECT_EQ(counts->by_event_kind[52], 1);
+    EXPECT_EQ(hourly_beat_total(l.model.block(12).view()), 0u);
+    EXPECT_EQ(l.model.block(12).size(), stored.size() + 33);
 }
 
 TEST(ModelLoad, WithoutHourlyTableThereIsNoTotalRecord) {

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <QLabel>
+#include <QStatusTipEvent>
 
 #include <cstdlib>
 #include <memory>
@@ -234,6 +236,11 @@ void MainWindowTest::loadedRecordingInStatusLineAndMenu() {
     f.window->recording_changed();
     QCOMPARE(f.window->status_text(),
              QString::fromUtf8("M\u00fcller  01.02.2024 08:30:00  01:00:00"));
+    // Passing over menu items (their empty status tips) leaves the line as it is.
+    QStatusTipEvent tip{QString()};
+    QApplication::sendEvent(f.window.get(), &tip);
+    QCOMPARE(f.window->shown_status(), f.window->status_text());
+    QVERIFY(f.window->findChild<QLabel*>("recording_summary")->isVisibleTo(f.window.get()));
     QCOMPARE(f.window->action(cmd::kHrVesRun)->text(), QString("HR, ves RUN\t         5"));
     QCOMPARE(f.window->action(cmd::kHrEventSum)->text(), QString("HR, &event sum\t         5"));
     f.trigger(cmd::kHrMax);

@@ -32,6 +32,8 @@ std::string annotation_header(const std::string& record, double frequency_hz, st
                               const std::vector<std::string>& comments);
 
 // Writes DIR/truth.hea and DIR/truth.atr (each through a temporary file).
+// A first comment "record NAME" names the source, so that `vmemtool compare`
+// shows NAME rather than "truth" in its row.
 bool write_truth_record(const std::string& dir, double frequency_hz, std::int64_t samples,
                         const std::vector<wfdb::Annotation>& annotations,
                         const std::vector<std::string>& comments, std::string& error);
