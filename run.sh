@@ -15,7 +15,8 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the demo need.
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation)
+          libbenchmark-dev fonts-liberation
+          xvfb xauth openbox x11-utils)   # the tests on a real X display
 
 install_missing() {
     local missing=() p
@@ -38,9 +39,18 @@ build() {
 
 run_tests() {
     build
-    # Without a display the Qt programs and tests use the offscreen platform.
-    [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
-    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600
+    # Every test on the offscreen platform first; then the process tests that
+    # start programs with windows once more on a real X server with a window
+    # manager (labelled "display"): a window that keeps its program alive, or
+    # a message that never shows, passes offscreen but not there.
+    local status=0
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" -j "$JOBS" -LE display \
+        --output-on-failure --timeout 600 || status=1
+    echo "run.sh: the programs' process tests on a real X display (Xvfb, openbox)"
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        xvfb-run -a -s "-screen 0 1600x1000x24" "$ROOT/tools/scripts/with_display.sh" \
+        ctest --test-dir "$BUILD_DIR" -L display --output-on-failure --timeout 300 || status=1
+    return $status
 }
 
 demo() {

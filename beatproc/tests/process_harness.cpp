@@ -1,4 +1,5 @@
 #include "process_harness.h"
+#include "test_support/test_display.h"
 
 #include "common/handoff_files.h"
 #include "common/path_files.h"
@@ -30,9 +31,7 @@ Sandbox::Sandbox() {
     ::setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root_ + "/runtime").c_str(), 1);
     ::setenv("HOLTER_BUS_DIR", (root_ + "/bus").c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    plat::test::choose_test_display();
     ::unsetenv("HOLTER_BEATPROC_SEGMENT_DELAY_MS");
 }
 

@@ -336,7 +336,7 @@ TEST(ArrhythmiaStage, OnARecordingWritesEventsAfBlockBeatsAndHourlyTable) {
     std::vector<std::uint8_t> hourly;
     ASSERT_EQ(file.read_block(rec::kBlockHourlyTable, hourly), rec::RecStatus::Ok);
     const auto records = decode_hourly_records(hourly);
-    ASSERT_EQ(records.size(), 2u); // one period and the total
+    ASSERT_EQ(records.size(), 1u); // one period; the readers add the total
     EXPECT_EQ(records[0].beats, w.size());
     EXPECT_EQ(records[0].counters[0], 1);
     EXPECT_EQ(records[0].counters[1], 1);

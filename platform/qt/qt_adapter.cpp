@@ -126,6 +126,13 @@ int run_dialog(const MessageBoxRequest& r) {
     const std::vector<int> answers = answers_for(r.buttons);
     box.setDefaultButton(qt_button_of(answers.front()));
     box.setEscapeButton(qt_button_of(answers.back() == kIdCancel ? kIdCancel : answers.front()));
+    if (const int ms = test_auto_answer_ms(); ms > 0) {
+        // The box is shown for real; only the person who would answer it is simulated.
+        QTimer::singleShot(ms, &box, [&box, &r, &answers] {
+            log_message_box(r, answers.front());
+            box.done(qt_button_of(answers.front()));
+        });
+    }
     return answer_of(box.exec(), r);
 }
 

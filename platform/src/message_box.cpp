@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -47,15 +48,24 @@ const char* icon_name(MbIcon i) {
     return "";
 }
 
-// The fallback without a presenter: the box on stderr, the default answer.
-int present_on_stderr(const MessageBoxRequest& r) {
-    const int answer = answers_for(r.buttons).front();
-    std::fprintf(stderr, "[message box%s] %s: %s (%s) -> %d\n", icon_name(r.icon),
-                 r.caption.c_str(), r.text.c_str(), button_names(r.buttons), answer);
-    return answer;
+} // namespace
+
+int test_auto_answer_ms() {
+    const char* text = std::getenv("HOLTER_TEST_AUTO_ANSWER_MS");
+    return text ? std::max(0, std::atoi(text)) : 0;
 }
 
-} // namespace
+void log_message_box(const MessageBoxRequest& r, int answer) {
+    std::fprintf(stderr, "[message box%s] %s: %s (%s) -> %d\n", icon_name(r.icon),
+                 r.caption.c_str(), r.text.c_str(), button_names(r.buttons), answer);
+}
+
+// The fallback without a presenter: the box on stderr, the default answer.
+static int present_on_stderr(const MessageBoxRequest& r) {
+    const int answer = answers_for(r.buttons).front();
+    log_message_box(r, answer);
+    return answer;
+}
 
 std::vector<int> answers_for(MbButtons buttons) {
     switch (buttons) {

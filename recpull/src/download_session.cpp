@@ -4,6 +4,7 @@
 #include "status_window.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -66,7 +67,11 @@ void DownloadSession::worker_done(bool ok) {
     if (ok) success_ = true;
     // A complete download closes the window; a failed one waits for Cancel,
     // unless there is nobody to press it.
-    if (ok || headless_) window_.close_for_good();
+    if (ok || headless_) {
+        window_.close_for_good();
+    } else if (const int ms = plat::test_auto_answer_ms(); ms > 0) {
+        QTimer::singleShot(ms, this, [this] { cancel(); });
+    }
 }
 
 void DownloadSession::cancel() {

@@ -1,5 +1,6 @@
 // The real recpull program, offscreen, against recsim on a pseudo-terminal.
 #include "program_runner.h"
+#include "test_support/test_display.h"
 
 #include "platform/message_bus.h"
 
@@ -79,7 +80,9 @@ class RecpullProgram : public ::testing::Test {
         child.argv = {(dir / "bin" / "recpull").string()};
         child.argv.insert(child.argv.end(), args.begin(), args.end());
         child.set_env = env;
-        child.set_env.push_back("QT_QPA_PLATFORM=offscreen");
+        child.set_env.push_back(std::string("QT_QPA_PLATFORM=") + plat::test::test_platform());
+        if (plat::test::real_display_wanted())
+            child.set_env.push_back(plat::test::kAutoAnswerSetting);
         // recsim shares the machine with the other tests: its answers get the
         // slack a slow adapter would get, so the counts below do not depend
         // on the machine's load.

@@ -35,6 +35,16 @@ struct MessageBoxRequest {
 // default answer.
 std::vector<int> answers_for(MbButtons buttons);
 
+// "[message box] caption: text (buttons) -> answer" on stderr: what a box
+// said where nobody saw it.
+void log_message_box(const MessageBoxRequest& request, int answer);
+
+// Test hook: HOLTER_TEST_AUTO_ANSWER_MS=N makes every wait for a person end
+// by itself after N ms as the default answer would (message boxes, recpull's
+// Cancel after a failed download), so that the process tests can run the
+// programs on a real display. 0 when unset.
+int test_auto_answer_ms();
+
 // Shows the box and returns the answer (kIdOk ... kIdNo).
 int message_box(std::string_view text, std::string_view caption, MbButtons buttons = MbButtons::Ok,
                 MbIcon icon = MbIcon::None);

@@ -1,4 +1,5 @@
 #include "process_support.h"
+#include "test_support/test_display.h"
 
 #include <platform/single_instance.h>
 
@@ -101,7 +102,7 @@ IsolatedEnvironment::IsolatedEnvironment(const std::string& home) : home_(home) 
     ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
     ::setenv("HOLTER_BUS_DIR", bus_dir().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    plat::test::choose_test_display();
     ::unsetenv("HOLTER_DIRECT_IO");
     // recpull's image in the system temporary directory is read and cleared
     // after a download: the test's own.
