@@ -32,7 +32,8 @@ constexpr std::size_t kQuietPoints[2] = {79, 89};      // after both, before the
 constexpr double kToleranceMv = 0.05;
 
 double level_mv(const std::vector<std::uint8_t>& block, std::size_t p) {
-    const auto v = virovu::model::st_value(static_cast<std::int8_t>(block.at(p)), StQuantity::Level);
+    const auto v =
+        virovu::model::st_value(static_cast<std::int8_t>(block.at(p)), StQuantity::Level);
     EXPECT_TRUE(v) << "no ST level at point " << p;
     return v.value_or(0.0);
 }
@@ -97,8 +98,8 @@ TEST(StEndToEnd, ScriptedShiftsAreStoredInTheReviewsUnit) {
     EXPECT_LE(x.maximum.point, 75);
     EXPECT_NEAR(*virovu::model::st_value(x.minimum.value, StQuantity::Level) - quiet1,
                 kDepressionMv, kToleranceMv);
-    EXPECT_NEAR(*virovu::model::st_value(x.maximum.value, StQuantity::Level) - quiet2,
-                kElevationMv, kToleranceMv);
+    EXPECT_NEAR(*virovu::model::st_value(x.maximum.value, StQuantity::Level) - quiet2, kElevationMv,
+                kToleranceMv);
 
     // The cursor readout in the middle of the elevation.
     const std::string text = virovu::model::st_readout_text(level2, 61, StQuantity::Level);

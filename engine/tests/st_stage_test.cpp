@@ -48,10 +48,10 @@ TEST(StTemplate, LevelIsTheShiftInUnitsOf6Point25MicrovoltsAtEveryScaleCode) {
         int shift; // sample steps
         int level;
     } cases[] = {
-        {0, 1, 6},   {0, 10, 63},   {0, -8, -50},   {0, 19, 119}, {0, 20, 120}, // 125.4 limited
-        {1, 5, 16},  {1, -10, -31}, {1, 32, 100},   {1, -39, -120},                // -122.3 limited
-        {2, 8, 13},  {2, -32, -50}, {2, 64, 100},   {2, 77, 120},                  // 120.7 limited
-        {3, 3, 2},   {3, -13, -10}, {3, 127, 100},  {3, -128, -100},
+        {0, 1, 6},  {0, 10, 63},   {0, -8, -50},  {0, 19, 119},    {0, 20, 120}, // 125.4 limited
+        {1, 5, 16}, {1, -10, -31}, {1, 32, 100},  {1, -39, -120},                // -122.3 limited
+        {2, 8, 13}, {2, -32, -50}, {2, 64, 100},  {2, 77, 120},                  // 120.7 limited
+        {3, 3, 2},  {3, -13, -10}, {3, 127, 100}, {3, -128, -100},
     };
     for (const Case& c : cases) {
         const StMeasurement m = measure_average_beat(shifted_template(c.shift), 60, c.scale_code);

@@ -2,10 +2,10 @@
 
 #include "compare/st_comparison.h"
 
+#include "common/settings_file_io.h"
+
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace cmp {
 
@@ -13,15 +13,6 @@ namespace {
 
 const char kUsage[] = "usage: stcompare DIR [DIR ...]\n"
                       "  DIR  holds an analysed synthetic virovu.mem and its st_truth.csv\n";
-
-bool read_text(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
 
 std::string line(const char* format, auto... values) {
     char buffer[256];
@@ -58,13 +49,15 @@ int run_st_compare(const std::vector<std::string>& args, std::ostream& out, std:
     }
     StComparison all;
     for (const std::string& dir : args) {
-        std::string text, error;
+        std::string error;
         std::vector<StTruthPoint> truth;
-        if (!read_text(dir + "/st_truth.csv", text)) {
+        // A 24-hour truth is about 0.5 MB, within the whole-file reader's limit.
+        const std::optional<std::string> text = cfg::read_text_file(dir + "/st_truth.csv");
+        if (!text) {
             err << "stcompare: can't read " << dir << "/st_truth.csv\n";
             return 1;
         }
-        if (!parse_st_truth_csv(text, truth, error)) {
+        if (!parse_st_truth_csv(*text, truth, error)) {
             err << "stcompare: " << dir << "/st_truth.csv: " << error << "\n";
             return 1;
         }

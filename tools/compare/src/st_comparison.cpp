@@ -27,7 +27,8 @@ bool parse_field(const std::string& field, bool& has, double& value) {
 bool steady(const std::vector<StTruthPoint>& truth, std::size_t p, int ch) {
     if (p < kSteadyPoints || p + kSteadyPoints >= truth.size()) return false;
     for (std::size_t q = p - kSteadyPoints; q <= p + kSteadyPoints; ++q)
-        if (!truth[q].has[ch] || std::abs(truth[q].shift_mv[ch] - truth[p].shift_mv[ch]) > kSameShiftMv)
+        if (!truth[q].has[ch] ||
+            std::abs(truth[q].shift_mv[ch] - truth[p].shift_mv[ch]) > kSameShiftMv)
             return false;
     return true;
 }

@@ -38,8 +38,8 @@ std::vector<StTruthPoint> measure_st_truth(EcgRenderer& ecg, const std::vector<P
         const auto p = static_cast<std::size_t>(b.time_s / kTrendPointS);
         if (p >= points) continue;
         // The J point does not move with the rate; only the QRS waves set it.
-        const double st_s = b.time_s + morphology.waves(b.shape, 1.0, no_mod).j_point_s +
-                            kStTruthAfterJS;
+        const double st_s =
+            b.time_s + morphology.waves(b.shape, 1.0, no_mod).j_point_s + kStTruthAfterJS;
         Sums& s = sums[p];
         for (int lead = 0; lead < 2; ++lead) {
             const std::vector<float>& x = ecg.lead(lead);

@@ -13,10 +13,10 @@ TEST(StReadout, LevelAndSlopeBytesInMillivoltsAndMillivoltsPerSecond) {
         StQuantity quantity;
         const char* text;
     } cases[] = {
-        {16, StQuantity::Level, "  0.10"},    {-32, StQuantity::Level, "  -0.20"},
-        {120, StQuantity::Level, "  0.75"},   {-120, StQuantity::Level, "  -0.75"},
-        {0, StQuantity::Level, "  0.00"},     {16, StQuantity::Slope, "  1.00"},
-        {-120, StQuantity::Slope, "  -7.50"}, {127, StQuantity::Level, "      ---"},
+        {16, StQuantity::Level, "  0.10"},     {-32, StQuantity::Level, "  -0.20"},
+        {120, StQuantity::Level, "  0.75"},    {-120, StQuantity::Level, "  -0.75"},
+        {0, StQuantity::Level, "  0.00"},      {16, StQuantity::Slope, "  1.00"},
+        {-120, StQuantity::Slope, "  -7.50"},  {127, StQuantity::Level, "      ---"},
         {127, StQuantity::Slope, "      ---"},
     };
     for (const Case& c : cases) {
