@@ -1,9 +1,6 @@
 // links: engine synth
-// HR/RR and ST stages over synthetic ECG with known truth:
-//  - ST units: a 1-hour recording with a scripted 0.1 mV depression and a
-//    0.2 mV elevation on both channels, at each scale code; the smoothed
-//    values of blocks 3 and 5 over the plateaus, and what the review shows at
-//    0.00625 mV per unit;
+// HR/RR and ST stages over synthetic ECG with known truth (the ST levels and
+// slopes against the synthetic truth: tools/scripts/st_accuracy.sh):
 //  - HR trend against synth's per-point heart rate on a default 24-hour day
 //    (mean absolute error in beats per minute);
 //  - time of the two stages over 24 hours.
@@ -16,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 namespace {
@@ -62,59 +58,6 @@ Analysis analyse(const synth::SynthRecording& rec, int scale_code) {
     return a;
 }
 
-// Mean of the values other than 127 over points [from, to).
-double mean_value(const std::vector<std::int8_t>& series, std::size_t from, std::size_t to,
-                  int& n) {
-    double sum = 0;
-    n = 0;
-    for (std::size_t p = from; p < to && p < series.size(); ++p)
-        if (series[p] != engine::kNoStValue) {
-            sum += series[p];
-            ++n;
-        }
-    return n ? sum / n : 0.0;
-}
-
-void st_units(int scale_code) {
-    const std::string script = "duration 3600\n"
-                               "st 600 1500 ch12 -0.1\n"
-                               "st 2100 3000 ch12 0.2\n";
-    const synth::ScriptParseResult parsed = synth::parse_scenario_script(script, 3600);
-    synth::GeneratorOptions opt;
-    opt.scale_code = scale_code;
-    const synth::SynthRecording rec = synth::generate(parsed.scenario, opt);
-    const Analysis a = analyse(rec, scale_code);
-    const double step_uv = synth::scale_step_uv(scale_code);
-    const double units_per_mv = 1000.0 / step_uv * 1600.0 / engine::st_scale(scale_code);
-    struct Stretch {
-        const char* what;
-        double mv;
-        std::size_t from, to; // trend points, ramps (30 s) and edges left out
-    } stretches[] = {
-        {"baseline", 0.0, 20, 54}, {"-0.1 mV", -0.1, 66, 144}, {"+0.2 mV", 0.2, 216, 294}};
-    double baseline[2] = {0, 0};
-    for (const Stretch& s : stretches) {
-        for (int channel = 0; channel < 2; ++channel) {
-            int n = 0;
-            const auto& series = a.st.trends[channel == 0 ? engine::kSt1Level : engine::kSt2Level];
-            const double stored = mean_value(series, s.from, s.to, n);
-            if (s.mv == 0.0) baseline[channel] = stored;
-            if (n == 0) {
-                std::printf("st code %d (%.1f uV/step) %-8s ch%d: no values stored\n", scale_code,
-                            step_uv, s.what, channel + 1);
-                continue;
-            }
-            const double shift = stored - baseline[channel];
-            const double formula = s.mv * units_per_mv;
-            std::printf(
-                "st code %d (%.1f uV/step) %-8s ch%d: stored %6.1f units (n=%2d), shift %6.1f "
-                "(formula %6.1f), review shows the shift as %+.3f mV (x%.2f)\n",
-                scale_code, step_uv, s.what, channel + 1, stored, n, shift, formula,
-                shift * 0.00625, s.mv != 0.0 ? shift * 0.00625 / s.mv : 0.0);
-        }
-    }
-}
-
 void day(void) {
     synth::GeneratorOptions opt;
     auto t0 = std::chrono::steady_clock::now();
@@ -149,8 +92,6 @@ void day(void) {
 } // namespace
 
 int main() {
-    for (int code = 0; code <= 3; ++code)
-        st_units(code);
     day();
     return 0;
 }

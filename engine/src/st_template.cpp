@@ -1,5 +1,7 @@
 #include "engine/st_template.h"
 
+#include "engine/analysis_scale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -26,6 +28,15 @@ StTemplate make_template(const std::array<std::uint8_t, kAveragedSamples>& s) {
 
 int st_scale(int scale_code) {
     return 64 << std::clamp(scale_code, 0, 3);
+}
+
+double st_level_units_per_step(int scale_code) {
+    return analysis_scale(scale_code).step_uv / (1000.0 * kStLevelUnitMv);
+}
+
+double st_slope_units_per_step(int scale_code) {
+    // One sample interval (20 ms = two template steps): uV per ms = mV per s.
+    return analysis_scale(scale_code).slope_uv_per_ms / kStSlopeUnitMvPerS;
 }
 
 namespace {
@@ -93,22 +104,24 @@ JPointTerms j_point_terms(const AverageBeat& beat) {
 
 namespace {
 
-int st_level(const StTemplate& t, int st_index, int iso_index, int scale) {
-    const int level = (t[st_index] - t[iso_index]) * 1600 / scale;
-    return std::clamp(level, -kStLimit, kStLimit);
+int to_st_units(double units) {
+    return static_cast<int>(std::lround(std::clamp(units, -double(kStLimit), double(kStLimit))));
 }
 
-int st_slope(const StTemplate& t, int st_index, int scale) {
+int st_level(const StTemplate& t, int st_index, int iso_index, int scale_code) {
+    return to_st_units((t[st_index] - t[iso_index]) * st_level_units_per_step(scale_code));
+}
+
+int st_slope(const StTemplate& t, int st_index, int scale_code) {
+    const int scale = st_scale(scale_code);
     const int rise_limit = scale <= 128 ? 1 : scale / 128; // 1, 1, 2, 4 steps
     const int d = std::min(t[st_index] - t[st_index - 2], rise_limit);
-    const double slope = std::clamp(d * 8000.0 / scale, -double(kStLimit), double(kStLimit));
-    return static_cast<int>(slope); // toward zero
+    return to_st_units(d * st_slope_units_per_step(scale_code));
 }
 
 } // namespace
 
 StMeasurement measure_average_beat(const AverageBeat& beat, int j_point_offset_ms, int scale_code) {
-    const int scale = st_scale(scale_code);
     StMeasurement m;
     m.iso_index = isoelectric_index(beat);
     m.j_index = j_point_terms(beat).index;
@@ -116,10 +129,10 @@ StMeasurement measure_average_beat(const AverageBeat& beat, int j_point_offset_m
     // the template's end should an offset above 170 ms ever be passed.
     m.st_index = std::clamp(m.j_index + std::max(j_point_offset_ms, 0) / kTemplateStepMs, 2,
                             int(kTemplateSteps) - 1);
-    m.level1 = st_level(beat.channel1, m.st_index, m.iso_index, scale);
-    m.level2 = st_level(beat.channel2, m.st_index, m.iso_index, scale);
-    m.slope1 = st_slope(beat.channel1, m.st_index, scale);
-    m.slope2 = st_slope(beat.channel2, m.st_index, scale);
+    m.level1 = st_level(beat.channel1, m.st_index, m.iso_index, scale_code);
+    m.level2 = st_level(beat.channel2, m.st_index, m.iso_index, scale_code);
+    m.slope1 = st_slope(beat.channel1, m.st_index, scale_code);
+    m.slope2 = st_slope(beat.channel2, m.st_index, scale_code);
     return m;
 }
 

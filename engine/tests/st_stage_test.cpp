@@ -3,6 +3,7 @@
 #include "common/byte_store.h"
 #include "common/recording_assembler.h"
 #include "common/recording_layout.h"
+#include "engine/analysis_scale.h"
 #include "engine/beat_word.h"
 #include "engine/le_fields.h"
 #include "engine/st_beat_averager.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -38,41 +40,52 @@ TEST(StTemplate, FlatTemplateHasJPointAt21) {
     EXPECT_EQ(m.slope1, 0);
 }
 
-TEST(StTemplate, KnownShiftGivesLevelOfShiftTimes1600OverScale) {
+// Level units are 0.00625 mV and slope units 0.0625 mV/s at every scale code:
+// a sample step is 39.2, 19.6, 9.8 or 4.9 uV (codes 0..3).
+TEST(StTemplate, LevelIsTheShiftInUnitsOf6Point25MicrovoltsAtEveryScaleCode) {
     struct Case {
-        int shift;
         int scale_code;
+        int shift; // sample steps
         int level;
     } cases[] = {
-        {8, 1, 100},                   // 8 x 1600 / 128
-        {-4, 1, -50},   {-4, 0, -100}, // S = 64
-        {3, 3, 9},                     // 9.375 truncated
-        {-3, 3, -9},                   // toward zero
-        {20, 1, 120},                  // limited
-        {-20, 1, -120},
+        {0, 1, 6},  {0, 10, 63},   {0, -8, -50},  {0, 19, 119},    {0, 20, 120}, // 125.4 limited
+        {1, 5, 16}, {1, -10, -31}, {1, 32, 100},  {1, -39, -120},                // -122.3 limited
+        {2, 8, 13}, {2, -32, -50}, {2, 64, 100},  {2, 77, 120},                  // 120.7 limited
+        {3, 3, 2},  {3, -13, -10}, {3, 127, 100}, {3, -128, -100},
     };
     for (const Case& c : cases) {
         const StMeasurement m = measure_average_beat(shifted_template(c.shift), 60, c.scale_code);
         EXPECT_GE(m.j_index, 22) << c.shift; // 22 or 23 (U / N = 1.5 rounds up)
         EXPECT_LE(m.j_index, 23) << c.shift;
         EXPECT_EQ(m.iso_index, 16) << c.shift;
-        EXPECT_EQ(m.level1, c.level) << c.shift << " code " << c.scale_code;
+        EXPECT_EQ(m.level1, c.level) << c.shift << " steps, code " << c.scale_code;
         EXPECT_EQ(m.level2, 0);
         EXPECT_EQ(m.slope1, 0); // flat ST segment
+        // Read back with the review's unit, the level is the shift to half a unit.
+        const double shift_mv = c.shift * analysis_scale(c.scale_code).step_uv / 1000.0;
+        if (std::abs(c.level) < kStLimit) {
+            EXPECT_NEAR(m.level1 * kStLevelUnitMv, shift_mv, kStLevelUnitMv / 2) << c.shift;
+        }
     }
 }
 
-TEST(StTemplate, SlopeRiseIsLimitedPerScaleButFallIsNot) {
+TEST(StTemplate, SlopeIsTheRiseOver20MsInUnitsOf0Point0625MvPerSecond) {
     struct Case {
-        int step; // per template step after the J point
         int scale_code;
+        int step; // per template step after the J point; the slope reads 2 x step per 20 ms
         int slope;
     } cases[] = {
-        {1, 1, 62},    // rise 2 limited to 1: 8000 / 128 = 62.5
-        {1, 2, 62},    // rise 2 kept: 2 x 8000 / 256
-        {3, 3, 62},    // rise 6 limited to 4: 4 x 8000 / 512
-        {-1, 1, -120}, // fall of 2: -125 limited to -120
-        {-1, 3, -31},  // -31.25 toward zero
+        {0, 1, 31},    // rise 2 limited to 1 step: 1.96 mV/s
+        {0, -1, -63},  // fall of 2 steps: -3.92 mV/s
+        {0, -2, -120}, // -7.84 mV/s limited
+        {1, 1, 16},    // rise 2 limited to 1 step: 0.98 mV/s
+        {1, -3, -94},  // -5.88 mV/s
+        {2, 1, 16},    // rise 2 kept: 0.98 mV/s
+        {2, 2, 16},    // rise 4 limited to 2: 0.98 mV/s
+        {2, -5, -78},  // -4.9 mV/s
+        {3, 3, 16},    // rise 6 limited to 4: 0.98 mV/s
+        {3, -1, -8},   // -0.49 mV/s
+        {3, -8, -63},  // -3.92 mV/s
     };
     for (const Case& c : cases) {
         AverageBeat beat = flat_average_beat();
@@ -162,7 +175,7 @@ TEST(StStage, GroupOverTwoSegmentsFillsTheEighthBeatsPointAndThreeMore) {
         EXPECT_EQ(r.trends[kSt1Level][p] != kNoStValue, measured) << p;
         EXPECT_EQ(r.trends[kSt2Level][p] != kNoStValue, measured) << p;
     }
-    EXPECT_EQ(r.trends[kSt1Level][1], 100); // 8 steps at scale code 1
+    EXPECT_EQ(r.trends[kSt1Level][1], 25); // 8 steps of 19.6 uV: 0.157 mV
     EXPECT_EQ(r.trends[kSt2Level][1], 0);
     // Block 8: minute 0 holds the average with its measuring points; minute 1
     // had no average.
@@ -189,7 +202,7 @@ TEST(StStage, BeatsOutOfStepAreAlignedOnTheirSlopes) {
     }
     const StStageResult r = run_st_stage(signal, words, {1, 60, {}});
     ASSERT_EQ(r.averages, 1u);
-    EXPECT_EQ(r.trends[kSt1Level][0], -50);
+    EXPECT_EQ(r.trends[kSt1Level][0], -13); // 4 steps of 19.6 uV: -0.078 mV
     EXPECT_EQ(r.average_ecg.size(), kAverageEcgRecordBytes);
     EXPECT_EQ(r.average_ecg[3 + 20], 200);
 }
@@ -304,7 +317,7 @@ TEST(StStage, OnRecordingWritesSmoothedTrendsInsideTheBlocks) {
     ASSERT_EQ(file.read_block(rec::kBlockFurtherTrend, flags), rec::RecStatus::Ok);
     for (int p = 0; p < 5; ++p)
         EXPECT_EQ(level1[p], 127) << p; // trimmed run start
-    EXPECT_EQ(level1[60], 100);
+    EXPECT_EQ(level1[60], 25);
     EXPECT_EQ(level2[40], 0);
     EXPECT_EQ(level1[120], 127); // the last segment is only read ahead
     EXPECT_EQ(ecg[kAverageEcgRecordBytes + 3 + 20], 200);

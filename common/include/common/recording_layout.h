@@ -66,4 +66,11 @@ enum BlockId : std::uint8_t {
     kBlockAfEpisodes = 24,
 };
 
+// ST trend bytes (blocks 3-6): signed, one per 10-s trend point, -120..120,
+// 127 = no value. Every reader takes a level byte as 0.00625 mV and a slope
+// byte as 0.0625 mV/s, so the analysis stores them in these units.
+inline constexpr double kStLevelUnitMv = 0.00625;
+inline constexpr double kStSlopeUnitMvPerS = 0.0625;
+inline constexpr std::int8_t kStNoValue = 127;
+
 } // namespace rec

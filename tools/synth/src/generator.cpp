@@ -14,6 +14,7 @@
 #include "noise_model.h"
 #include "rhythm_planner.h"
 #include "st_profile.h"
+#include "st_truth.h"
 
 namespace synth {
 
@@ -108,7 +109,11 @@ SynthRecording generate(const Scenario& unsorted_scenario, const GeneratorOption
     const BeatMorphology morphology(gain1, gain2);
 
     EcgRenderer ecg(rate, generation_samples);
-    ecg.add_beats(planner.beats(), morphology, control, StProfile(scenario.episodes));
+    const StProfile st_profile(scenario.episodes);
+    ecg.add_beats(planner.beats(), morphology, control, st_profile);
+    // Measured before the noise goes in: the truth is the clean signal's ST.
+    std::vector<StTruthPoint> st_truth =
+        measure_st_truth(ecg, planner.beats(), morphology, st_profile, duration_s);
     NoiseModel noise(control, options.seed);
     noise.add_background(ecg, options.baseline_wander, options.muscle_noise);
     noise.add_f_waves(ecg, planner.af_stretches());
@@ -121,6 +126,7 @@ SynthRecording generate(const Scenario& unsorted_scenario, const GeneratorOption
     rec.channel2 = to_output(resampler, ecg.lead(1), output_samples, step_uv);
 
     rec.truth = make_truth(planner, duration_s);
+    rec.truth.st_per_trend_point = std::move(st_truth);
     LeadOffWriter lead_off(Prng::stream(options.seed, kLeadOff));
     rec.truth.lead_off = lead_off.apply(scenario.episodes, rec.channel1, rec.channel2);
     return rec;

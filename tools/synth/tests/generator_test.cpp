@@ -220,6 +220,22 @@ TEST(Generator, StShiftShowsAtTheScaleStep) {
                 0.5);
 }
 
+TEST(Generator, StTruthMovesByTheScriptedShiftOnItsChannel) {
+    const auto rec = generate(script("duration 400\nst 100 300 ch1 -0.2\n"), clean_options(1));
+    const auto& st = rec.truth.st_per_trend_point;
+    ASSERT_EQ(st.size(), 40u);
+    for (std::size_t p : {2u, 20u, 35u})
+        ASSERT_FALSE(std::isnan(st[p].level_mv[0])) << p;
+    // Plateau 130..270 s; the beat's own ST level moves a little with the rate.
+    EXPECT_NEAR(st[20].shift_mv[0], -0.2, 1e-6);
+    EXPECT_NEAR(st[20].shift_mv[1], 0.0, 1e-6);
+    EXPECT_NEAR(st[20].level_mv[0] - st[2].level_mv[0], -0.2, 0.02);
+    EXPECT_NEAR(st[20].level_mv[1] - st[2].level_mv[1], 0.0, 0.02);
+    // The plateau is flat: the slope at J + 60 ms does not move.
+    EXPECT_NEAR(st[20].slope_mv_s[0] - st[35].slope_mv_s[0], 0.0, 0.1);
+    EXPECT_NEAR(st[35].shift_mv[0], 0.0, 1e-6);
+}
+
 TEST(Generator, ScaleCodeSetsTheAmplitudeStep) {
     // Channel 2 stays within range at the finer step: its deflections double
     // when the step halves.

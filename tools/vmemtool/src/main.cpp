@@ -3,6 +3,7 @@
 #include "cli_args.h"
 
 #include "compare/compare_command.h"
+#include "compare/st_compare_command.h"
 #include "vmemtool/commands.h"
 
 #include "platform/program_info.h"
@@ -22,7 +23,8 @@ const char* kUsage =
     "  vmemtool annot FILE -o OUT [--freq F] [--annotator atr]\n"
     "  vmemtool mktable [DIR ...] [-o FILE] [--synth-hours H] [--seed S]\n"
     "  vmemtool compare REF TEST [REF TEST ...] [--window 0.15] [--start 300] [--json]\n"
-    "                 [--test-fs HZ]\n";
+    "                 [--test-fs HZ]\n"
+    "  vmemtool stcompare DIR [DIR ...]\n";
 
 int finish(const vmem::CommandResult& r) {
     std::fputs(r.message.c_str(), r.ok ? stdout : stderr);
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     // The comparison has its own front end; it skips the command name itself.
     if (command == "compare") return cmp::run_compare(argc - 1, argv + 1);
+    if (command == "stcompare") return cmp::run_st_compare(argc - 1, argv + 1);
     vmem::CliArgs args(argc - 2, argv + 2);
     vmem::CommandResult r;
     if (command == "synth")

@@ -102,6 +102,7 @@ CommandResult run_synth(const SynthOptions& o) {
                             truth_annotations(recording.truth, kSynthTruthFrequencyHz), comments,
                             error) ||
         !write_output(join_path(o.out_dir, kEpisodesFile), episodes_csv(recording.truth), error) ||
+        !write_output(join_path(o.out_dir, kStTruthFile), st_truth_csv(recording.truth), error) ||
         !write_output(join_path(o.out_dir, kRecordingFileName), image, error))
         return fail(error);
     return {true, "synth: wrote " + join_path(o.out_dir, kRecordingFileName) + " (" +

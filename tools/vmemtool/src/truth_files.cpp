@@ -82,6 +82,25 @@ std::string episodes_csv(const synth::Truth& truth) {
     return csv;
 }
 
+std::string st_truth_csv(const synth::Truth& truth) {
+    std::string csv = "point,ch1_level_mv,ch1_slope_mv_s,ch1_shift_mv,"
+                      "ch2_level_mv,ch2_slope_mv_s,ch2_shift_mv\n";
+    char field[32];
+    for (std::size_t p = 0; p < truth.st_per_trend_point.size(); ++p) {
+        const synth::StTruthPoint& t = truth.st_per_trend_point[p];
+        csv += std::to_string(p);
+        for (int ch = 0; ch < 2; ++ch)
+            for (float v : {t.level_mv[ch], t.slope_mv_s[ch], t.shift_mv[ch]}) {
+                csv += ',';
+                if (std::isnan(v)) continue;
+                std::snprintf(field, sizeof field, "%.4f", static_cast<double>(v));
+                csv += field;
+            }
+        csv += '\n';
+    }
+    return csv;
+}
+
 std::string annotation_header(const std::string& record, double frequency_hz, std::int64_t samples,
                               const std::vector<std::string>& comments) {
     char line[160];

@@ -41,6 +41,20 @@ struct LeadOffStretch {
     bool clipped = false; // pinned at the rails instead of flat
 };
 
+// ST of the clean signal (the beats with their ST shift, without wander,
+// noise and artefacts, at the generation rate) in one 10-s trend point, per
+// channel: the mean over the normal beats whose R peak falls in the point of
+// the level at J + 60 ms (kStTruthAfterJS, the default J-point setting) less
+// the level 60 ms before the R peak (PR segment), in mV; the rise over the
+// 20 ms up to J + 60 ms, in mV/s; and the scripted ST shift at the beats, in
+// mV. NaN when no normal beat falls in the point.
+inline constexpr double kStTruthAfterJS = 0.060;
+struct StTruthPoint {
+    float level_mv[2] = {0, 0};
+    float slope_mv_s[2] = {0, 0};
+    float shift_mv[2] = {0, 0};
+};
+
 struct Truth {
     std::vector<TruthBeat> beats;         // in time order
     std::vector<RhythmChange> rhythm;     // first entry "(N" or the opening rhythm at 0
@@ -50,6 +64,7 @@ struct Truth {
     // mean of the RR intervals that end in the point, in beats per minute; 0
     // when no interval ends there.
     std::vector<float> hr_bpm_per_trend_point;
+    std::vector<StTruthPoint> st_per_trend_point; // one per trend point, as the HR
 };
 
 } // namespace synth
