@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "grab.h"
 #include "main_window.h"
 #include "window_hooks.h"
 
@@ -14,7 +15,9 @@
 #include <model/shell_callbacks.h>
 
 #include <common/af_registry.h>
+#include <common/code_table.h>
 #include <common/color_ini.h>
+#include <common/recording_messages.h>
 #include <platform/beep_sleep.h>
 #include <platform/files.h>
 #include <platform/message_box.h>
@@ -87,6 +90,16 @@ WindowMessage from_bus(const plat::BusMessage& b) {
     return m;
 }
 
+// The code table the ECG views decode with; a missing or short table is
+// reported and the program goes on (the trends need no table).
+void load_code_table(const std::string& program_dir, PlatformBridge& platform) {
+    static rec::CodeTable table;
+    if (rec::load_program_code_table(program_dir, table) != rec::TableStatus::Ok)
+        platform.message_box(std::string(rec::messages::kMainTableOpenError),
+                             std::string(rec::messages::kMainTableOpenErrorTitle), BoxButtons::Ok,
+                             BoxIcon::None);
+}
+
 } // namespace
 
 int run_virovu(int argc, char** argv) {
@@ -97,14 +110,21 @@ int run_virovu(int argc, char** argv) {
     plat::qt::install();
     if (is_headless()) plat::set_message_box_presenter({});
 
+    // A picture of the window: no second instance to activate, no bus, no
+    // splash, no companion started, nothing written.
+    const std::optional<std::string> grab = grab_target(argc, argv);
+
     // 1. One Virovu per user: a second start activates the first and ends.
-    plat::SingleInstance instance = plat::SingleInstance::start();
-    if (instance.role() == plat::SingleInstance::Role::Activated ||
-        instance.role() == plat::SingleInstance::Role::Other)
-        return 0;
+    std::optional<plat::SingleInstance> instance;
+    if (!grab) {
+        instance = plat::SingleInstance::start();
+        if (instance->role() == plat::SingleInstance::Role::Activated ||
+            instance->role() == plat::SingleInstance::Role::Other)
+            return 0;
+    }
 
     // 2. The AF constants, written from their built-in values.
-    cfg::write_af_registry();
+    if (!grab) cfg::write_af_registry();
 
     // 4.-5. Program directory and settings.
     ShellContext ctx;
@@ -123,6 +143,7 @@ int run_virovu(int argc, char** argv) {
     PlatformBridge platform;
     if (auto missing = missing_language_resource_message(ctx.program_dir, language))
         platform.message_box(*missing, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
+    load_code_table(ctx.program_dir, platform);
 
     // 9. Main window and its bus endpoint; the handle goes to the shared record.
     // The recording model holds the review and its edits; its hooks stand in
@@ -135,24 +156,30 @@ int run_virovu(int argc, char** argv) {
     MainWindow window(shell, language);
     window.attach_model(&model);
     window_hooks.attach(&window);
-    hooks.set_callbacks(model::shell_callbacks(
+    model::ModelHookCallbacks callbacks = model::shell_callbacks(
         shell, model,
         {[&window](bool) { window.recording_changed(); },
          [&platform](const std::string& message) {
              platform.message_box(message, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
-         }}));
+         }});
+    if (grab) callbacks.recording_loaded = nullptr; // no engine run for a missing AF block
+    hooks.set_callbacks(std::move(callbacks));
     window.setWindowTitle(QString::fromStdString(caption));
     shell.set_window_sender([&window](const WindowMessage& m) { window.deliver(m); });
-    plat::qt::BusNotifier* bus = plat::qt::BusNotifier::open(&window);
+    plat::qt::BusNotifier* bus = grab ? nullptr : plat::qt::BusNotifier::open(&window);
     if (bus) {
         platform.set_own_handle(bus->handle());
-        instance.publish_handle(bus->handle());
+        instance->publish_handle(bus->handle());
         bus->set_callback([&window](const plat::BusMessage& b) { window.deliver(from_bus(b)); });
         plat::qt::activate_on_request(*bus, &window);
     }
 
     // 10. Data and database directories.
     shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir);
+    if (grab) {
+        hooks.open_current_recording();
+        return grab_window(window, *grab);
+    }
 
     // 11.-13. Print stays greyed until a recording is shown; splash; window.
     window.set_print_enabled(false);
@@ -163,8 +190,12 @@ int run_virovu(int argc, char** argv) {
     shell.context().ports = read_recorder_ports(ctx.working_dir, ctx.settings.recorder_kind);
     shell.context().companions = CompanionPaths::find(ctx.program_dir);
 
+    // The analysed recording of the data directory is shown (one without
+    // its AF block gets it from the engine, which is found by now).
+    hooks.open_current_recording();
+
     // 16. Ready: a waiting second start goes on now.
-    instance.ready();
+    instance->ready();
     const int exit_code = app.exec();
     shell.on_exit();
     return exit_code;
