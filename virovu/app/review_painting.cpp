@@ -134,8 +134,9 @@ void ReviewPanels::render_hr_buffer() {
     for (int row : model::rate_grid_rows(L.hr))
         p.drawLine(axis_.first_column(), row, L.hr.right - L.hr.margin - 3, row);
     const bool have_start = model_->data().times.start.has_value();
-    for (int col : model::hour_grid_columns(axis_, have_start))
-        p.drawLine(col, L.hr.top, col, L.hr.bottom);
+    const std::vector<model::HourMark> hours = model::hour_grid(axis_, have_start);
+    for (const model::HourMark& h : hours)
+        p.drawLine(h.x, L.hr.top, h.x, L.hr.bottom);
     p.setPen(colour(cfg::ColourKey::HrColor));
     stroke(p, model::hr_polylines(axis_, trend));
     p.setClipping(false);
@@ -148,10 +149,14 @@ void ReviewPanels::render_hr_buffer() {
         p.drawText(QRect(L.hr.left, rows[k] - lh / 2, L.hr.margin, lh),
                    Qt::AlignRight | Qt::AlignVCenter, rates[k]);
 
-    // The visible range's first and last times under the panel.
-    label_box(p, axis_.first_column(), L.hr_times.top, lh, text_of(model::first_visible_text(axis_)));
-    label_box_right(p, std::max(axis_.last_column(), axis_.first_column() + 200), L.hr_times.top, lh,
-                    text_of(model::last_visible_text(axis_, model_->data().times)));
+    // The visible range's first and last times under the panel, and the
+    // hours of the grid between them where there is room.
+    const int first_end =
+        label_box(p, axis_.first_column(), L.hr_times.top, lh, text_of(model::first_visible_text(axis_)));
+    const int last_start = label_box_right(p, std::max(axis_.last_column(), first_end + 100),
+                                           L.hr_times.top, lh,
+                                           text_of(model::last_visible_text(axis_, model_->data().times)));
+    paint_hour_labels(p, hours, first_end, last_start);
 
     // Ticks (every mode but the full disclosure) or AF bars, kept for the overlay.
     if (mode == model::mode::kFullDisclosure) {
@@ -160,6 +165,23 @@ void ReviewPanels::render_hr_buffer() {
     } else {
         af_bars_.clear();
         ticks_ = model::event_tick_columns(axis_, model_->current_list(), mode);
+    }
+}
+
+void ReviewPanels::paint_hour_labels(QPainter& p, const std::vector<model::HourMark>& hours,
+                                     int left, int right) {
+    const QFontMetrics fm = p.fontMetrics();
+    const int y = layout_.hr_times.top;
+    const int h = layout_.label_height;
+    int free_from = left;
+    p.setPen(Qt::black);
+    for (const model::HourMark& mark : hours) {
+        const QString text = QString("%1").arg(mark.hour, 2, 10, QChar('0'));
+        const int w = fm.horizontalAdvance(text);
+        const int x = mark.x - w / 2;
+        if (x < free_from || x + w > right) continue;
+        p.drawText(QRect(x, y, w, h), Qt::AlignCenter, text);
+        free_from = x + w + 6;
     }
 }
 
@@ -189,8 +211,8 @@ void ReviewPanels::render_st_buffer() {
     const int m = (L.st.top + L.st.bottom) / 2;
     p.drawLine(axis_.first_column(), m, L.st.right - L.st.margin - 3, m);
     const bool have_start = model_->data().times.start.has_value();
-    for (int col : model::hour_grid_columns(axis_, have_start))
-        p.drawLine(col, L.st.top, col, L.st.bottom);
+    for (const model::HourMark& h : model::hour_grid(axis_, have_start))
+        p.drawLine(h.x, L.st.top, h.x, L.st.bottom);
     const cfg::ColourKey keys[] = {cfg::ColourKey::StLeft, cfg::ColourKey::StRight};
     for (int k = 0; k < 2; ++k) {
         p.setPen(colour(keys[k]));

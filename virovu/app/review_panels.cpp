@@ -105,10 +105,13 @@ void ReviewPanels::relayout() {
     e.text_height = fm.height();
     e.axis_width = fm.horizontalAdvance("150");
     layout_ = model::lay_out_review(width(), height(), e);
-    if (axis_.points() > 0 || have_trend())
+    // Before the first layout the axis had no columns: its ranges and the
+    // cursor start afresh, as at load. Later sizes keep scale and cursor point.
+    if (laid_out_)
         axis_.relayout(layout_.hr);
     else
-        axis_.reset(layout_.hr, 0, 10, 0);
+        axis_.reset(layout_.hr, axis_.points(), axis_.step_s(), axis_.start_s());
+    laid_out_ = width() > 0 && height() > 0;
     // The boxes that follow the cursor: "HR:" and its value at the right of
     // the HR label row; time, date and the two ST values at the right of
     // the ST label row.

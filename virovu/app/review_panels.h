@@ -87,6 +87,8 @@ class ReviewPanels : public QWidget {
     void render_buffers();
     void render_hr_buffer();
     void render_st_buffer();
+    void paint_hour_labels(QPainter& p, const std::vector<model::HourMark>& hours, int left,
+                           int right);
     void paint_overlay(QPainter& p);
     void paint_hr_value(QPainter& p);
     void paint_readout(QPainter& p);
@@ -99,6 +101,7 @@ class ReviewPanels : public QWidget {
     int language_ = 2;
     std::function<void(int)> sink_;
     unsigned seen_load_ = 0;
+    bool laid_out_ = false;
 
     QFont font_;
     model::ReviewLayout layout_;

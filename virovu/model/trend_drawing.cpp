@@ -75,17 +75,17 @@ std::array<int, 3> rate_grid_rows(const PanelRect& p) {
 
 // From the first full hour at or after t0, every full hour before t1, at
 // the point f + (h - t0) ÷ step rounded half up.
-std::vector<int> hour_grid_columns(const TrendAxis& axis, bool have_start) {
-    std::vector<int> columns;
-    if (!have_start || axis.points() == 0) return columns;
+std::vector<HourMark> hour_grid(const TrendAxis& axis, bool have_start) {
+    std::vector<HourMark> marks;
+    if (!have_start || axis.points() == 0) return marks;
     const std::uint32_t t0 = axis.first_time();
     const std::uint32_t t1 = axis.last_time();
     std::uint32_t h = (t0 + kSecondsPerHour - 1) / kSecondsPerHour * kSecondsPerHour;
     for (; h < t1; h += kSecondsPerHour) {
         const int x = axis.pixel_of_point(axis.point_after(axis.first_point(), h - t0));
-        if (x >= 0) columns.push_back(x);
+        if (x >= 0) marks.push_back({x, static_cast<int>(h / kSecondsPerHour % 24)});
     }
-    return columns;
+    return marks;
 }
 
 int tick_band_top(const PanelRect& p) {

@@ -48,8 +48,14 @@ int hr_y(const PanelRect& panel, int bpm);
 std::vector<Polyline> hr_polylines(const TrendAxis& axis, std::span<const std::uint8_t> trend);
 // The grey lines at 50, 100 and 150 /min.
 std::array<int, 3> rate_grid_rows(const PanelRect& panel);
-// Columns of the full hours t0 <= h < t1 (empty without a recording start).
-std::vector<int> hour_grid_columns(const TrendAxis& axis, bool have_start);
+// The full hours t0 <= h < t1 (none without a recording start): their
+// columns and their hours of the day (0 .. 23) for the axis labels.
+struct HourMark {
+    int x = 0;
+    int hour = 0;
+    bool operator==(const HourMark&) const = default;
+};
+std::vector<HourMark> hour_grid(const TrendAxis& axis, bool have_start);
 // The band of ticks and AF bars: the bottom eighth of the panel.
 int tick_band_top(const PanelRect& panel);
 
