@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
     ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
     if (!prepare(prog, data)) {
-        std::fprintf(stderr, "review_bench: can't make the analysed recording in %s\n", dir.c_str());
+        std::fprintf(stderr, "review_bench: can't make the analysed recording in %s\n",
+                     dir.c_str());
         return 1;
     }
 

@@ -55,7 +55,8 @@ void ZoomButton::paintEvent(QPaintEvent*) {
     p.drawLine(centre + QPointF(radius * 0.7, radius * 0.7), QPointF(s * 0.85, s * 0.85));
     p.setPen(QPen(Qt::black, qMax<qreal>(1.0, s / 14)));
     p.drawLine(centre - QPointF(radius * 0.55, 0), centre + QPointF(radius * 0.55, 0));
-    if (!zoomed_) p.drawLine(centre - QPointF(0, radius * 0.55), centre + QPointF(0, radius * 0.55));
+    if (!zoomed_)
+        p.drawLine(centre - QPointF(0, radius * 0.55), centre + QPointF(0, radius * 0.55));
 }
 
 LabelButton::LabelButton(QWidget* parent) : QAbstractButton(parent) {

@@ -80,12 +80,18 @@ void ReviewPanels::render_buffers() {
     render_st_buffer();
 }
 
+// A buffer of the window's width in the window's colour; kept when its
+// size has not changed.
+void ReviewPanels::start_buffer(QImage& buffer, int height) const {
+    const QSize size(width(), std::max(height, 1));
+    if (buffer.size() != size) buffer = QImage(size, QImage::Format_RGB32);
+    buffer.fill(palette().color(QPalette::Window));
+}
+
 void ReviewPanels::render_hr_buffer() {
     const model::ReviewLayout& L = layout_;
     hr_origin_ = QPoint(0, L.hr_labels.top);
-    const int h = L.hr_times.bottom() - L.hr_labels.top + 1;
-    hr_buffer_ = QImage(width(), std::max(h, 1), QImage::Format_RGB32);
-    hr_buffer_.fill(palette().color(QPalette::Window));
+    start_buffer(hr_buffer_, L.hr_times.bottom() - L.hr_labels.top + 1);
     QPainter p(&hr_buffer_);
     p.translate(-hr_origin_);
     p.setFont(font_);
@@ -100,9 +106,9 @@ void ReviewPanels::render_hr_buffer() {
     x = label_box(p, x, y, lh, text_of(model::hr_panel_title(mode, language_)));
     const auto patient = block(rec::kBlockPatient);
     const auto summary = model_ ? model::recording_summary(*model_) : std::nullopt;
-    x = label_box(p, x, y, lh, text_of(model::kPatientLabel) +
-                                   (summary ? from_code_page(summary->patient_name, language_)
-                                            : QString()));
+    x = label_box(p, x, y, lh,
+                  text_of(model::kPatientLabel) +
+                      (summary ? from_code_page(summary->patient_name, language_) : QString()));
     if (!have_trend()) {
         p.setPen(Qt::white);
         p.drawText(panel, Qt::AlignCenter, text_of(text(Text::LoadPatientData, language_)));
@@ -151,11 +157,11 @@ void ReviewPanels::render_hr_buffer() {
 
     // The visible range's first and last times under the panel, and the
     // hours of the grid between them where there is room.
-    const int first_end =
-        label_box(p, axis_.first_column(), L.hr_times.top, lh, text_of(model::first_visible_text(axis_)));
-    const int last_start = label_box_right(p, std::max(axis_.last_column(), first_end + 100),
-                                           L.hr_times.top, lh,
-                                           text_of(model::last_visible_text(axis_, model_->data().times)));
+    const int first_end = label_box(p, axis_.first_column(), L.hr_times.top, lh,
+                                    text_of(model::first_visible_text(axis_)));
+    const int last_start =
+        label_box_right(p, std::max(axis_.last_column(), first_end + 100), L.hr_times.top, lh,
+                        text_of(model::last_visible_text(axis_, model_->data().times)));
     paint_hour_labels(p, hours, first_end, last_start);
 
     // Ticks (every mode but the full disclosure) or AF bars, kept for the overlay.
@@ -188,9 +194,7 @@ void ReviewPanels::paint_hour_labels(QPainter& p, const std::vector<model::HourM
 void ReviewPanels::render_st_buffer() {
     const model::ReviewLayout& L = layout_;
     st_origin_ = QPoint(0, L.st_labels.top);
-    const int h = L.st.bottom - L.st_labels.top + 1;
-    st_buffer_ = QImage(width(), std::max(h, 1), QImage::Format_RGB32);
-    st_buffer_.fill(palette().color(QPalette::Window));
+    start_buffer(st_buffer_, L.st.bottom - L.st_labels.top + 1);
     QPainter p(&st_buffer_);
     p.translate(-st_origin_);
     p.setFont(font_);
@@ -228,7 +232,8 @@ void ReviewPanels::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect dirty = e->rect();
     p.fillRect(dirty, palette().color(QPalette::Window));
-    for (const auto& [image, origin] : {std::pair{&hr_buffer_, hr_origin_}, {&st_buffer_, st_origin_}}) {
+    for (const auto& [image, origin] :
+         {std::pair{&hr_buffer_, hr_origin_}, {&st_buffer_, st_origin_}}) {
         const QRect target = dirty & QRect(origin, image->size());
         if (!target.isEmpty()) p.drawImage(target, *image, target.translated(-origin));
     }
@@ -259,9 +264,9 @@ void ReviewPanels::paint_overlay(QPainter& p) {
 
 void ReviewPanels::paint_hr_value(QPainter& p) {
     p.fillRect(hr_value_box_, palette().color(QPalette::Window));
-    const std::string value = have_trend()
-                                  ? model::hr_value_text(block(rec::kBlockHrTrend), axis_.cursor_point())
-                                  : model::kNoValueText;
+    const std::string value =
+        have_trend() ? model::hr_value_text(block(rec::kBlockHrTrend), axis_.cursor_point())
+                     : model::kNoValueText;
     label_box_right(p, hr_value_box_.right(), hr_value_box_.top(), hr_value_box_.height(),
                     text_of(std::string(model::kHrLabel) + value));
 }

@@ -85,6 +85,7 @@ class ReviewPanels : public QWidget {
     void relayout();
     void place_children();
     void render_buffers();
+    void start_buffer(QImage& buffer, int height) const;
     void render_hr_buffer();
     void render_st_buffer();
     void paint_hour_labels(QPainter& p, const std::vector<model::HourMark>& hours, int left,

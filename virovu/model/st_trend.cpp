@@ -39,17 +39,17 @@ int st_y(const PanelRect& p, int value, bool fine_scale) {
 
 std::vector<Polyline> st_polylines(const TrendAxis& axis, const PanelRect& panel,
                                    std::span<const std::uint8_t> series, bool fine_scale) {
-    return curve_polylines(axis, static_cast<int>(series.size()),
-                           [&](int i) -> std::optional<int> {
-                               const int v = signed_value(series[i]);
-                               if (v == kNoStValue) return std::nullopt;
-                               return st_y(panel, v, fine_scale);
-                           });
+    return curve_polylines(axis, static_cast<int>(series.size()), [&](int i) -> std::optional<int> {
+        const int v = signed_value(series[i]);
+        if (v == kNoStValue) return std::nullopt;
+        return st_y(panel, v, fine_scale);
+    });
 }
 
 std::string st_scale_text(bool fine_scale) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%.1f", kHalfScaleUnits * (fine_scale ? 1 : 2) * kStLevelMvPerUnit);
+    std::snprintf(buf, sizeof buf, "%.1f",
+                  kHalfScaleUnits * (fine_scale ? 1 : 2) * kStLevelMvPerUnit);
     return buf;
 }
 

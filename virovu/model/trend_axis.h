@@ -31,8 +31,7 @@ class TrendAxis {
     // left + margin + 2, one pixel per point when there is room for all
     // points, otherwise spread over the width up to right - margin - 3; the
     // cursor in the centre of the plot, the overview.
-    void reset(const PanelRect& panel, int points, std::uint32_t step_s,
-               std::uint32_t start_s);
+    void reset(const PanelRect& panel, int points, std::uint32_t step_s, std::uint32_t start_s);
     // A new panel rectangle keeping the scale and the cursor's point.
     void relayout(const PanelRect& panel);
     // The trend's length changed (a reload): ranges are kept when they

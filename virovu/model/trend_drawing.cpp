@@ -44,7 +44,8 @@ std::vector<Polyline> curve_polylines(const TrendAxis& axis, int count, const Po
         const int a = axis.first_column();
         const int b = axis.last_column();
         for (int x = a; x <= b; ++x) {
-            const int i = f + static_cast<int>(static_cast<long long>(l - f - 1) * (x - a) / (b - a));
+            const int i =
+                f + static_cast<int>(static_cast<long long>(l - f - 1) * (x - a) / (b - a));
             if (i > last) break;
             out.add(x, y_of(i));
         }
@@ -59,11 +60,10 @@ int hr_y(const PanelRect& p, int bpm) {
 
 std::vector<Polyline> hr_polylines(const TrendAxis& axis, std::span<const std::uint8_t> trend) {
     const PanelRect& p = axis.panel();
-    return curve_polylines(axis, static_cast<int>(trend.size()),
-                           [&](int i) -> std::optional<int> {
-                               if (trend[i] == 0) return std::nullopt;
-                               return hr_y(p, trend[i]);
-                           });
+    return curve_polylines(axis, static_cast<int>(trend.size()), [&](int i) -> std::optional<int> {
+        if (trend[i] == 0) return std::nullopt;
+        return hr_y(p, trend[i]);
+    });
 }
 
 std::array<int, 3> rate_grid_rows(const PanelRect& p) {

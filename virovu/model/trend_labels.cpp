@@ -15,13 +15,13 @@ struct ModeTitle {
 };
 
 constexpr ModeTitle kTitles[] = {
-    {101, "HR, event sum"}, {102, "HR, ves sum"},   {103, "HR, ves ISO"},
-    {104, "HR, ves CPL"},   {105, "HR, ves RUN"},   {106, "HR, ves BIG"},
-    {107, "HR, HRmin"},     {108, "HR, ves TCH"},   {109, "HR, sves sum"},
-    {110, "HR, sves ISO"},  {111, "HR, sves CPL"},  {112, "HR, sves RUN"},
-    {113, "HR, HRmax"},     {114, "HR, PAUSE"},     {115, "HR, sves TCH"},
-    {116, "HR, manual"},    {117, "HR, full discl (AF)"}, {118, "HR, artefacts"},
-    {119, "HR, to printer"}, {250, "HR, STmin"},    {251, "HR, STmax"},
+    {101, "HR, event sum"},  {102, "HR, ves sum"},         {103, "HR, ves ISO"},
+    {104, "HR, ves CPL"},    {105, "HR, ves RUN"},         {106, "HR, ves BIG"},
+    {107, "HR, HRmin"},      {108, "HR, ves TCH"},         {109, "HR, sves sum"},
+    {110, "HR, sves ISO"},   {111, "HR, sves CPL"},        {112, "HR, sves RUN"},
+    {113, "HR, HRmax"},      {114, "HR, PAUSE"},           {115, "HR, sves TCH"},
+    {116, "HR, manual"},     {117, "HR, full discl (AF)"}, {118, "HR, artefacts"},
+    {119, "HR, to printer"}, {250, "HR, STmin"},           {251, "HR, STmax"},
 };
 
 std::string hms(unsigned h, unsigned m, unsigned s) {
@@ -54,7 +54,8 @@ std::string first_visible_text(const TrendAxis& axis) {
 
 std::string last_visible_text(const TrendAxis& axis, const RecordingTimes& times) {
     if (axis.last_point() == axis.points() - 1 && times.end)
-        return hms(static_cast<unsigned>(times.end->hour) % 24, static_cast<unsigned>(times.end->minute),
+        return hms(static_cast<unsigned>(times.end->hour) % 24,
+                   static_cast<unsigned>(times.end->minute),
                    static_cast<unsigned>(times.end->second));
     return clock_text(axis.last_time());
 }

@@ -32,8 +32,7 @@ TEST(TrendAxis, RangesAtLoad) {
         {8640, 36, 1562, 8639, 799}, // spread over the width
         {100, 36, 135, 99, 85},      // one pixel per point, ends early
         {1526, 36, 1561, 1525, 798}, // exactly room for every point
-        {1, 36, 36, 0, 36},
-        {0, 36, 36, 0, 36},
+        {1, 36, 36, 0, 36},          {0, 36, 36, 0, 36},
     };
     for (const Case& c : cases) {
         const TrendAxis axis = short_axis(c.points);
@@ -60,10 +59,10 @@ TEST(TrendAxis, PixelOfPointRoundsUpPastHalfAColumn) {
     const struct {
         int point, x;
     } cases[] = {
-        {0, 36}, {8639, 1562}, {566, 136}, // exactly on a column
-        {5, 37},                           // 500 ÷ 566 = 0 rest 500 > 283: one up
-        {2, 36},                           // 200 ÷ 566 = 0 rest 200: stays
-        {-3, 36}, {9000, 1562},            // outside: the overview's ends
+        {0, 36},  {8639, 1562}, {566, 136}, // exactly on a column
+        {5, 37},                            // 500 ÷ 566 = 0 rest 500 > 283: one up
+        {2, 36},                            // 200 ÷ 566 = 0 rest 200: stays
+        {-3, 36}, {9000, 1562},             // outside: the overview's ends
     };
     for (const auto& c : cases)
         EXPECT_EQ(axis.pixel_of_point(c.point), c.x) << c.point;
@@ -169,12 +168,11 @@ TEST(TrendAxis, MoveCursorToTime) {
         std::uint32_t seconds_after_start;
         int x;
     } cases[] = {
-        {0, 36},         // not after the start: the first column
-        {86400, 1562},   // not before the end: the last
-        {90000, 1562},
-        {5660, 136},     // exactly a column's time
-        {5685, 136},     // equally far from both: the earlier
-        {5686, 137},     // nearer to the later
+        {0, 36},                    // not after the start: the first column
+        {86400, 1562},              // not before the end: the last
+        {90000, 1562}, {5660, 136}, // exactly a column's time
+        {5685, 136},                // equally far from both: the earlier
+        {5686, 137},                // nearer to the later
         {5661, 136},
     };
     for (const auto& c : cases) {

@@ -13,7 +13,7 @@ namespace virovu::model {
 namespace {
 
 constexpr std::uint32_t kStart = 8 * 3600 + 30 * 60; // 08:30:00
-const PanelRect kPanel{4, 100, 1595, 500, 30};        // plot columns 36 .. 1562
+const PanelRect kPanel{4, 100, 1595, 500, 30};       // plot columns 36 .. 1562
 
 TrendAxis axis_of(int points) {
     TrendAxis axis;
@@ -23,9 +23,7 @@ TrendAxis axis_of(int points) {
 
 TEST(HrCurve, ValueToRow) {
     const PanelRect p{0, 0, 100, 200, 10};
-    const struct {
-        int bpm, y;
-    } cases[] = {{0, 199}, {200, 0}, {100, 100}, {50, 150}, {1, 199}};
+    const struct { int bpm, y; } cases[] = {{0, 199}, {200, 0}, {100, 100}, {50, 150}, {1, 199}};
     for (const auto& c : cases)
         EXPECT_EQ(hr_y(p, c.bpm), c.y) << c.bpm;
     EXPECT_EQ(rate_grid_rows(p), (std::array<int, 3>{150, 100, 50}));
@@ -36,7 +34,8 @@ TEST(HrCurve, ZerosLiftThePenAndALonePointDrawsNothing) {
     const TrendAxis axis = axis_of(static_cast<int>(trend.size()));
     const auto lines = hr_polylines(axis, trend);
     ASSERT_EQ(lines.size(), 1u);
-    const Polyline expected = {{39, hr_y(kPanel, 70)}, {40, hr_y(kPanel, 80)}, {41, hr_y(kPanel, 90)}};
+    const Polyline expected = {
+        {39, hr_y(kPanel, 70)}, {40, hr_y(kPanel, 80)}, {41, hr_y(kPanel, 90)}};
     EXPECT_EQ(lines[0], expected);
 }
 
@@ -80,7 +79,8 @@ TEST(EventTicks, OnePerColumnAcceptedEventsInRange) {
     // Start positions in 0.1 s: 1800 s = point 180 (column 68); 1805 s
     // rounds to the same point; 5660 s is column 136.
     const auto list = test::event_list({
-        test::event(32, 18000, 18010), test::event(33, 18050, 18060),
+        test::event(32, 18000, 18010),
+        test::event(33, 18050, 18060),
         test::event(59, 30000, 30010), // artifact: not an "event sum" kind
         test::event(48, 56600, 56610),
     });
@@ -94,7 +94,7 @@ TEST(EventTicks, OnlyTheVisibleRangeOfTheZoom) {
     axis.set_cursor(743); // point 4001: the zoom shows 3238 .. 4764
     axis.toggle_scale();
     const auto list = test::event_list({
-        test::event(32, 30000, 30010),  // point 300: before
+        test::event(32, 30000, 30010),   // point 300: before
         test::event(32, 400000, 400010), // point 4000: column 36 + 762
         test::event(32, 500000, 500010), // point 5000: after
     });
@@ -166,7 +166,7 @@ TEST(StPair, MenuItemsChooseTheBlocks) {
 TEST(StReadout, TimeDateAndValues) {
     std::vector<std::uint8_t> patient(120, 0);
     patient[31] = 31, patient[33] = 12, patient[35] = 0xE7, patient[36] = 0x07; // 31.12.2023
-    const rec::RecordingStart start{31, 12, 2023, 50, 59, 23};                   // 23:59:50
+    const rec::RecordingStart start{31, 12, 2023, 50, 59, 23};                  // 23:59:50
     const std::vector<std::uint8_t> level = {10, 0xF0, 127};
     const std::vector<std::uint8_t> slope = {4, 2};
     const auto pair = st_pair(121);
@@ -191,7 +191,8 @@ TEST(HrLabels, Texts) {
     const struct {
         int point;
         const char* text;
-    } hr_cases[] = {{0, "    72"}, {1, "    72"}, {2, "    72"}, {3, "   ---"}, {4, "    80"}, {9, "   ---"}};
+    } hr_cases[] = {{0, "    72"}, {1, "    72"}, {2, "    72"},
+                    {3, "   ---"}, {4, "    80"}, {9, "   ---"}};
     for (const auto& c : hr_cases)
         EXPECT_EQ(hr_value_text(trend, c.point), c.text) << c.point;
     EXPECT_EQ(exam_time_text(8640, 10), "24:00:00");
