@@ -205,7 +205,7 @@ void ReviewPanels::render_st_buffer() {
     // The scale button sits at the row's start; the pair's names follow in
     // the colours of their curves.
     int x = L.st_scale_button.right() + 5;
-    x = label_box(p, x, L.st_labels.top, lh, "mV");
+    x = label_box(p, x, L.st_labels.top, lh, text_of(model::st_scale_units(st_pair_, st_fine_)));
     x = label_box(p, x, L.st_labels.top, lh, st_pair_title(st_pair_));
     p.fillRect(panel, colour(cfg::ColourKey::Background));
     if (!have_trend()) return;

@@ -53,6 +53,14 @@ std::string st_scale_text(bool fine_scale) {
     return buf;
 }
 
+std::string st_scale_units(int pair_command, bool fine_scale) {
+    if (!st_pair(pair_command)[1].slope) return "mV";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "mV, %.1f mV/s",
+                  kHalfScaleUnits * (fine_scale ? 1 : 2) * kStSlopeMvsPerUnit);
+    return buf;
+}
+
 std::string st_value_text(std::span<const std::uint8_t> series, int p, bool slope) {
     if (p < 0 || static_cast<std::size_t>(p) >= series.size() ||
         signed_value(series[p]) == kNoStValue)

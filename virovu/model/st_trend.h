@@ -36,6 +36,9 @@ std::vector<Polyline> st_polylines(const TrendAxis& axis, const PanelRect& panel
                                    std::span<const std::uint8_t> series, bool fine_scale);
 // The scale button's label: half the panel height in mV of ST level, "%.1f".
 std::string st_scale_text(bool fine_scale);
+// The unit beside it: "mV", and for a pair with a slope also what half the
+// height means for the slope ("mV, 8.0 mV/s").
+std::string st_scale_units(int pair_command, bool fine_scale);
 
 // The readout line at trend point p.
 struct StReadout {

@@ -141,6 +141,9 @@ TEST(StCurve, ScaleHalvesTheDeflection) {
     }
     EXPECT_EQ(st_scale_text(true), "0.8");
     EXPECT_EQ(st_scale_text(false), "1.6");
+    EXPECT_EQ(st_scale_units(123, true), "mV");
+    EXPECT_EQ(st_scale_units(121, true), "mV, 8.0 mV/s");
+    EXPECT_EQ(st_scale_units(122, false), "mV, 16.0 mV/s");
 }
 
 TEST(StCurve, NoValueLiftsThePenAndTheSeriesMayEndEarly) {

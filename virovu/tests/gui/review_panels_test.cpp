@@ -13,7 +13,10 @@
 #include <model/model_pending_edits.h>
 #include <model/trend_drawing.h>
 
+#include <common/color_ini.h>
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QtTest>
 
 using namespace virovu;
@@ -196,6 +199,19 @@ void ReviewPanelsTest::windowCommandsMoveTheCursor() {
     window.post_command(cmd::kCursorLeft);
     window.post_command(cmd::kCursorLeft);
     QCOMPARE(axis.cursor(), x - 1);
+    // The arrow keys post those commands; a click or a drag in either panel
+    // puts the cursor there; a double click in the HR panel zooms.
+    ReviewPanels& panels = window.panels();
+    QTest::keyClick(&panels, Qt::Key_Right);
+    QTest::keyClick(&panels, Qt::Key_Right);
+    QCOMPARE(axis.cursor(), x + 1);
+    const model::ReviewLayout& L = panels.review_layout();
+    QTest::mouseClick(&panels, Qt::LeftButton, {},
+                      QPoint(axis.first_column() + 300, L.st.top + 10));
+    QCOMPARE(axis.cursor_point(), 300);
+    QTest::mouseDClick(&panels, Qt::LeftButton, {}, QPoint(axis.first_column() + 5, L.hr.top + 10));
+    QVERIFY(axis.zoomed());
+    panels.toggle_scale();
 
     window.post_command(cmd::kHrEventSum);
     window.post_command(cmd::kButton2014); // the first event: the VES at 200 s
@@ -211,6 +227,13 @@ void ReviewPanelsTest::windowCommandsMoveTheCursor() {
     const cfg::DoefRead doef = cfg::read_doef(ctx.program_dir);
     QVERIFY(doef.fields_read >= 1);
     QCOMPARE(doef.fields.position, std::int64_t{20 * 10 * 50});
+
+    // The "Table" check box keeps its choice in TABLE_VISIBLE at once.
+    QCheckBox* table = panels.findChild<QCheckBox*>();
+    QVERIFY(table && table->isChecked());
+    QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(5, table->height() / 2));
+    QVERIFY(!shell.context().settings.table_visible);
+    QVERIFY(!cfg::read_settings(ctx.program_dir).settings.table_visible);
 }
 
 int main(int argc, char** argv) {
