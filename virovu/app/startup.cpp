@@ -91,13 +91,15 @@ WindowMessage from_bus(const plat::BusMessage& b) {
 }
 
 // The code table the ECG views decode with; a missing or short table is
-// reported and the program goes on (the trends need no table).
-void load_code_table(const std::string& program_dir, PlatformBridge& platform) {
-    static rec::CodeTable table;
-    if (rec::load_program_code_table(program_dir, table) != rec::TableStatus::Ok)
-        platform.message_box(std::string(rec::messages::kMainTableOpenError),
-                             std::string(rec::messages::kMainTableOpenErrorTitle), BoxButtons::Ok,
-                             BoxIcon::None);
+// reported and the program goes on without it (the trends need no table).
+std::unique_ptr<rec::CodeTable> load_code_table(const std::string& program_dir,
+                                                PlatformBridge& platform) {
+    auto table = std::make_unique<rec::CodeTable>();
+    if (rec::load_program_code_table(program_dir, *table) == rec::TableStatus::Ok) return table;
+    platform.message_box(std::string(rec::messages::kMainTableOpenError),
+                         std::string(rec::messages::kMainTableOpenErrorTitle), BoxButtons::Ok,
+                         BoxIcon::None);
+    return nullptr;
 }
 
 } // namespace
@@ -111,7 +113,7 @@ int run_virovu(int argc, char** argv) {
     if (is_headless()) plat::set_message_box_presenter({});
 
     // A picture of the window: no second instance to activate, no bus, no
-    // splash, no companion started, nothing written.
+    // splash, no companion started, no settings written.
     const std::optional<std::string> grab = grab_target(argc, argv);
 
     // 1. One Virovu per user: a second start activates the first and ends.
@@ -143,7 +145,7 @@ int run_virovu(int argc, char** argv) {
     PlatformBridge platform;
     if (auto missing = missing_language_resource_message(ctx.program_dir, language))
         platform.message_box(*missing, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
-    load_code_table(ctx.program_dir, platform);
+    const std::unique_ptr<rec::CodeTable> code_table = load_code_table(ctx.program_dir, platform);
 
     // 9. Main window and its bus endpoint; the handle goes to the shared record.
     // The recording model holds the review and its edits; its hooks stand in
