@@ -1,12 +1,14 @@
 #include "main_window.h"
 
 #include "code_page_text.h"
+#include "review_panels.h"
 
 #include "shell/command_ids.h"
 #include "shell/hr_trend_menu.h"
 #include "shell/language_table.h"
 #include "shell/shell_texts.h"
 
+#include <common/color_ini.h>
 #include <model/hr_trend_counts.h>
 #include <model/recording_summary.h>
 #include <platform/files.h>
@@ -49,6 +51,12 @@ MainWindow::MainWindow(Shell& shell, int language, QWidget* parent)
     : QMainWindow(parent), shell_(shell), language_(language) {
     setObjectName("VirovuApp");
     menu_.build(menuBar(), main_menu_table(), [this](int id) { post_command(id); });
+    panels_ = new ReviewPanels(this);
+    panels_->set_command_sink([this](int id) { post_command(id); });
+    panels_->set_table_checked(shell_.context().settings.table_visible);
+    panels_->attach(nullptr, &shell_.context().settings.colours, language_);
+    setCentralWidget(panels_);
+    panels_->setFocus();
     apply_default_checks();
     for (int id = cmd::kLanguageFirst; id <= cmd::kLanguageSwedish; ++id)
         if (QAction* a = action(id)) a->setCheckable(true);
@@ -57,6 +65,15 @@ MainWindow::MainWindow(Shell& shell, int language, QWidget* parent)
     status_label_ = new QLabel(this);
     status_label_->setObjectName("recording_summary");
     statusBar()->addWidget(status_label_, 1);
+}
+
+void MainWindow::attach_model(model::RecordingModel* model) {
+    model_ = model;
+    panels_->attach(model, &shell_.context().settings.colours, language_);
+}
+
+void MainWindow::fill_review_position(ReviewPosition& review) const {
+    review.display_position_50hz = panels_->cursor_position_50hz();
 }
 
 void MainWindow::apply_default_checks() {
@@ -86,13 +103,19 @@ void MainWindow::deliver(const WindowMessage& m) {
 
 void MainWindow::handle_window_command(int command) {
     if (is_view_command(command)) {
+        check_in_group(command);
         if (in_range(command, 101, 119) || command == 250 || command == 251) {
             shell_.state().review.display_mode = command;
             if (model_) model_->select_display_mode(command);
+            panels_->redraw();
+        } else if (in_range(command, 121, 123)) {
+            panels_->set_st_pair(command);
+        } else if (in_range(command, 131, 133)) {
+            panels_->set_ectopic_view_open(command == cmd::kEctopicEcg);
         }
-        check_in_group(command);
         return;
     }
+    if (handle_review_command(command)) return;
     if (language_of_menu_item(command)) {
         check_language(); // switching languages comes with the language resources
         return;
@@ -107,6 +130,51 @@ void MainWindow::handle_window_command(int command) {
     default:
         break; // the functions of the other items come with their parts
     }
+}
+
+// Commands of the review panels: the cursor keys, the event navigation
+// buttons and the redraws.
+bool MainWindow::handle_review_command(int command) {
+    switch (command) {
+    case cmd::kCursorLeft:
+    case cmd::kCursorRight:
+        panels_->step_cursor(command == cmd::kCursorLeft ? -1 : 1);
+        return true;
+    case cmd::kRedrawPanels:
+    case cmd::kRedrawPanelsAlt:
+        panels_->redraw();
+        return true;
+    case cmd::kButton2013: // previous event
+    case cmd::kButton2014: // next event
+        if (!model_ || !model_->loaded()) return true;
+        if (command == cmd::kButton2013 ? model_->previous_event() : model_->next_event())
+            go_to_event();
+        return true;
+    case cmd::kButton2005:
+        go_to_event();
+        return true;
+    case cmd::kTableCheckBox:
+        table_check_box();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The cursor follows the current event; the event counter label changes.
+void MainWindow::go_to_event() {
+    if (!model_ || !model_->loaded()) return;
+    const auto position = model_->current_display_position();
+    if (!position) return;
+    panels_->redraw();
+    panels_->move_cursor_to_position(*position);
+}
+
+// The table window itself comes with the hourly table; its choice is kept
+// in TABLE_VISIBLE at once.
+void MainWindow::table_check_box() {
+    shell_.context().settings.table_visible = panels_->table_checked();
+    cfg::write_settings(shell_.context().program_dir, shell_.context().settings);
 }
 
 void MainWindow::check_in_group(int command) {
@@ -138,6 +206,7 @@ void MainWindow::rebuild_hr_trend_menu() {
 void MainWindow::recording_changed() {
     rebuild_hr_trend_menu();
     show_recording_summary();
+    panels_->recording_changed();
 }
 
 // Name, start and ECG length, separated by two blanks; empty without a recording.

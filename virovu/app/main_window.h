@@ -2,7 +2,8 @@
 // The main window "VirovuApp": builds its menu from the table, routes menu
 // commands and bus messages through the shell, and carries out the commands
 // that only concern the window (view check marks, the HR trend menu texts,
-// help, About). Until the review panels exist, the status line names the
+// help, About) and the review panels' commands (cursor keys, event
+// navigation, redraws, the "Table" check box). The status line names the
 // loaded recording.
 #include "menu_builder.h"
 #include "shell/shell.h"
@@ -16,6 +17,8 @@ class QAction;
 class QLabel;
 
 namespace virovu {
+
+class ReviewPanels;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -33,7 +36,10 @@ class MainWindow : public QMainWindow {
     void set_print_enabled(bool enabled);
 
     // The recording the window shows (none in tests of the menu alone).
-    void attach_model(model::RecordingModel* model) { model_ = model; }
+    void attach_model(model::RecordingModel* model);
+    ReviewPanels& panels() { return *panels_; }
+    // The review's position for a viewer: the cursor's display position.
+    void fill_review_position(ReviewPosition& review) const;
     // After every load and reload: the HR trend menu texts and the status line.
     void recording_changed();
     QString status_text() const;
@@ -52,6 +58,9 @@ class MainWindow : public QMainWindow {
     void apply_default_checks();
 
     void show_recording_summary();
+    bool handle_review_command(int command);
+    void go_to_event();
+    void table_check_box();
 
     Shell& shell_;
     model::RecordingModel* model_ = nullptr;
@@ -59,6 +68,7 @@ class MainWindow : public QMainWindow {
     // A permanent label, not a status-bar message: a message is wiped by the
     // status tip of every menu item the pointer passes over.
     QLabel* status_label_ = nullptr;
+    ReviewPanels* panels_ = nullptr;
     int language_;
     bool destroyed_ = false;
 };

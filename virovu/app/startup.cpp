@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "grab.h"
 #include "main_window.h"
 #include "window_hooks.h"
 
@@ -14,7 +15,9 @@
 #include <model/shell_callbacks.h>
 
 #include <common/af_registry.h>
+#include <common/code_table.h>
 #include <common/color_ini.h>
+#include <common/recording_messages.h>
 #include <platform/beep_sleep.h>
 #include <platform/files.h>
 #include <platform/message_box.h>
@@ -90,11 +93,15 @@ WindowMessage from_bus(const plat::BusMessage& b) {
 
 constexpr const char* kUsage =
     "usage: Virovu\n"
+    "       Virovu --grab FILE.png\n"
     "       Virovu --help | --version\n"
     "\n"
     "The Holter workstation's main window: Read downloads a recording, the analysis\n"
     "runs in beatproc, the review shows the result. One Virovu runs per user; a\n"
     "second start brings the first to the front.\n"
+    "\n"
+    "  --grab FILE.png  open the analysed recording of the data directory, lay the\n"
+    "                   window out at 1600x1000, save it as a picture and end\n"
     "\n"
     "Files in the program directory (the directory of this program): color.ini\n"
     "(settings), path.tmp (the data directory), path.dat and aktp.dat (database\n"
@@ -103,6 +110,18 @@ constexpr const char* kUsage =
     "/dev/ttyS<n-1>); HOLTER_CONFIG_DIR the folder of the settings store (default\n"
     "$XDG_CONFIG_HOME/holter-workstation); HOLTER_BUS_DIR the folder of the\n"
     "programs' message endpoints (default $XDG_RUNTIME_DIR/holter-bus).\n";
+
+// The code table the ECG views decode with; a missing or short table is
+// reported and the program goes on without it (the trends need no table).
+std::unique_ptr<rec::CodeTable> load_code_table(const std::string& program_dir,
+                                                PlatformBridge& platform) {
+    auto table = std::make_unique<rec::CodeTable>();
+    if (rec::load_program_code_table(program_dir, *table) == rec::TableStatus::Ok) return table;
+    platform.message_box(std::string(rec::messages::kMainTableOpenError),
+                         std::string(rec::messages::kMainTableOpenErrorTitle), BoxButtons::Ok,
+                         BoxIcon::None);
+    return nullptr;
+}
 
 } // namespace
 
@@ -115,14 +134,21 @@ int run_virovu(int argc, char** argv) {
     plat::qt::install();
     if (is_headless()) plat::set_message_box_presenter({});
 
+    // A picture of the window: no second instance to activate, no bus, no
+    // splash, no companion started, no settings written.
+    const std::optional<std::string> grab = grab_target(argc, argv);
+
     // 1. One Virovu per user: a second start activates the first and ends.
-    plat::SingleInstance instance = plat::SingleInstance::start();
-    if (instance.role() == plat::SingleInstance::Role::Activated ||
-        instance.role() == plat::SingleInstance::Role::Other)
-        return 0;
+    std::optional<plat::SingleInstance> instance;
+    if (!grab) {
+        instance = plat::SingleInstance::start();
+        if (instance->role() == plat::SingleInstance::Role::Activated ||
+            instance->role() == plat::SingleInstance::Role::Other)
+            return 0;
+    }
 
     // 2. The AF constants, written from their built-in values.
-    cfg::write_af_registry();
+    if (!grab) cfg::write_af_registry();
 
     // 4.-5. Program directory and settings.
     ShellContext ctx;
@@ -141,6 +167,7 @@ int run_virovu(int argc, char** argv) {
     PlatformBridge platform;
     if (auto missing = missing_language_resource_message(ctx.program_dir, language))
         platform.message_box(*missing, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
+    const std::unique_ptr<rec::CodeTable> code_table = load_code_table(ctx.program_dir, platform);
 
     // 9. Main window and its bus endpoint; the handle goes to the shared record.
     // The recording model holds the review and its edits; its hooks stand in
@@ -153,24 +180,30 @@ int run_virovu(int argc, char** argv) {
     MainWindow window(shell, language);
     window.attach_model(&model);
     window_hooks.attach(&window);
-    hooks.set_callbacks(model::shell_callbacks(
+    model::ModelHookCallbacks callbacks = model::shell_callbacks(
         shell, model,
         {[&window](bool) { window.recording_changed(); },
          [&platform](const std::string& message) {
              platform.message_box(message, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
-         }}));
+         }});
+    if (grab) callbacks.recording_loaded = nullptr; // no engine run for a missing AF block
+    hooks.set_callbacks(std::move(callbacks));
     window.setWindowTitle(QString::fromStdString(caption));
     shell.set_window_sender([&window](const WindowMessage& m) { window.deliver(m); });
-    plat::qt::BusNotifier* bus = plat::qt::BusNotifier::open(&window);
+    plat::qt::BusNotifier* bus = grab ? nullptr : plat::qt::BusNotifier::open(&window);
     if (bus) {
         platform.set_own_handle(bus->handle());
-        instance.publish_handle(bus->handle());
+        instance->publish_handle(bus->handle());
         bus->set_callback([&window](const plat::BusMessage& b) { window.deliver(from_bus(b)); });
         plat::qt::activate_on_request(*bus, &window);
     }
 
     // 10. Data and database directories.
     shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir);
+    if (grab) {
+        hooks.open_current_recording();
+        return grab_window(window, *grab);
+    }
 
     // 11.-13. Print stays greyed until a recording is shown; splash; window.
     window.set_print_enabled(false);
@@ -181,8 +214,12 @@ int run_virovu(int argc, char** argv) {
     shell.context().ports = read_recorder_ports(ctx.working_dir, ctx.settings.recorder_kind);
     shell.context().companions = CompanionPaths::find(ctx.program_dir);
 
+    // The analysed recording of the data directory is shown (one without
+    // its AF block gets it from the engine, which is found by now).
+    hooks.open_current_recording();
+
     // 16. Ready: a waiting second start goes on now.
-    instance.ready();
+    instance->ready();
     const int exit_code = app.exec();
     shell.on_exit();
     return exit_code;

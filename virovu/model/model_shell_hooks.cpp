@@ -1,5 +1,6 @@
 #include "model_shell_hooks.h"
 
+#include "analysed_recording.h"
 #include "event_record.h"
 
 #include <common/recording_layout.h>
@@ -49,8 +50,24 @@ std::optional<int> current_event_kind(const RecordingModel& model) {
 }
 
 void ModelShellHooks::rebuild_displays() {
-    if (model_.loaded()) report(model_.reload_results());
-    window_.rebuild_displays();
+    if (model_.loaded()) {
+        report(model_.reload_results());
+        window_.rebuild_displays();
+        return;
+    }
+    // Nothing was shown yet (the data directory held no analysed recording
+    // at start): the analysis that just ended made one.
+    if (!open_current_recording()) window_.rebuild_displays();
+}
+
+bool ModelShellHooks::open_current_recording() {
+    const std::string path = cb_.recording_path ? cb_.recording_path() : model_.path();
+    if (path.empty() || !is_analysed_recording(path)) return false;
+    const LoadResult r = model_.load(path);
+    report(r);
+    window_.reload_recording();
+    if (r.ok && cb_.recording_loaded) cb_.recording_loaded();
+    return r.ok;
 }
 
 std::optional<std::array<std::uint8_t, 532>> ModelShellHooks::patient_record() {

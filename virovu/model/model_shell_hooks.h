@@ -29,6 +29,10 @@ class ModelShellHooks : public ShellHooks {
     void set_callbacks(ModelHookCallbacks callbacks) { cb_ = std::move(callbacks); }
 
     void reload_recording() override;
+    // Loads the data directory's recording when it is analysed (at start,
+    // and after an analysis while nothing is shown). False when there is
+    // none or it did not load.
+    bool open_current_recording();
     void rebuild_displays() override;
     std::optional<std::array<std::uint8_t, 532>> patient_record() override;
     bool review_modified() override { return model_.modified(); }

@@ -49,6 +49,7 @@ LoadResult RecordingModel::load(const std::string& path, bool fresh_download) {
     if (fresh_download) clear_download_comment(options_.temp_dir);
     if (!read_all(file, ReadOptions{options_.temp_dir}, data_, r)) return r;
     loaded_ = true;
+    ++load_count_;
     path_ = path;
     modified_ = false;
     current_ = -1;

@@ -59,6 +59,9 @@ class RecordingModel {
     void free();
 
     bool loaded() const { return loaded_; }
+    // Counts the loads that succeeded: a display resets its ranges when it
+    // changes (a reload of the results keeps them).
+    unsigned load_count() const { return load_count_; }
     const std::string& path() const { return path_; }
     const RecordingData& data() const { return data_; }
     // Handle of block `id` (an empty handle for ids the model does not hold).
@@ -111,6 +114,7 @@ class RecordingModel {
     RecordingData data_;
     std::string path_;
     bool loaded_ = false;
+    unsigned load_count_ = 0;
     bool modified_ = false;
     int mode_ = 117;
     int current_ = -1;

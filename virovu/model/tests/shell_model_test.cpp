@@ -284,5 +284,27 @@ TEST(RecordingSummary, NameStartAndLength) {
     EXPECT_EQ(bare->length, "00:00:00");
 }
 
+// At start and after an analysis while nothing is shown, the data
+// directory's recording is opened when the analysis results are in it.
+TEST_F(ShellOverModel, AnalysedRecordingOfTheDataDirectoryIsOpened) {
+    RecordingBuilder().write(data.path()); // as the recorder hands it over
+    EXPECT_FALSE(hooks.open_current_recording());
+    EXPECT_FALSE(model.loaded());
+    analysed(70).write(data.path());
+    EXPECT_TRUE(hooks.open_current_recording());
+    EXPECT_TRUE(model.loaded());
+    EXPECT_TRUE(shell.state().data_loaded);
+    EXPECT_EQ(window_told.back(), true);
+}
+
+TEST_F(ShellOverModel, AnalysisEndWithNothingShownOpensTheRecording) {
+    analysed(75).write(data.path());
+    shell.state().companion_kind = companion_kind::kNewAnalysis;
+    shell.state().companion_running = true;
+    companion_finished();
+    ASSERT_TRUE(model.loaded());
+    EXPECT_EQ(model.block(2).bytes, std::vector<std::uint8_t>(6, 75));
+}
+
 } // namespace
 } // namespace virovu::model
