@@ -200,6 +200,20 @@ TEST_F(RecpullProgram, PortByteWithBitSevenUsesComTwoAtStandardSpeed) {
     EXPECT_EQ(log_count("ADAPTER_SET_SPEED 00 0C"), 0u);
 }
 
+// A second Read from the same recorder: the first recpull has ended and let
+// go of the port (on a display it once stayed, refusing to close its windows,
+// and the second found no adapter).
+TEST_F(RecpullProgram, SecondReadFromTheSameRecorderSucceeds) {
+    const Bytes image = make_image(100'000);
+    const std::string pty = start_recsim(image, {});
+    for (int read = 0; read < 2; ++read) {
+        std::filesystem::remove(dir / "Virovu.Tmp");
+        const Outcome o = run_recpull(caller_args(), {"HOLTER_COM1=" + pty});
+        expect_result(o, 9999);
+        EXPECT_EQ(dump().size(), 120'000u) << "read " << read;
+    }
+}
+
 TEST_F(RecpullProgram, PortThatCannotBeOpenedGivesStatusFive) {
     const Outcome o = run_recpull(caller_args(2), {"HOLTER_COM3=/dev/no-such-tty"});
     expect_result(o, 9998);
