@@ -48,13 +48,18 @@ std::vector<wfdb::Annotation> beat_annotations(std::span<const std::uint32_t> wo
     return out;
 }
 
-std::string events_csv(std::span<const std::uint8_t> b) {
+std::string events_csv(std::span<const std::uint8_t> b, std::span<const AfEpisodeTime> af) {
     std::string csv = "kind,name,start_s,end_s\n";
     char line[160];
     for (std::size_t i = 0; i + 12 <= b.size(); i += 12) {
         const int kind = b[i + 10] & 0x7F;
         std::snprintf(line, sizeof line, "%d,%s,%.1f,%.1f\n", kind, event_kind_name(kind).c_str(),
                       detail::get_u24(&b[i + 4]) / 10.0, detail::get_u24(&b[i + 7]) / 10.0);
+        csv += line;
+    }
+    // AF episodes have no event kind of their own: an empty kind column.
+    for (const AfEpisodeTime& e : af) {
+        std::snprintf(line, sizeof line, ",AF episode,%.1f,%.1f\n", e.start_s, e.end_s);
         csv += line;
     }
     return csv;

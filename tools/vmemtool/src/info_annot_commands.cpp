@@ -40,6 +40,15 @@ bool read_analysed_block(const rec::RecordingFile& f, std::uint8_t id,
     return true;
 }
 
+// Block 24 when the analysis wrote one; empty otherwise (no AF lines).
+std::vector<std::uint8_t> af_block(const rec::RecordingFile& f) {
+    std::vector<std::uint8_t> b;
+    if (f.find_block(rec::kBlockAfEpisodes).found &&
+        f.read_block(rec::kBlockAfEpisodes, b) != rec::RecStatus::Ok)
+        b.clear();
+    return b;
+}
+
 } // namespace
 
 CommandResult run_annot(const AnnotOptions& o) {
@@ -61,6 +70,7 @@ CommandResult run_annot(const AnnotOptions& o) {
     const std::size_t slash = o.out.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : o.out.substr(0, slash);
     const std::string record = slash == std::string::npos ? o.out : o.out.substr(slash + 1);
+    if (!ensure_directory(dir, error)) return {false, what + ": " + error};
     const wfdb::Status s =
         wfdb::write_annotations(dir, record, o.annotator, beat_annotations(words, o.frequency_hz));
     if (!s) return {false, what + ": " + s.message()};
@@ -70,7 +80,9 @@ CommandResult run_annot(const AnnotOptions& o) {
             o.out + ".hea",
             annotation_header(record, o.frequency_hz, samples, {"beat table of " + o.file}),
             error) ||
-        !write_output(o.out + ".events.csv", events_csv(events), error))
+        !write_output(o.out + ".events.csv",
+                      events_csv(events, af_episode_times(af_block(f), words)),
+                      error))
         return {false, what + ": " + error};
     return {true, what + ": wrote " + o.out + "." + o.annotator + " (" +
                       std::to_string(words.size()) + " beats), " + o.out + ".hea, " + o.out +

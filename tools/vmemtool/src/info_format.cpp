@@ -100,8 +100,12 @@ std::string json_results(const RecordingInfo& i) {
                                e->hr_bpm, clock(e->time_of_day_s).c_str(), e->start_s, e->end_s);
     }
     j += fmt(",\"hr_mean_bpm\":%.1f", i.hr_mean_bpm);
-    j += fmt(",\"af\":{\"episodes\":%d,\"total_s\":%.1f,\"burden_percent\":%.2f}", i.af_episodes,
-             i.af_total_s, i.af_burden_percent);
+    j += fmt(",\"af\":{\"episodes\":%d,\"total_s\":%.1f,\"burden_percent\":%.2f,\"list\":[",
+             i.af_episodes, i.af_total_s, i.af_burden_percent);
+    for (std::size_t k = 0; k < i.af_list.size(); ++k)
+        j += fmt("%s{\"start_s\":%.1f,\"end_s\":%.1f}", k ? "," : "", i.af_list[k].start_s,
+                 i.af_list[k].end_s);
+    j += "]}";
     j += ",\"forms\":";
     if (!i.forms_present) return j + "null";
     j += "[";

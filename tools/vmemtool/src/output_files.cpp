@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace vmem {
@@ -26,8 +27,10 @@ bool ensure_directory(const std::string& dir, std::string& error) {
         error = dir + " exists and is not a directory";
         return false;
     }
-    if (::mkdir(dir.c_str(), 0777) == 0) return true;
-    error = "can't create directory " + dir + ": " + std::strerror(errno);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec); // with the folders above it
+    if (!ec) return true;
+    error = "can't create directory " + dir + ": " + ec.message();
     return false;
 }
 

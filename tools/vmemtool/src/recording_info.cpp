@@ -93,17 +93,28 @@ HrExtreme hr_extreme(const rec::RecordingFile& f, std::uint8_t id,
     return e;
 }
 
+} // namespace
+
+std::vector<AfEpisodeTime> af_episode_times(std::span<const std::uint8_t> block24,
+                                            std::span<const std::uint32_t> beat_words) {
+    std::vector<AfEpisodeTime> out;
+    for (const auto& [first, last] : rec::decode_af_pairs(block24))
+        if (first < beat_words.size() && last < beat_words.size() && last >= first)
+            out.push_back({engine::beat_position_units(beat_words[first]) / 200.0,
+                           engine::beat_position_units(beat_words[last]) / 200.0});
+    return out;
+}
+
+namespace {
+
 void read_af(const rec::RecordingFile& f, const std::vector<std::uint32_t>& words,
              RecordingInfo& info) {
     const std::vector<std::uint8_t> b = block_or_empty(f, rec::kBlockAfEpisodes);
-    std::uint64_t total_units = 0;
-    for (const auto& [first, last] : rec::decode_af_pairs(b)) {
-        ++info.af_episodes;
-        if (first < words.size() && last < words.size() && last >= first)
-            total_units += engine::beat_position_units(words[last]) -
-                           engine::beat_position_units(words[first]);
-    }
-    info.af_total_s = total_units / 200.0;
+    info.af_episodes = static_cast<int>(rec::decode_af_pairs(b).size());
+    info.af_list = af_episode_times(b, words);
+    info.af_total_s = 0.0;
+    for (const AfEpisodeTime& e : info.af_list)
+        info.af_total_s += e.end_s - e.start_s;
     if (info.length_s > 0) info.af_burden_percent = 100.0 * info.af_total_s / info.length_s;
 }
 

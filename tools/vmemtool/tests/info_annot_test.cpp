@@ -95,7 +95,8 @@ TEST(Info, ReportsTheAnalysisOfAHandBuiltRecording) {
         EXPECT_NE(r.message.find(line), std::string::npos) << line << "\nin:\n" << r.message;
     const CommandResult j = run_info({dir.file("virovu.mem"), true, test::source_table_path()});
     ASSERT_TRUE(j.ok);
-    EXPECT_NE(j.message.find("\"af\":{\"episodes\":1,\"total_s\":2.0,\"burden_percent\":10.00}"),
+    EXPECT_NE(j.message.find("\"af\":{\"episodes\":1,\"total_s\":2.0,\"burden_percent\":10.00,"
+                             "\"list\":[{\"start_s\":1.0,\"end_s\":3.0}]}"),
               std::string::npos)
         << j.message;
 }
@@ -105,12 +106,12 @@ TEST(Annot, WritesBeatsAsMitAnnotationsAndEventsAsCsv) {
     write_analysed_recording(dir.path());
     AnnotOptions o;
     o.file = dir.file("virovu.mem");
-    o.out = dir.file("out");
+    o.out = dir.file("new/folder/out"); // made when missing
     o.frequency_hz = 360.0;
     const CommandResult r = run_annot(o);
     ASSERT_TRUE(r.ok) << r.message;
     std::vector<wfdb::Annotation> a;
-    ASSERT_TRUE(wfdb::read_annotations(dir.path(), "out", "atr", a));
+    ASSERT_TRUE(wfdb::read_annotations(dir.file("new/folder"), "out", "atr", a));
     using namespace wfdb::code;
     const int expected_codes[] = {kNormal, kSvpb, kPvc, kUnknown, kUnknown, kNormal};
     ASSERT_EQ(a.size(), 6u);
@@ -119,13 +120,13 @@ TEST(Annot, WritesBeatsAsMitAnnotationsAndEventsAsCsv) {
         EXPECT_EQ(a[i].time_samples, 360 * (i + 1)) << i;
     }
     wfdb::Header h;
-    ASSERT_TRUE(wfdb::read_header(dir.path(), "out", h));
+    ASSERT_TRUE(wfdb::read_header(dir.file("new/folder"), "out", h));
     EXPECT_EQ(h.signal_count, 0);
     EXPECT_EQ(h.sampling_frequency_hz, 360.0);
-    const auto csv = test::read_bytes(dir.file("out.events.csv"));
+    const auto csv = test::read_bytes(dir.file("new/folder/out.events.csv"));
     EXPECT_EQ(std::string(csv.begin(), csv.end()),
               "kind,name,start_s,end_s\n32,VES isolated,3.0,3.0\n32,VES isolated,15.0,15.0\n"
-              "59,artifact,4.0,6.0\n");
+              "59,artifact,4.0,6.0\n,AF episode,1.0,3.0\n");
 }
 
 TEST(Annot, RefusesARecordingThatWasNeverAnalysed) {

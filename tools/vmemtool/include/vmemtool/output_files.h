@@ -11,7 +11,7 @@ namespace vmem {
 bool write_output(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
 bool write_output(const std::string& path, const std::string& text, std::string& error);
 
-// Creates `dir` (one level) when it does not exist; false when it cannot.
+// Creates `dir`, and the folders above it, when it does not exist; false when it cannot.
 bool ensure_directory(const std::string& dir, std::string& error);
 
 std::string join_path(const std::string& dir, const std::string& name);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <span>
 #include <vector>
 
 namespace vmem {
@@ -25,6 +26,13 @@ struct HrExtreme {
 struct FormSummary {
     std::uint32_t members = 0;
     bool ventricular = false;
+};
+
+// Start and end of an AF episode (block 24's first and last beat) in seconds
+// from the start of the recording.
+struct AfEpisodeTime {
+    double start_s = 0.0;
+    double end_s = 0.0;
 };
 
 struct RecordingInfo {
@@ -51,11 +59,16 @@ struct RecordingInfo {
     HrExtreme hr_max;
     double hr_mean_bpm = 0.0; // mean of the HR trend points that hold a value (0: none)
     int af_episodes = 0;
+    std::vector<AfEpisodeTime> af_list; // the episodes with readable beat numbers
     double af_total_s = 0.0;
     double af_burden_percent = 0.0;
     bool forms_present = false;
     std::vector<FormSummary> forms;
 };
+
+// The episodes of block 24 whose beat numbers lie in the beat table.
+std::vector<AfEpisodeTime> af_episode_times(std::span<const std::uint8_t> block24,
+                                            std::span<const std::uint32_t> beat_words);
 
 // Name of an event kind code ("VES isolated", "pause", "artifact", "manual" ...).
 std::string event_kind_name(int kind);
