@@ -10,10 +10,16 @@
 
 namespace virovu {
 
+namespace {
+constexpr int kEnglish = 2;
+} // namespace
+
 std::optional<std::string> missing_language_resource_message(const std::string& program_dir,
                                                              int language) {
-    auto info = language_info(language);
-    if (!info) info = language_info(2); // codes are checked when read; English otherwise
+    // Codes are checked when read; English otherwise. English is built into
+    // the programs: its resource file can never be missing.
+    const auto info = language_info(language);
+    if (!info || language == kEnglish) return std::nullopt;
     struct stat st {};
     if (::stat(plat::resolve_nocase(program_dir, info->resource_file).c_str(), &st) == 0)
         return std::nullopt;

@@ -9,11 +9,11 @@ namespace {
 
 TEST(LanguageResource, MissingFileIsNamedWithLoadResultZero) {
     test::TempDir prog;
-    EXPECT_EQ(missing_language_resource_message(prog.with_slash(), 2),
-              "Language dll vuvi_eng.dll not found! Code: 0");
     EXPECT_EQ(missing_language_resource_message(prog.with_slash(), 11),
               "Language dll vuvi_rus.dll not found! Code: 0");
-    test::write_file(prog.file("VUVI_ENG.DLL"), "");
+    test::write_file(prog.file("VUVI_RUS.DLL"), "");
+    EXPECT_EQ(missing_language_resource_message(prog.with_slash(), 11), std::nullopt);
+    // English is built in: a fresh install starts without a message.
     EXPECT_EQ(missing_language_resource_message(prog.with_slash(), 2), std::nullopt);
 }
 
