@@ -1,0 +1,74 @@
+// Every program answers --help and --version with its usage or release on
+// stdout and exit code 0, before it opens a window or touches a file: a
+// recording in the data directory stays as it was.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Output {
+    int exit_code = -1;
+    std::string out;
+};
+
+Output run(const std::string& command) {
+    Output r;
+    std::FILE* p = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (const std::size_t n = std::fread(buf.data(), 1, buf.size(), p))
+        r.out.append(buf.data(), n);
+    const int status = ::pclose(p);
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ProgramHelp, HelpAndVersionTouchNothing) {
+    const fs::path data = fs::temp_directory_path() / ("help-test-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    // A recording and run parameters that beatproc would analyse if it ran.
+    const std::string recording = "not a recording, and it must stay as it is";
+    std::ofstream(data / "virovu.mem") << recording;
+    std::ofstream(data / "do.mem") << "1.6 5 32 150 480 20 60\n";
+    const std::string dir = HOLTER_PROGRAM_DIR;
+    const std::string data_arg = " --data " + data.string();
+    for (const char* program : {"beatproc", "recpull", "recsim", "Virovu", "vmemtool"}) {
+        const std::string path = dir + program;
+        const std::string extra = std::string(program) == "beatproc" ? data_arg : "";
+        const Output help = run("env -u DISPLAY QT_QPA_PLATFORM=offscreen " + path + " --help" + extra);
+        EXPECT_EQ(help.exit_code, 0) << program;
+        EXPECT_EQ(help.out.rfind("usage:", 0), 0u) << program << ": " << help.out;
+        const Output version = run(path + " --version");
+        EXPECT_EQ(version.exit_code, 0) << program;
+        EXPECT_EQ(version.out.rfind(std::string(program) + " ", 0), 0u) << version.out;
+    }
+    EXPECT_EQ(read_file(data / "virovu.mem"), recording);
+    EXPECT_FALSE(fs::exists(data / "virovu.tmp"));
+    fs::remove_all(data);
+}
+
+// A recorder simulator with nothing in its memory is never what is meant: it
+// says so instead of serving an empty memory for ever.
+TEST(ProgramHelp, RecsimWithoutAMemoryRefusesToStart) {
+    const Output r = run(std::string("timeout 5 ") + HOLTER_PROGRAM_DIR + "recsim");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+}
+
+} // namespace
