@@ -105,6 +105,25 @@ class ArrhythmiaWalker {
 
     std::uint64_t lost_signal_units_ = 0;
     std::vector<std::uint32_t> sv_beats_;
+
+    // Prematurity reference: the median of the last eight intervals between
+    // consecutive non-ventricular beats (none across a ventricular or
+    // excluded beat) that were not premature themselves. Premature intervals
+    // stay out, so a run does not drag the reference along; after a streak
+    // of kMaxPrematureStreak premature intervals the rhythm is taken as it
+    // is and they go in again.
+    void update_prematurity_reference(std::uint32_t interval, bool valid);
+    void premature_runs(std::uint64_t q);
+    static constexpr std::size_t kReferenceIntervals = 8;
+    static constexpr int kMaxPrematureStreak = 64;
+    std::uint32_t sinus_rr_[kReferenceIntervals] = {};
+    std::size_t sinus_rr_count_ = 0;
+    std::uint32_t reference_ = 0;   // before the newest interval; 0 = not known yet
+    bool newest_premature_ = false; // the newest interval is premature (valid intervals only)
+    int premature_streak_ = 0;
+    // A run of premature beats being followed: beat indices and intervals.
+    std::vector<std::uint32_t> run_beats_;
+    std::uint32_t run_min_rr_ = 0, run_max_rr_ = 0;
 };
 
 } // namespace engine
