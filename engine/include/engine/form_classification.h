@@ -39,6 +39,29 @@ std::vector<FormIntervals> form_intervals(std::span<const std::uint32_t> beat_wo
 // A candidate is ventricular after a full compensatory pause or when interpolated.
 bool candidate_is_ventricular(const FormIntervals& rr);
 
+// Timing of a form's beats against the dominant rhythm: R is the median of
+// the last eight intervals between consecutive beats of form 0 before the
+// beat; b the interval before the beat, c the one after. Medians over the
+// form's beats (those with R known) of b / R (prematurity: about 1 on time,
+// below 0.8 premature) and (b + c) / R (span: about 2 with a full
+// compensatory pause or a beat on time, about 1 for a beat that splits an
+// ordinary interval).
+struct FormRhythm {
+    double prematurity = 0;
+    double span = 0;
+    std::uint32_t beats = 0; // beats with R known
+};
+std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> beat_words,
+                                    std::span<const std::uint8_t> class_bytes,
+                                    std::size_t form_count);
+// The class of a form from its width class (0 or 2) and its timing: a wide
+// form whose beats come on time (prematurity 0.9..1.1, span 1.8..2.2) is a
+// conducted rhythm (bundle branch block, pre-excitation) and normal; a
+// narrow form whose beats are premature (at most 0.8) with a full
+// compensatory pause (span at least 1.8) is ventricular. Forms with fewer
+// than three timed beats keep their width class.
+int timed_form_class(int width_class, const FormRhythm& rhythm);
+
 // Classes of all forms; form 0 (the most frequent form) is not classified.
 std::vector<int> classify_forms(std::span<const FormRecord> forms,
                                 std::span<const std::uint32_t> beat_words,
