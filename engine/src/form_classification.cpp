@@ -104,6 +104,7 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
 
 int timed_form_class(int k, const FormRhythm& r) {
     if (r.beats < kMinTimedBeats) return k;
+    if (r.prematurity < 0.45 && r.span >= 0.8 && r.span <= 1.2) return kFormFalseBeats;
     if (k == kFormVentricular && r.prematurity >= 0.9 && r.prematurity <= 1.1 && r.span >= 1.8 &&
         r.span <= 2.2)
         return kFormNormal;
@@ -139,6 +140,10 @@ void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uin
             continue;
         }
         int k = form_classes[form];
+        if (k == kFormFalseBeats) {
+            w = make_beat_word(position, kNoiseClassCode);
+            continue;
+        }
         if (k == kFormCandidate) k = kVentricular;
         if ((type == 0 || type == 1) && k != kVentricular) k = kExcluded;
         if (form == 0 && k != kSupraventricular && k != kVentricular) k = kNormal;

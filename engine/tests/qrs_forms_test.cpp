@@ -253,6 +253,9 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
         {"narrow premature beat, sinus reset", 0.7, 1.0, kFormNormal, kFormNormal},
         // Late beats (escape) keep their width class.
         {"wide late beat", 1.5, 1.0, kFormVentricular, kFormVentricular},
+        // A T wave or an artefact taken for a beat splits an ordinary interval.
+        {"wide false beat", 0.35, 0.65, kFormVentricular, kFormFalseBeats},
+        {"narrow false beat", 0.35, 0.65, kFormNormal, kFormFalseBeats},
     };
     for (const auto& c : cases) {
         const TimedStrip t = strip_with(c.early, c.late);
@@ -262,6 +265,12 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
         EXPECT_NEAR(r[1].span, c.early + c.late, 0.01) << c.name;
         EXPECT_EQ(timed_form_class(c.width_class, r[1]), c.expected) << c.name;
     }
+    // The beats of a false-beat form are marked as noise.
+    TimedStrip t = strip_with(0.35, 0.65);
+    const std::vector<int> classes = {kFormNormal, kFormFalseBeats};
+    apply_beat_classes(t.words, t.class_bytes, classes);
+    EXPECT_EQ(beat_class_code(t.words[4]), kNoiseClassCode);
+    EXPECT_EQ(beat_class_code(t.words[5]), 0u);
     // Too few timed beats: the width class stands.
     FormRhythm few;
     few.beats = 2;

@@ -12,10 +12,14 @@ namespace engine {
 inline constexpr int kFormRecordBytes = 60; // 30 samples of channel 1, then 30 of channel 2
 using FormRecord = std::array<std::uint8_t, kFormRecordBytes>;
 
-// Form classes: 0 normal, 2 ventricular, 8 candidate (wide on one channel).
+// Form classes: 0 normal, 2 ventricular, 8 candidate (wide on one channel),
+// 9 false beats (below).
 inline constexpr int kFormNormal = 0;
 inline constexpr int kFormVentricular = 2;
 inline constexpr int kFormCandidate = 8;
+// A form whose beats split ordinary intervals early (T waves, artefacts
+// taken for beats): its beats are marked like those of the noise form.
+inline constexpr int kFormFalseBeats = 9;
 
 struct FormWidth {
     int channel1 = 0;
@@ -59,7 +63,10 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> beat_words,
 // conducted rhythm (bundle branch block, pre-excitation) and normal; a
 // narrow form whose beats are premature (at most 0.8) with a full
 // compensatory pause (span at least 1.8) is ventricular. Forms with fewer
-// than three timed beats keep their width class.
+// than three timed beats keep their width class. A form whose beats come
+// early (prematurity below 0.45) and split an ordinary interval (span
+// 0.8..1.2) is false beats (kFormFalseBeats), whatever its width: a
+// ventricular beat that early does not let the next sinus beat through.
 int timed_form_class(int width_class, const FormRhythm& rhythm);
 
 // Classes of all forms; form 0 (the most frequent form) is not classified.
