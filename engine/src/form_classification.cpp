@@ -104,7 +104,7 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
 
 int timed_form_class(int k, const FormRhythm& r) {
     if (r.beats < kMinTimedBeats) return k;
-    if (r.prematurity < 0.45 && r.span >= 0.8 && r.span <= 1.2) return kFormFalseBeats;
+    if (r.prematurity < 0.45 && r.span >= 0.8 && r.span <= 1.5) return kFormFalseBeats;
     if (k == kFormVentricular && r.prematurity >= 0.9 && r.prematurity <= 1.1 && r.span >= 1.8 &&
         r.span <= 2.2)
         return kFormNormal;

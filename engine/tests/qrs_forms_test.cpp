@@ -256,6 +256,8 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
         // A T wave or an artefact taken for a beat splits an ordinary interval.
         {"wide false beat", 0.35, 0.65, kFormVentricular, kFormFalseBeats},
         {"narrow false beat", 0.35, 0.65, kFormNormal, kFormFalseBeats},
+        // The T wave of a premature beat: the compensatory pause is split.
+        {"false beat after a premature beat", 0.35, 1.05, kFormVentricular, kFormFalseBeats},
     };
     for (const auto& c : cases) {
         const TimedStrip t = strip_with(c.early, c.late);

@@ -64,9 +64,12 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> beat_words,
 // narrow form whose beats are premature (at most 0.8) with a full
 // compensatory pause (span at least 1.8) is ventricular. Forms with fewer
 // than three timed beats keep their width class. A form whose beats come
-// early (prematurity below 0.45) and split an ordinary interval (span
-// 0.8..1.2) is false beats (kFormFalseBeats), whatever its width: a
-// ventricular beat that early does not let the next sinus beat through.
+// early (prematurity below 0.45) and are followed sooner than a full
+// compensatory pause (span 0.8..1.5) is false beats (kFormFalseBeats),
+// whatever its width: T waves and artefacts split the interval they fall in
+// (span about 1, or about 1.4 for the T wave of a premature beat), while a
+// real beat that early either leaves a full pause (span 2) or is a rare
+// interpolated one.
 int timed_form_class(int width_class, const FormRhythm& rhythm);
 
 // Classes of all forms; form 0 (the most frequent form) is not classified.
