@@ -107,11 +107,8 @@ void AfDetector::judge_pending(std::optional<std::int64_t> next_rr_ms) {
     const RrRecord interval = *pending_;
     pending_.reset();
     bool ectopic = false;
-    if (recent_count_ >= kRecentIntervals) {
-        std::array<std::int64_t, kRecentIntervals> sorted;
-        std::copy(std::begin(recent_rr_ms_), std::end(recent_rr_ms_), sorted.begin());
-        std::sort(sorted.begin(), sorted.end());
-        const double median = 0.5 * static_cast<double>(sorted[3] + sorted[4]);
+    if (recent_rr_ms_.size() == 8) {
+        const double median = recent_rr_ms_.middle();
         const double limit = p_.ectopic_limit;
         const double rr = static_cast<double>(interval.rr_ms);
         const bool premature = rr < (1.0 - limit) * median;
@@ -129,8 +126,7 @@ void AfDetector::judge_pending(std::optional<std::int64_t> next_rr_ms) {
             ectopic = rr > (1.0 + 2.0 * limit) * median;
         }
     }
-    recent_rr_ms_[recent_count_ % kRecentIntervals] = interval.rr_ms;
-    ++recent_count_;
+    recent_rr_ms_.push(interval.rr_ms);
     const bool after_ectopic = previous_beat_ectopic_;
     previous_beat_ectopic_ = ectopic;
     if (ectopic || after_ectopic) {

@@ -277,20 +277,13 @@ void ArrhythmiaWalker::supraventricular_rules() {
 void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool valid) {
     newest_premature_ = false;
     if (!valid) return;
-    reference_ = 0;
-    if (sinus_rr_count_ >= 4) {
-        const std::size_t n = std::min(sinus_rr_count_, kReferenceIntervals);
-        std::uint32_t v[kReferenceIntervals];
-        std::copy(sinus_rr_, sinus_rr_ + n, v);
-        std::nth_element(v, v + n / 2, v + n);
-        reference_ = v[n / 2];
-    }
+    reference_ = sinus_rr_.size() >= 4 ? sinus_rr_.median() : 0;
     const std::uint64_t q = lim_.prematurity_factor_percent;
     newest_premature_ =
         reference_ > 0 && std::uint64_t{interval} * 100 <= std::uint64_t{reference_} * q;
     premature_streak_ = newest_premature_ ? premature_streak_ + 1 : 0;
     if (!newest_premature_ || premature_streak_ > kMaxPrematureStreak)
-        sinus_rr_[sinus_rr_count_++ % kReferenceIntervals] = interval;
+        sinus_rr_.push(interval);
 }
 
 // Couplets and runs of premature beats at any rate: two or more premature

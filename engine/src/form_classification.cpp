@@ -3,6 +3,7 @@
 #include "engine/beat_morphology.h"
 #include "engine/beat_word.h"
 #include "engine/form_store.h"
+#include "engine/running_median.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,23 +76,19 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
     const std::size_t n = std::min(words.size(), class_bytes.size());
     const auto pos = [&](std::size_t j) { return double(beat_position_units(words[j])); };
     const auto dominant = [&](std::size_t j) { return !is_noise_marked(words[j]) && class_bytes[j] / 4 == 0; };
-    std::uint32_t ring[kRhythmIntervals] = {};
-    std::size_t ring_count = 0;
+    RunningMedian<std::uint32_t, kRhythmIntervals> ring;
     for (std::size_t j = 1; j + 1 < n; ++j) {
         const std::size_t f = class_bytes[j] / 4;
-        if (ring_count >= 4 && f < form_count && !is_noise_marked(words[j])) {
-            const std::size_t held = std::min(ring_count, kRhythmIntervals);
-            std::uint32_t v[kRhythmIntervals];
-            std::copy(ring, ring + held, v);
-            std::nth_element(v, v + held / 2, v + held);
-            const double r = v[held / 2];
+        // Form 0 is the reference itself and is not timed.
+        if (f != 0 && ring.size() >= 4 && f < form_count && !is_noise_marked(words[j])) {
+            const double r = ring.median();
             if (r > 0) {
                 prematurity[f].push_back(static_cast<float>((pos(j) - pos(j - 1)) / r));
                 span[f].push_back(static_cast<float>((pos(j + 1) - pos(j - 1)) / r));
             }
         }
         if (dominant(j) && dominant(j - 1))
-            ring[ring_count++ % kRhythmIntervals] = static_cast<std::uint32_t>(pos(j) - pos(j - 1));
+            ring.push(static_cast<std::uint32_t>(pos(j) - pos(j - 1)));
     }
     std::vector<FormRhythm> out(form_count);
     for (std::size_t f = 0; f < form_count; ++f) {

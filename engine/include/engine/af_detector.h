@@ -27,6 +27,7 @@
 #include "common/recording_file.h"
 #include "common/recording_records.h"
 #include "engine/result_files.h"
+#include "engine/running_median.h"
 
 #include <cstdint>
 #include <deque>
@@ -153,9 +154,7 @@ class AfDetector {
     bool unusable_since_record_ = false;  // a chain break since the last record
     // Ectopic-beat filter: the last eight intervals of the chain (ring) and
     // whether the beat that starts the next interval was ectopic.
-    static constexpr std::size_t kRecentIntervals = 8;
-    std::int64_t recent_rr_ms_[kRecentIntervals] = {};
-    std::size_t recent_count_ = 0;
+    RunningMedian<std::int64_t, 8> recent_rr_ms_;
     bool previous_beat_ectopic_ = false;
     std::optional<RrRecord> pending_; // the interval waiting for the next one
     std::size_t left_out_intervals_ = 0;

@@ -8,6 +8,7 @@
 // b[-1] is the newest non-excluded beat, b[-4] the oldest of the register's
 // four; the register holds 1 for a ventricular beat, newest in bit 0.
 #include "engine/event_record.h"
+#include "engine/running_median.h"
 
 #include <array>
 #include <cstdint>
@@ -114,10 +115,8 @@ class ArrhythmiaWalker {
     // is and they go in again.
     void update_prematurity_reference(std::uint32_t interval, bool valid);
     void premature_runs(std::uint64_t q);
-    static constexpr std::size_t kReferenceIntervals = 8;
     static constexpr int kMaxPrematureStreak = 64;
-    std::uint32_t sinus_rr_[kReferenceIntervals] = {};
-    std::size_t sinus_rr_count_ = 0;
+    RunningMedian<std::uint32_t, 8> sinus_rr_;
     std::uint32_t reference_ = 0;   // before the newest interval; 0 = not known yet
     bool newest_premature_ = false; // the newest interval is premature (valid intervals only)
     int premature_streak_ = 0;

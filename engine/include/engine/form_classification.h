@@ -49,7 +49,7 @@ bool candidate_is_ventricular(const FormIntervals& rr);
 // form's beats (those with R known) of b / R (prematurity: about 1 on time,
 // below 0.8 premature) and (b + c) / R (span: about 2 with a full
 // compensatory pause or a beat on time, about 1 for a beat that splits an
-// ordinary interval).
+// ordinary interval). Form 0 itself is not timed (no beats).
 struct FormRhythm {
     double prematurity = 0;
     double span = 0;
