@@ -3,7 +3,9 @@
 # every record with a reference annotation file (.atr) is imported with
 # vmemtool, analysed by beatproc (mode 5, headless) and compared with its
 # reference by `vmemtool compare`; gross and average rows come out of one
-# compare call over all records. Paced records are reported apart.
+# compare call over all records. Paced records are reported apart. Then the
+# table of the other AF detector setting (ectopic-beat filter off, or on when
+# the main run had it off) on the same detected beats.
 #
 #   ec57.sh BIN [DIR] [OUT]
 #     BIN  the program directory (build/bin)
