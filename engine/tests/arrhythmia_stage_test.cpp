@@ -388,6 +388,28 @@ TEST(ArrhythmiaStage, OnARecordingWritesEventsAfBlockBeatsAndHourlyTable) {
     EXPECT_EQ(records[0].manual_marks, 10);
 }
 
+TEST(ArrhythmiaStage, AtrialBigeminyIsNoAfWithTheDefaultSettingsOnly) {
+    // Ten minutes of atrial bigeminy (premature beats at 0.7, returns at 1.3).
+    std::vector<std::uint32_t> rr;
+    for (int i = 0; i < 60; ++i)
+        rr.push_back(160);
+    for (int i = 0; i < 400; ++i)
+        rr.push_back(i % 2 ? 208 : 112);
+    for (int i = 0; i < 60; ++i)
+        rr.push_back(160);
+    const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+    const auto af_of = [&](const cfg::AfParameters& af) {
+        rec::RecordingFile file = recording(w, 600);
+        ArrhythmiaStageReport report;
+        EXPECT_TRUE(run_arrhythmia_stage(file, kLimits, {}, &report, af).ok);
+        std::vector<std::uint8_t> block;
+        EXPECT_EQ(file.read_block(rec::kBlockAfEpisodes, block), rec::RecStatus::Ok);
+        return decode_af_block(block).size();
+    };
+    EXPECT_EQ(af_of(cfg::kAfDefaults), 0u);
+    EXPECT_EQ(af_of(cfg::kAfWithoutEctopicFilter), 1u);
+}
+
 TEST(ArrhythmiaStage, EventListNeverOverwritesTheNextBlock) {
     // Room for two records only; block 20 follows directly.
     const auto w = beats("NNVNNNVNNNVNNNVNN");
