@@ -5,6 +5,7 @@
 #   ./run.sh build   install what is missing, build
 #   ./run.sh bench   the speed figures in one table
 #   ./run.sh ec57 [DIR]  beat-by-beat validation on a folder of WFDB records
+#   ./run.sh synthcheck  the same on synthetic days and scenario scripts
 #                        (default ../shared/ecgdata/mitdb)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -68,5 +69,6 @@ case "${1:-}" in
     build) build ;;
     bench) build; QT_QPA_PLATFORM=offscreen "$ROOT/tools/scripts/bench.sh" "$BUILD_DIR" ;;
     ec57) build; "$ROOT/tools/scripts/ec57.sh" "$BIN" "${2:-$ROOT/../shared/ecgdata/mitdb}" ;;
-    *) echo "usage: ./run.sh demo|test|build|bench|ec57 [DIR]" >&2; exit 2 ;;
+    synthcheck) build; "$ROOT/tools/scripts/synth_check.sh" "$BIN" ;;
+    *) echo "usage: ./run.sh demo|test|build|bench|ec57 [DIR]|synthcheck" >&2; exit 2 ;;
 esac

@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
     if (command.registration_only) return 0;
     if (!cfg::write_af_registry())
         std::fprintf(stderr, "beatproc: registry store: AF values not written\n");
+    const cfg::AfSettingsRead af = cfg::read_af_settings();
+    if (!af.warning.empty()) std::fprintf(stderr, "beatproc: registry store: %s\n", af.warning.c_str());
 
     beatproc::ProgressBoard board;
     beatproc::ProgressWindow window(board, beatproc::language_texts(language.language));
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
     // SIGTERM and SIGINT abort the run as the close button does.
     plat::qt::on_stop_signals(&app, request_abort);
 
-    auto stages = beatproc::engine_second_half_stages();
+    auto stages = beatproc::engine_second_half_stages(af.parameters);
     beatproc::RunResult result;
     std::thread worker([&] {
         beatproc::AnalysisRun run({program_dir, command.data_dir, segment_delay_ms()}, board,

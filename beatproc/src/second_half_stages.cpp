@@ -15,13 +15,14 @@ engine::FileStatus file_status(const engine::StageStatus& s) {
 
 class EngineSecondHalfStages final : public SecondHalfStages {
   public:
+    explicit EngineSecondHalfStages(const cfg::AfParameters& af) : af_(af) {}
     engine::FileStatus arrhythmia(StageContext& c) override {
         engine::ArrhythmiaLimits limits;
         limits.tachycardia_rr_units = static_cast<std::uint32_t>(c.limits.tachycardia_rr_units);
         limits.pause_units = static_cast<std::uint32_t>(std::max(0, c.limits.pause_limit_5ms));
         limits.prematurity_factor_percent =
             static_cast<std::uint32_t>(std::max(0, c.limits.prematurity_factor));
-        return engine::run_arrhythmia_stage(c.file, limits, c.progress);
+        return engine::run_arrhythmia_stage(c.file, limits, c.progress, nullptr, af_);
     }
     engine::FileStatus hr_rr(StageContext& c) override {
         return file_status(engine::run_hr_rr_stage_on_recording(c.file, c.progress));
@@ -33,12 +34,15 @@ class EngineSecondHalfStages final : public SecondHalfStages {
         if (source.truncated()) return {false, "Datafile not valid: virovu.mem"};
         return file_status(s);
     }
+
+  private:
+    cfg::AfParameters af_;
 };
 
 } // namespace
 
-std::unique_ptr<SecondHalfStages> engine_second_half_stages() {
-    return std::make_unique<EngineSecondHalfStages>();
+std::unique_ptr<SecondHalfStages> engine_second_half_stages(const cfg::AfParameters& af) {
+    return std::make_unique<EngineSecondHalfStages>(af);
 }
 
 } // namespace beatproc

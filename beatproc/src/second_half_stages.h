@@ -4,6 +4,7 @@
 // this interface (tests may stand in their own); engine_second_half_stages()
 // runs the engine's stages.
 #include "analysis_limits.h"
+#include "common/af_defaults.h"
 #include "common/channel_code.h"
 #include "common/recording_file.h"
 #include "engine/result_files.h"
@@ -38,6 +39,8 @@ class SecondHalfStages {
     virtual engine::FileStatus st(StageContext& context) = 0;
 };
 
-std::unique_ptr<SecondHalfStages> engine_second_half_stages();
+// The engine's stages; `af` are the atrial fibrillation detector's settings.
+std::unique_ptr<SecondHalfStages> engine_second_half_stages(
+    const cfg::AfParameters& af = cfg::kAfDefaults);
 
 } // namespace beatproc

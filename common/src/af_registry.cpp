@@ -4,6 +4,10 @@
 #include "common/settings_scan.h"
 #include "platform/registry_store.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
 namespace cfg {
 
 std::array<std::pair<std::string_view, std::string>, 12> af_registry_values(const AfParameters& p) {
@@ -29,6 +33,30 @@ bool write_af_registry(const AfParameters& parameters) {
     for (const auto& [name, text] : af_registry_values(parameters))
         all_written = plat::registry_set_string(kAfRegistryKey, name, text) && all_written;
     return all_written;
+}
+
+AfSettingsRead read_af_settings() {
+    AfSettingsRead r;
+    const std::optional<std::string> text = plat::registry_get_string(kAfRegistryKey, kAfEctopicLimitName);
+    if (!text) {
+        plat::registry_set_string(kAfRegistryKey, kAfEctopicLimitName,
+                                  format_fixed(kAfDefaults.ectopic_limit, 6));
+        return r;
+    }
+    const char* begin = text->c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(begin, &end);
+    while (end && (*end == ' ' || *end == '\t'))
+        ++end;
+    if (end == begin || *end != '\0' || errno != 0 || !std::isfinite(v) || v > 1.0) {
+        r.warning = "AF value \"" + std::string(kAfEctopicLimitName) + "\" = \"" + *text +
+                    "\" not used (a share 0..1); default " +
+                    format_fixed(kAfDefaults.ectopic_limit, 6) + " taken";
+        return r;
+    }
+    r.parameters.ectopic_limit = v > 0 ? v : 0.0;
+    return r;
 }
 
 } // namespace cfg

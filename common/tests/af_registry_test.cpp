@@ -52,3 +52,38 @@ TEST_F(AfRegistry, WritesTheTwelveDefaultsAsText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AfRegistry, EctopicLimitIsReadAndWrittenWhenMissing) {
+    // Missing: the default is used and written so that it can be changed.
+    cfg::AfSettingsRead r = cfg::read_af_settings();
+    EXPECT_TRUE(r.warning.empty());
+    EXPECT_DOUBLE_EQ(r.parameters.ectopic_limit, cfg::kAfDefaults.ectopic_limit);
+    EXPECT_EQ(plat::registry_get_string(cfg::kAfRegistryKey, cfg::kAfEctopicLimitName),
+              "0.200000");
+    // The twelve values written at every start leave it alone.
+    const struct {
+        const char* text;
+        double limit;
+        bool warned;
+    } cases[] = {
+        {"0", 0.0, false},           // the detector without the filter
+        {"0.000000", 0.0, false},    //
+        {"-1", 0.0, false},          // at or below 0: off
+        {"0.3 ", 0.3, false},        //
+        {"abc", 0.2, true},          // not a number: default, reported
+        {"1.5", 0.2, true},          // not a share
+        {"", 0.2, true},             //
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(plat::registry_set_string(cfg::kAfRegistryKey, cfg::kAfEctopicLimitName, c.text));
+        ASSERT_TRUE(cfg::write_af_registry());
+        r = cfg::read_af_settings();
+        EXPECT_DOUBLE_EQ(r.parameters.ectopic_limit, c.limit) << c.text;
+        EXPECT_EQ(!r.warning.empty(), c.warned) << c.text;
+        EXPECT_EQ(r.parameters.decider_window_width_ms, 60000);
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "engine/block_room.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -77,11 +78,66 @@ void AfDetector::start(std::size_t beat_count) {
 void AfDetector::feed_beat(std::int64_t time_ms, bool usable) {
     ++beats_;
     if (usable && previous_usable_) on_interval(time_ms - previous_time_ms_, time_ms);
+    if (!usable) {
+        // The interval waiting for its successor gets none: judge it now,
+        // before the break is noted (it lies before the break).
+        judge_pending(std::nullopt);
+        unusable_since_record_ = true;
+        previous_beat_ectopic_ = false; // the next interval starts after a break
+    }
     previous_usable_ = usable;
     if (usable) previous_time_ms_ = time_ms;
 }
 
 void AfDetector::on_interval(std::int64_t rr_ms, std::int64_t time_ms) {
+    const RrRecord interval{rr_ms, false, beats_ - 1, time_ms};
+    ++intervals_;
+    if (p_.ectopic_limit <= 0) {
+        measure(interval);
+        return;
+    }
+    // The filter judges a beat with the interval after it, so each interval
+    // waits for the next one.
+    judge_pending(rr_ms);
+    pending_ = interval;
+}
+
+void AfDetector::judge_pending(std::optional<std::int64_t> next_rr_ms) {
+    if (!pending_) return;
+    const RrRecord interval = *pending_;
+    pending_.reset();
+    bool ectopic = false;
+    if (recent_rr_ms_.size() == 8) {
+        const double median = recent_rr_ms_.middle();
+        const double limit = p_.ectopic_limit;
+        const double rr = static_cast<double>(interval.rr_ms);
+        const bool premature = rr < (1.0 - limit) * median;
+        if (premature) {
+            // A premature beat followed by a beat that is not premature (the
+            // rhythm returns, or a compensatory pause), or by one that
+            // completes an ordinary interval (a false beat or an interpolated
+            // beat split it). Two short intervals that add up to more than an
+            // ordinary one (a run, fibrillation) stay in.
+            const double next = next_rr_ms ? static_cast<double>(*next_rr_ms) : 0.0;
+            ectopic = !next_rr_ms || next >= (1.0 - limit) * median ||
+                      rr + next <= (1.0 + limit) * median;
+        } else {
+            // Missed beat, pause: the beat ends an interval far beyond the rhythm.
+            ectopic = rr > (1.0 + 2.0 * limit) * median;
+        }
+    }
+    recent_rr_ms_.push(interval.rr_ms);
+    const bool after_ectopic = previous_beat_ectopic_;
+    previous_beat_ectopic_ = ectopic;
+    if (ectopic || after_ectopic) {
+        ++left_out_intervals_;
+        return;
+    }
+    measure(interval);
+}
+
+void AfDetector::measure(const RrRecord& interval) {
+    const std::int64_t rr_ms = interval.rr_ms;
     queued_rr_ms_[1] = queued_rr_ms_[0];
     queued_rr_ms_[0] = rr_ms;
     const double d = difference_.step(static_cast<double>(rr_ms));
@@ -91,12 +147,12 @@ void AfDetector::on_interval(std::int64_t rr_ms, std::int64_t time_ms) {
     const double ratio = n != 0.0 ? std::fabs(d / n) : 0.0;
     last_smoothed_ = smoothing_.step(ratio);
     const bool c = comparator_.step(last_smoothed_);
-    ++intervals_;
     if (c) ++irregular_intervals_;
-    const RrRecord record{rr_ms, c, beats_ - 1, time_ms};
-    // The interval starts at the beat before this one; the chain was broken
-    // when the previous interval did not end there.
-    const bool after_break = last_record_ && last_record_->beat_index + 1 != record.beat_index;
+    const RrRecord record{rr_ms, c, interval.beat_index, interval.time_ms};
+    // The chain was broken when an unusable beat came after the previous
+    // record (intervals left out by the ectopic filter are no break).
+    const bool after_break = last_record_ && unusable_since_record_;
+    unusable_since_record_ = false;
     last_interval_beat_ = record.beat_index;
     bookkeep(decider_.add(record), record, after_break);
     last_record_ = record;
@@ -127,6 +183,7 @@ void AfDetector::bookkeep(bool af, const RrRecord& record, bool after_break) {
 }
 
 std::vector<AfEpisode> AfDetector::finish() {
+    judge_pending(std::nullopt);
     if (open_) {
         const std::uint32_t last =
             end_candidate_ ? end_candidate_->beat_index : last_interval_beat_;

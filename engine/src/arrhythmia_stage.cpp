@@ -99,7 +99,7 @@ FileStatus write_event_list(rec::RecordingFile& file, std::span<const std::uint8
 
 FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits& limits,
                                 const std::function<void(int)>& progress,
-                                ArrhythmiaStageReport* report) {
+                                ArrhythmiaStageReport* report, const cfg::AfParameters& af) {
     ArrhythmiaStageReport local;
     ArrhythmiaStageReport& r = report ? *report : local;
     r = {};
@@ -116,6 +116,7 @@ FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits
     options.event_limit_bytes = static_cast<std::size_t>(
         std::min<std::uint64_t>(kEventListLimitBytes, block_room(file, rec::kBlockEvents)));
     options.progress = progress;
+    options.af = af;
     r.outcome = analyse_arrhythmias(words, limits, options);
 
     if (!words.empty() &&

@@ -67,12 +67,14 @@ void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af)
             on_non_ventricular(index, pos, in_af);
         decide_patterns();
         check_pause();
+        if (in_af) run_beats_.clear();
         if (cls != kVentricular && !in_af) supraventricular_rules();
     }
     preceding_pos_ = pos;
 }
 
 void ArrhythmiaWalker::on_excluded(std::uint32_t pos) {
+    run_beats_.clear();
     if (svt_) close_svt();
     non_excluded_count_ = 0;
     // RR intervals across unusable signal are not intervals.
@@ -91,6 +93,7 @@ void ArrhythmiaWalker::close_unusable(std::uint32_t pos) {
 }
 
 void ArrhythmiaWalker::on_ventricular(std::uint32_t) {
+    run_beats_.clear();
     reg_ = ((reg_ << 1) | 1) & 0xFF;
     nonv_count_ = 0;
     if (svt_) close_svt();
@@ -102,6 +105,8 @@ void ArrhythmiaWalker::on_non_ventricular(std::uint32_t index, std::uint32_t pos
     nv_rr_.push(interval);
     nv_idx_.push(index);
     have_nv_ = true;
+    // The beat before was non-ventricular, with no break between.
+    update_prematurity_reference(interval, nonv_count_ > 0);
     reg_ = (reg_ << 1) & 0xFF;
     nonv_count_ = bump(nonv_count_);
     if (svt_) {
@@ -219,13 +224,26 @@ void ArrhythmiaWalker::close_before_pause() {
 // nv(k) the beat that ends rr(k). Limits compare in integer arithmetic.
 void ArrhythmiaWalker::supraventricular_rules() {
     using namespace event_kind;
-    if (svt_) return;
+    if (svt_) {
+        run_beats_.clear();
+        return;
+    }
     const int n = std::min(nonv_count_, outside_af_count_);
     const std::uint64_t t = lim_.tachycardia_rr_units, slow = 4 * t / 3,
                         q = lim_.prematurity_factor_percent;
     const std::uint64_t r1 = rr(1), r2 = rr(2), r3 = rr(3), r4 = rr(4), r5 = rr(5);
     const auto mark = [&](std::size_t k) { sv_beats_.push_back(nv_idx_.at(k)); };
-    if (n >= 4 && r2 <= r3 * q / 100 && r1 >= r3 * 95 / 100) {
+    // The isolated premature beat is judged against the rhythm before it
+    // (the prematurity reference, not rr(2) itself). The single interval
+    // rr(3) misjudges a premature beat after sinus arrhythmia, after an
+    // earlier premature beat or after a missed or false beat. The interval
+    // before the premature one must not be premature itself: a short
+    // interval after a false beat (a T wave taken for a beat) is the rest
+    // of an ordinary interval, not a premature beat.
+    const std::uint64_t ref = reference_;
+    premature_runs(q);
+    if (n >= 4 && ref > 0 && r2 <= ref * q / 100 && r3 > ref * q / 100 &&
+        r1 >= ref * 95 / 100) {
         emit_times(kSupraventricularIsolated, event_time_01s(nv(2)),
                    event_time_01s(nv(2)) + kSvIsolatedLength01s);
         mark(2);
@@ -254,6 +272,55 @@ void ArrhythmiaWalker::supraventricular_rules() {
         svt_start_ = nv(5);
         mark(4), mark(3), mark(2), mark(1);
     }
+}
+
+void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool valid) {
+    newest_premature_ = false;
+    if (!valid) return;
+    reference_ = sinus_rr_.size() >= 4 ? sinus_rr_.median() : 0;
+    const std::uint64_t q = lim_.prematurity_factor_percent;
+    newest_premature_ =
+        reference_ > 0 && std::uint64_t{interval} * 100 <= std::uint64_t{reference_} * q;
+    premature_streak_ = newest_premature_ ? premature_streak_ + 1 : 0;
+    if (!newest_premature_ || premature_streak_ > kMaxPrematureStreak)
+        sinus_rr_.push(interval);
+}
+
+// Couplets and runs of premature beats at any rate: two or more premature
+// intervals in a row after one that was not, of like length (a regular run,
+// not false beats in noise), ended by an interval that is not premature;
+// the run begins and ends with a step.
+// Their beats are marked supraventricular; the events stay those of the
+// rules above.
+void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
+    const std::uint32_t r1 = rr(1);
+    if (newest_premature_) {
+        if (run_beats_.empty()) {
+            // The interval before the run must be a valid one that was not
+            // premature, and the run starts with a step: its first interval
+            // is premature against that one too (sinus rhythm speeds up
+            // gradually).
+            if (nonv_count_ < 3 || std::uint64_t{rr(2)} * 100 <= std::uint64_t{reference_} * q ||
+                std::uint64_t{r1} * 100 > std::uint64_t{rr(2)} * q)
+                return;
+            run_min_rr_ = run_max_rr_ = r1;
+        }
+        run_beats_.push_back(nv_idx_.at(1));
+        run_min_rr_ = std::min(run_min_rr_, r1);
+        run_max_rr_ = std::max(run_max_rr_, r1);
+        // A run longer than the reference waits for never shows its step
+        // back: it is left unmarked (sinus rhythm after a step in rate
+        // looks the same).
+        if (premature_streak_ >= kMaxPrematureStreak) run_beats_.clear();
+        return;
+    }
+    // It ends with a step as well: the interval after it is longer than the
+    // longest of the run by the prematurity share.
+    if (run_beats_.size() >= 2 && nonv_count_ >= 2 &&
+        std::uint64_t{run_max_rr_} * 100 <= std::uint64_t{run_min_rr_} * 130 &&
+        std::uint64_t{r1} * q >= std::uint64_t{run_max_rr_} * 100)
+        sv_beats_.insert(sv_beats_.end(), run_beats_.begin(), run_beats_.end());
+    run_beats_.clear();
 }
 
 // A form-28 class-1 beat closes what the register holds at this beat and

@@ -3,6 +3,7 @@
 #include "engine/beat_morphology.h"
 #include "engine/beat_word.h"
 #include "engine/form_store.h"
+#include "engine/running_median.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,15 +58,67 @@ bool candidate_is_ventricular(const FormIntervals& rr) {
     return compensatory || interpolated;
 }
 
+namespace {
+constexpr std::size_t kRhythmIntervals = 8;
+constexpr std::uint32_t kMinTimedBeats = 3;
+
+double median_of(std::vector<float>& v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+} // namespace
+
+std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
+                                    std::span<const std::uint8_t> class_bytes,
+                                    std::size_t form_count) {
+    std::vector<std::vector<float>> prematurity(form_count), span(form_count);
+    const std::size_t n = std::min(words.size(), class_bytes.size());
+    const auto pos = [&](std::size_t j) { return double(beat_position_units(words[j])); };
+    const auto dominant = [&](std::size_t j) { return !is_noise_marked(words[j]) && class_bytes[j] / 4 == 0; };
+    RunningMedian<std::uint32_t, kRhythmIntervals> ring;
+    for (std::size_t j = 1; j + 1 < n; ++j) {
+        const std::size_t f = class_bytes[j] / 4;
+        // Form 0 is the reference itself and is not timed.
+        if (f != 0 && ring.size() >= 4 && f < form_count && !is_noise_marked(words[j])) {
+            const double r = ring.median();
+            if (r > 0) {
+                prematurity[f].push_back(static_cast<float>((pos(j) - pos(j - 1)) / r));
+                span[f].push_back(static_cast<float>((pos(j + 1) - pos(j - 1)) / r));
+            }
+        }
+        if (dominant(j) && dominant(j - 1))
+            ring.push(static_cast<std::uint32_t>(pos(j) - pos(j - 1)));
+    }
+    std::vector<FormRhythm> out(form_count);
+    for (std::size_t f = 0; f < form_count; ++f) {
+        out[f].beats = static_cast<std::uint32_t>(prematurity[f].size());
+        out[f].prematurity = median_of(prematurity[f]);
+        out[f].span = median_of(span[f]);
+    }
+    return out;
+}
+
+int timed_form_class(int k, const FormRhythm& r) {
+    if (r.beats < kMinTimedBeats) return k;
+    if (r.prematurity < 0.45 && r.span >= 0.8 && r.span <= 1.5) return kFormFalseBeats;
+    if (k == kFormVentricular && r.prematurity >= 0.9 && r.prematurity <= 1.1 && r.span >= 1.8 &&
+        r.span <= 2.2)
+        return kFormNormal;
+    if (k == kFormNormal && r.prematurity <= 0.8 && r.span >= 1.8) return kFormVentricular;
+    return k;
+}
+
 std::vector<int> classify_forms(std::span<const FormRecord> forms,
                                 std::span<const std::uint32_t> beat_words,
                                 std::span<const std::uint8_t> class_bytes) {
     std::vector<int> classes(forms.size(), kFormNormal);
     const std::vector<FormIntervals> rr = form_intervals(beat_words, class_bytes, forms.size());
+    const std::vector<FormRhythm> timing = form_rhythm(beat_words, class_bytes, forms.size());
     for (std::size_t f = 1; f < forms.size(); ++f) {
         int k = width_class(form_width(forms[f]));
         if (k == kFormCandidate) k = candidate_is_ventricular(rr[f]) ? kFormVentricular : kFormNormal;
-        classes[f] = k;
+        classes[f] = timed_form_class(k, timing[f]);
     }
     return classes;
 }
@@ -84,6 +137,10 @@ void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uin
             continue;
         }
         int k = form_classes[form];
+        if (k == kFormFalseBeats) {
+            w = make_beat_word(position, kNoiseClassCode);
+            continue;
+        }
         if (k == kFormCandidate) k = kVentricular;
         if ((type == 0 || type == 1) && k != kVentricular) k = kExcluded;
         if (form == 0 && k != kSupraventricular && k != kVentricular) k = kNormal;

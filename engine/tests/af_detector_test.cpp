@@ -129,8 +129,66 @@ TEST(AfDetector, EpisodesFromRhythms) {
          {{false, 300}, {true, 300}, {false, 300}, {true, 300}, {false, 300}},
          2},
     };
+    // The rules of the detector itself, every interval measured.
     for (const auto& c : cases)
-        EXPECT_EQ(detect_af_episodes(rhythm(c.stretches)).size(), c.episodes) << c.name;
+        EXPECT_EQ(detect_af_episodes(rhythm(c.stretches), cfg::kAfWithoutEctopicFilter).size(),
+                  c.episodes)
+            << c.name;
+}
+
+// Ten minutes of sinus rhythm at 160 units (75 /min) with a repeating
+// pattern of intervals (multiples of 160) inside, then sinus again.
+std::vector<std::uint32_t> sinus_with(const std::vector<double>& pattern) {
+    std::vector<std::uint32_t> words;
+    std::uint32_t pos = 200;
+    const auto add = [&](double share) {
+        words.push_back(make_beat_word(pos, 0));
+        pos += static_cast<std::uint32_t>(160 * share);
+    };
+    while (pos < 200 * 120)
+        add(1.0);
+    for (std::size_t i = 0; pos < 200 * 720; ++i)
+        add(pattern[i % pattern.size()]);
+    while (pos < 200 * 840)
+        add(1.0);
+    return words;
+}
+
+TEST(AfEctopicFilter, EctopicBeatsInSinusRhythmAreNoAf) {
+    const struct {
+        const char* name;
+        std::vector<double> pattern;
+    } cases[] = {
+        {"atrial bigeminy", {0.7, 1.3}},
+        {"ventricular bigeminy taken for normal beats", {0.6, 1.4}},
+        {"premature beat every fourth beat", {1.0, 1.0, 0.7, 1.15}},
+        {"false beat splitting every fifth interval", {1.0, 1.0, 1.0, 0.4, 0.6}},
+        {"missed beat every sixth", {1.0, 1.0, 1.0, 1.0, 1.0, 2.0}},
+        {"pauses of 2.5 intervals", {1.0, 1.0, 1.0, 1.0, 2.5}},
+    };
+    for (const auto& c : cases) {
+        const auto words = sinus_with(c.pattern);
+        // Without the filter these rhythms read as fibrillation for minutes.
+        EXPECT_FALSE(detect_af_episodes(words, cfg::kAfWithoutEctopicFilter).empty()) << c.name;
+        EXPECT_TRUE(detect_af_episodes(words).empty()) << c.name;
+    }
+}
+
+TEST(AfEctopicFilter, FibrillationStaysAf) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        const auto words = rhythm({{false, 300}, {true, 600}, {false, 300}}, seed);
+        AfDetector d;
+        d.start(words.size());
+        for (std::uint32_t w : words)
+            d.feed_beat(std::int64_t{beat_position_units(w)} * 5, true);
+        EXPECT_GT(d.left_out_intervals(), 100u) << seed; // the filter was at work
+        const auto episodes = d.finish();
+        ASSERT_EQ(episodes.size(), 1u) << seed;
+        // Onset found later than without the filter (fewer intervals feed
+        // the smoothing), but within 45 s.
+        EXPECT_LE(episodes[0].first_beat, beat_at_second(words, 300 + 45)) << seed;
+        EXPECT_GE(episodes[0].last_beat, beat_at_second(words, 900)) << seed;
+    }
 }
 
 TEST(AfDetector, TenMinuteEpisodeIsFoundWhereItIs) {
@@ -159,9 +217,15 @@ TEST(AfDetector, EpisodeEndsBeforeUnusableSignal) {
     // rhythm under the noise is unknown, the episode ends where AF was last
     // seen and does not take in the regular rhythm after the noise.
     const auto words = rhythm({{false, 300}, {true, 600}, {false, 300, kNoiseClassCode}, {false, 600}});
-    const auto episodes = detect_af_episodes(words);
+    const auto episodes = detect_af_episodes(words, cfg::kAfWithoutEctopicFilter);
     ASSERT_EQ(episodes.size(), 1u);
     EXPECT_EQ(episodes[0].last_beat, beat_before_code(words, 900, kNoiseClassCode));
+    // With the ectopic filter the last intervals before the break may be left
+    // out; the episode still ends before the noise, within a few beats of it.
+    const auto filtered = detect_af_episodes(words);
+    ASSERT_EQ(filtered.size(), 1u);
+    EXPECT_LE(filtered[0].last_beat, beat_before_code(words, 900, kNoiseClassCode));
+    EXPECT_GE(filtered[0].last_beat + 4, beat_before_code(words, 900, kNoiseClassCode));
 }
 
 TEST(AfDetector, ShortUnusableStretchInsideAfKeepsOneEpisode) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,49 @@ TEST(ArrhythmiaWalker, SupraventricularPatterns) {
     }
 }
 
+std::vector<std::uint32_t> marked_supraventricular(const std::vector<std::uint32_t>& words) {
+    EventList list;
+    ArrhythmiaWalker walker(kLimits, {}, list);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        walker.feed(static_cast<std::uint32_t>(i), words[i], false);
+    walker.finish();
+    std::vector<std::uint32_t> m = walker.supraventricular_beats();
+    std::sort(m.begin(), m.end());
+    m.erase(std::unique(m.begin(), m.end()), m.end());
+    return m;
+}
+
+TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
+    // Beat i ends interval rr[i - 1]; six sinus intervals of 160 first.
+    const std::vector<std::uint32_t> sinus(6, 160);
+    const struct {
+        const char* name;
+        std::vector<std::uint32_t> rr; // after the six sinus intervals
+        std::vector<std::uint32_t> marked;
+    } cases[] = {
+        // 125 is premature against the rhythm (160), not against the one
+        // shorter sinus interval before it (150 x 0.8 = 120).
+        {"premature beat after a shorter sinus interval", {150, 125, 165, 160, 160}, {8}},
+        // A T wave taken for a beat 40 after the QRS: the next beat (120
+        // after it, beat 8) ends an ordinary interval and is not premature.
+        // Beats 6 and 7 are the short-short rule's (its pattern fits twice).
+        {"beat after a false beat", {40, 120, 160, 160, 160}, {6, 7}},
+        {"couplet slower than the tachycardia limit", {110, 110, 170, 160, 160}, {7, 8}},
+        {"run of five at 120 /min", {100, 100, 100, 100, 100, 165, 160, 160}, {7, 8, 9, 10, 11}},
+        {"sinus rhythm speeding up and slowing down",
+         {155, 150, 145, 140, 135, 130, 125, 120, 120, 120, 125, 130, 140, 150, 160, 160},
+         {}},
+        {"a run that does not step back is not marked", {100, 100, 100, 110, 120, 125, 130},
+         {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint32_t> rr = sinus;
+        rr.insert(rr.end(), c.rr.begin(), c.rr.end());
+        const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+        EXPECT_EQ(marked_supraventricular(w), c.marked) << c.name;
+    }
+}
+
 TEST(ArrhythmiaWalker, NoSupraventricularEventInsideAnAfEpisode) {
     const std::vector<std::uint32_t> rr = {160, 160, 160, 160, 128, 192, 160, 160, 70, 70,  160,
                                            160, 160, 160, 160, 70,  70,  70,  70,  70, 160, 160};
@@ -342,6 +386,28 @@ TEST(ArrhythmiaStage, OnARecordingWritesEventsAfBlockBeatsAndHourlyTable) {
     EXPECT_EQ(records[0].counters[1], 1);
     EXPECT_EQ(records[0].counters[6], 1);
     EXPECT_EQ(records[0].manual_marks, 10);
+}
+
+TEST(ArrhythmiaStage, AtrialBigeminyIsNoAfWithTheDefaultSettingsOnly) {
+    // Ten minutes of atrial bigeminy (premature beats at 0.7, returns at 1.3).
+    std::vector<std::uint32_t> rr;
+    for (int i = 0; i < 60; ++i)
+        rr.push_back(160);
+    for (int i = 0; i < 400; ++i)
+        rr.push_back(i % 2 ? 208 : 112);
+    for (int i = 0; i < 60; ++i)
+        rr.push_back(160);
+    const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+    const auto af_of = [&](const cfg::AfParameters& af) {
+        rec::RecordingFile file = recording(w, 600);
+        ArrhythmiaStageReport report;
+        EXPECT_TRUE(run_arrhythmia_stage(file, kLimits, {}, &report, af).ok);
+        std::vector<std::uint8_t> block;
+        EXPECT_EQ(file.read_block(rec::kBlockAfEpisodes, block), rec::RecStatus::Ok);
+        return decode_af_block(block).size();
+    };
+    EXPECT_EQ(af_of(cfg::kAfDefaults), 0u);
+    EXPECT_EQ(af_of(cfg::kAfWithoutEctopicFilter), 1u);
 }
 
 TEST(ArrhythmiaStage, EventListNeverOverwritesTheNextBlock) {

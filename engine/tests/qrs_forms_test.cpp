@@ -215,6 +215,72 @@ TEST(FormClassification, CandidateRuleOnTheThreeIntervals) {
     for (const Case& k : cases) EXPECT_EQ(candidate_is_ventricular(k.rr), k.ventricular) << k.rr.b;
 }
 
+// A strip at 160 units (75 /min) of form-0 beats with, every fifth beat,
+// one beat of form 1 at `early` x 160 after the beat before and `late` x 160
+// before the beat after.
+struct TimedStrip {
+    std::vector<std::uint32_t> words;
+    std::vector<std::uint8_t> class_bytes;
+};
+TimedStrip strip_with(double early, double late) {
+    TimedStrip t;
+    double pos = 400;
+    for (int i = 0; i < 200; ++i) {
+        const bool other = i % 5 == 4;
+        pos += other ? 160 * early : (i % 5 == 0 && i > 0 ? 160 * late : 160);
+        t.words.push_back(make_beat_word(static_cast<std::uint32_t>(pos), 0));
+        t.class_bytes.push_back(other ? 4 * 1 + 2 : 2);
+    }
+    return t;
+}
+
+TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
+    const struct {
+        const char* name;
+        double early, late;
+        int width_class, expected;
+    } cases[] = {
+        // Premature with a full compensatory pause: ventricular even when the
+        // complex is narrow on the 50-Hz grid.
+        {"narrow premature beat, full pause", 0.6, 1.4, kFormNormal, kFormVentricular},
+        {"wide premature beat, full pause", 0.6, 1.4, kFormVentricular, kFormVentricular},
+        // On time and followed by an ordinary interval: a conducted wide
+        // beat (intermittent bundle branch block, pre-excitation).
+        {"wide beat on time", 1.0, 1.0, kFormVentricular, kFormNormal},
+        // Premature without a full pause (an atrial beat with aberration
+        // would be this): the width class stands.
+        {"wide premature beat, sinus reset", 0.7, 1.0, kFormVentricular, kFormVentricular},
+        {"narrow premature beat, sinus reset", 0.7, 1.0, kFormNormal, kFormNormal},
+        // Late beats (escape) keep their width class.
+        {"wide late beat", 1.5, 1.0, kFormVentricular, kFormVentricular},
+        // A T wave or an artefact taken for a beat splits an ordinary interval.
+        {"wide false beat", 0.35, 0.65, kFormVentricular, kFormFalseBeats},
+        {"narrow false beat", 0.35, 0.65, kFormNormal, kFormFalseBeats},
+        // The T wave of a premature beat: the compensatory pause is split.
+        {"false beat after a premature beat", 0.35, 1.05, kFormVentricular, kFormFalseBeats},
+    };
+    for (const auto& c : cases) {
+        const TimedStrip t = strip_with(c.early, c.late);
+        const std::vector<FormRhythm> r = form_rhythm(t.words, t.class_bytes, 2);
+        ASSERT_GE(r[1].beats, 30u) << c.name;
+        EXPECT_NEAR(r[1].prematurity, c.early, 0.01) << c.name;
+        EXPECT_NEAR(r[1].span, c.early + c.late, 0.01) << c.name;
+        EXPECT_EQ(timed_form_class(c.width_class, r[1]), c.expected) << c.name;
+    }
+    // The beats of a false-beat form are marked as noise.
+    TimedStrip t = strip_with(0.35, 0.65);
+    const std::vector<int> classes = {kFormNormal, kFormFalseBeats};
+    apply_beat_classes(t.words, t.class_bytes, classes);
+    EXPECT_EQ(beat_class_code(t.words[4]), kNoiseClassCode);
+    EXPECT_EQ(beat_class_code(t.words[5]), 0u);
+    // Too few timed beats: the width class stands.
+    FormRhythm few;
+    few.beats = 2;
+    few.prematurity = 1.0;
+    few.span = 2.0;
+    EXPECT_EQ(timed_form_class(kFormVentricular, few), kFormVentricular);
+}
+
 TEST(FormClassification, BeatClassCodesFromClassBytesAndFormClasses) {
     const std::vector<int> classes = {kFormNormal, kFormVentricular, kFormCandidate, kFormNormal};
     struct Case {

@@ -3,14 +3,19 @@
 # every record with a reference annotation file (.atr) is imported with
 # vmemtool, analysed by beatproc (mode 5, headless) and compared with its
 # reference by `vmemtool compare`; gross and average rows come out of one
-# compare call over all records. Paced records are reported apart.
+# compare call over all records. Paced records are reported apart. Then the
+# table of the other AF detector setting (ectopic-beat filter off, or on when
+# the main run had it off) on the same detected beats.
 #
 #   ec57.sh BIN [DIR] [OUT]
 #     BIN  the program directory (build/bin)
 #     DIR  folder of WFDB records (default ../shared/ecgdata/mitdb)
 #     OUT  working folder kept for inspection (default: a new temporary one)
 # Environment: PACED (record names reported apart, default "102 104 107 217"),
-#              JOBS (records analysed at once, default: the number of cores).
+#              JOBS (records analysed at once, default: the number of cores),
+#              AF_ECTOPIC_LIMIT (the AF detector's ectopic-beat limit for the
+#              main run, e.g. 0 for the detector without the filter; default:
+#              beatproc's own default).
 set -euo pipefail
 
 BIN=$(cd "$1" && pwd)
@@ -26,6 +31,12 @@ OUT=$(cd "$OUT" && pwd)
 # their own. A private bus directory keeps the end messages away from a
 # Virovu the user may have running, and a private configuration directory
 # keeps the registry values out of the user's.
+set_af_limit() { # CONFIG_DIR LIMIT: the registry value beatproc reads
+    printf '[Software\\Norvesk\\Zadovu Z4\\Settings\\AF Properties]\n"Ectopic Filter Limit"="%s"\n' \
+        "$2" > "$1/registry.txt"
+}
+export -f set_af_limit
+
 analyse_one() {
     local rec=$1 dir=$2 bin=$3 out=$4
     local work="$out/$rec"
@@ -35,6 +46,7 @@ analyse_one() {
     cp -l "$bin/beatproc" "$work/prog/" 2>/dev/null || cp "$bin/beatproc" "$work/prog/"
     cp "$bin/huffman.ko2" "$work/prog/"
     printf 'TAROLT_LANGUAGE=2\n' > "$work/prog/color.ini"
+    [ -z "${AF_ECTOPIC_LIMIT:-}" ] || set_af_limit "$work/config" "$AF_ECTOPIC_LIMIT"
     if ! "$bin/vmemtool" import "$dir/$rec" -o "$work/data" > "$work/import.log" 2>&1; then
         echo "$rec: import failed: $(tail -n 1 "$work/import.log")" >&2
         return 0
@@ -48,6 +60,23 @@ analyse_one() {
         return 0
     fi
     echo "$rec" > "$work/done"
+    # The other AF detector setting on the same beats: a copy re-analysed in
+    # mode 4 (arrhythmia and AF stage again, the beats as detected) with
+    # the ectopic filter off, or on at its default when the main run had it off.
+    local other="$work/other"
+    mkdir -p "$other/config" "$other/bus"
+    chmod 700 "$other/bus"
+    cp -r "$work/data" "$other/data"
+    if [ "${AF_ECTOPIC_LIMIT:-}" = 0 ]; then
+        : # no registry file: beatproc's default
+    else
+        set_af_limit "$other/config" 0
+    fi
+    printf '1.6 4 32 150 480 20 60\n' > "$other/data/do.mem"
+    if env QT_QPA_PLATFORM=offscreen HOLTER_CONFIG_DIR="$other/config" HOLTER_BUS_DIR="$other/bus" \
+         "$work/prog/beatproc" --data "$other/data" > "$other/beatproc.log" 2>&1; then
+        echo "$rec" > "$other/done"
+    fi
 }
 export -f analyse_one
 
@@ -82,6 +111,23 @@ if [ ${#pairs[@]} -gt 0 ]; then
     echo "Records without pacing"
     "$BIN/vmemtool" compare "${pairs[@]}" | tee "$OUT/ec57.txt" || status=1
     "$BIN/vmemtool" compare "${pairs[@]}" --json > "$OUT/ec57.json" || status=1
+fi
+# The per-record table of a comparison, without the confusion matrices.
+table_only() { awk '/^Record / { table = 1 } table && /^$/ { exit } table'; }
+other_pairs=()
+for rec in "${records[@]}"; do
+    [[ " $PACED " == *" $rec "* ]] && continue
+    [ -e "$OUT/$rec/other/done" ] && other_pairs+=("$DIR/$rec.atr" "$OUT/$rec/other/data/virovu.mem")
+done
+if [ ${#other_pairs[@]} -gt 0 ]; then
+    echo
+    if [ "${AF_ECTOPIC_LIMIT:-}" = 0 ]; then
+        echo "Records without pacing, AF detector with the ectopic-beat filter (default)"
+    else
+        echo "Records without pacing, AF detector without the ectopic-beat filter (registry value \"Ectopic Filter Limit\" = 0)"
+    fi
+    "$BIN/vmemtool" compare "${other_pairs[@]}" > "$OUT/ec57-other-af.txt" || status=1
+    table_only < "$OUT/ec57-other-af.txt"
 fi
 if [ ${#paced_pairs[@]} -gt 0 ]; then
     echo

@@ -1,8 +1,10 @@
 #pragma once
-// The atrial-fibrillation detector's constants. The detector always runs
-// with these values; the main application and the analysis engine write
-// them to the registry store at every start (af_registry.h) but never read
-// them back.
+// The atrial-fibrillation detector's constants. The detector runs with the
+// twelve filter and decider values below; the main application and the
+// analysis engine write them to the registry store at every start
+// (af_registry.h) but never read them back. The ectopic-beat limit is the one
+// value the engine reads from there (0 turns the ectopic filter off and gives
+// the detector without it).
 namespace cfg {
 
 struct AfParameters {
@@ -18,8 +20,21 @@ struct AfParameters {
     double comparator_level_low = 0.0475;      // comparator switches off at or below
     double decider_filling_coefficient = 0.75; // share of the window that must be irregular
     int decider_window_width_ms = 60000;       // sliding decider window
+    // Ectopic-beat filter on the RR series: a beat whose interval lies more
+    // than this share below or above the recent rhythm (median of the last
+    // eight intervals) is premature or compensatory, and the intervals on both
+    // sides of it are left out of the irregularity measure. 0 = no filter.
+    double ectopic_limit = 0.2;
 };
 
 inline constexpr AfParameters kAfDefaults{};
+
+// The detector without the ectopic-beat filter (every interval of the chain
+// is measured).
+inline constexpr AfParameters kAfWithoutEctopicFilter = [] {
+    AfParameters p;
+    p.ectopic_limit = 0.0;
+    return p;
+}();
 
 } // namespace cfg

@@ -22,4 +22,20 @@ af_registry_values(const AfParameters& parameters = kAfDefaults);
 // (the others are still written).
 bool write_af_registry(const AfParameters& parameters = kAfDefaults);
 
+// The ectopic-beat limit of the detector (AfParameters::ectopic_limit) under
+// the same key, a share written with "%f" ("0.200000"). "0" (or any value at
+// or below 0) gives the detector without the ectopic filter.
+inline constexpr std::string_view kAfEctopicLimitName = "Ectopic Filter Limit";
+
+struct AfSettingsRead {
+    AfParameters parameters = kAfDefaults;
+    std::string warning; // a value that could not be used, in the engine's words; else empty
+};
+
+// The detector's settings: the defaults with the ectopic limit from the
+// registry store. A missing value is written with the default so that it
+// can be found and changed; a value that is no number, or above 1, is
+// reported and the default used.
+AfSettingsRead read_af_settings();
+
 } // namespace cfg

@@ -12,10 +12,22 @@
 // the chain (unusable beats), the episode ends at the last interval before
 // the break instead. Everything in double precision with the constants
 // of cfg::AfParameters.
+//
+// Ectopic-beat filter (on unless the limit is 0): before an interval enters
+// the filters, its beat is judged against the recent rhythm, the median of
+// the eight intervals before it (all of the chain, left out or not). A beat
+// whose interval lies more than the limit below (premature) or above
+// (compensatory, missed beat, pause) that median is ectopic: its own interval
+// and the interval after it are left out, so the filters and the decider see
+// the underlying rhythm. Atrial and ventricular premature beats, bigeminy,
+// false beats that split an interval and missed beats no longer read as
+// irregular; in fibrillation enough intervals stay in, and they stay
+// irregular. A left-out interval is not a break in the chain.
 #include "common/af_defaults.h"
 #include "common/recording_file.h"
 #include "common/recording_records.h"
 #include "engine/result_files.h"
+#include "engine/running_median.h"
 
 #include <cstdint>
 #include <deque>
@@ -107,11 +119,18 @@ class AfDetector {
     // Observation for tests and measurements.
     bool comparator_on() const { return comparator_.on(); }
     double last_smoothed() const { return last_smoothed_; }
-    std::size_t intervals() const { return intervals_; }
+    std::size_t intervals() const { return intervals_; } // formed in the chain
     std::size_t irregular_intervals() const { return irregular_intervals_; }
+
+    std::size_t left_out_intervals() const { return left_out_intervals_; }
 
   private:
     void on_interval(std::int64_t rr_ms, std::int64_t time_ms);
+    // Ectopic filter: decides about the waiting interval, given the interval
+    // after it (none after a break or at the end); measures it unless left out.
+    void judge_pending(std::optional<std::int64_t> next_rr_ms);
+    // The filters, the comparator, the decider and the episodes for one interval.
+    void measure(const RrRecord& interval);
     void bookkeep(bool af, const RrRecord& record, bool after_break);
 
     cfg::AfParameters p_;
@@ -132,6 +151,13 @@ class AfDetector {
     std::uint32_t last_interval_beat_ = 0;
     std::optional<RrRecord> end_candidate_;
     std::optional<RrRecord> last_record_; // the interval fed before the current one
+    bool unusable_since_record_ = false;  // a chain break since the last record
+    // Ectopic-beat filter: the last eight intervals of the chain (ring) and
+    // whether the beat that starts the next interval was ectopic.
+    RunningMedian<std::int64_t, 8> recent_rr_ms_;
+    bool previous_beat_ectopic_ = false;
+    std::optional<RrRecord> pending_; // the interval waiting for the next one
+    std::size_t left_out_intervals_ = 0;
 };
 
 // Runs the detector over a beat table (time = position x 5 ms). `progress`

@@ -66,6 +66,7 @@ struct ArrhythmiaStageReport {
 // reported in `report` only.
 FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits& limits,
                                 const std::function<void(int)>& progress = {},
-                                ArrhythmiaStageReport* report = nullptr);
+                                ArrhythmiaStageReport* report = nullptr,
+                                const cfg::AfParameters& af = cfg::kAfDefaults);
 
 } // namespace engine

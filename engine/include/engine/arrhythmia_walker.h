@@ -8,6 +8,7 @@
 // b[-1] is the newest non-excluded beat, b[-4] the oldest of the register's
 // four; the register holds 1 for a ventricular beat, newest in bit 0.
 #include "engine/event_record.h"
+#include "engine/running_median.h"
 
 #include <array>
 #include <cstdint>
@@ -105,6 +106,23 @@ class ArrhythmiaWalker {
 
     std::uint64_t lost_signal_units_ = 0;
     std::vector<std::uint32_t> sv_beats_;
+
+    // Prematurity reference: the median of the last eight intervals between
+    // consecutive non-ventricular beats (none across a ventricular or
+    // excluded beat) that were not premature themselves. Premature intervals
+    // stay out, so a run does not drag the reference along; after a streak
+    // of kMaxPrematureStreak premature intervals the rhythm is taken as it
+    // is and they go in again.
+    void update_prematurity_reference(std::uint32_t interval, bool valid);
+    void premature_runs(std::uint64_t q);
+    static constexpr int kMaxPrematureStreak = 64;
+    RunningMedian<std::uint32_t, 8> sinus_rr_;
+    std::uint32_t reference_ = 0;   // before the newest interval; 0 = not known yet
+    bool newest_premature_ = false; // the newest interval is premature (valid intervals only)
+    int premature_streak_ = 0;
+    // A run of premature beats being followed: beat indices and intervals.
+    std::vector<std::uint32_t> run_beats_;
+    std::uint32_t run_min_rr_ = 0, run_max_rr_ = 0;
 };
 
 } // namespace engine

@@ -12,10 +12,14 @@ namespace engine {
 inline constexpr int kFormRecordBytes = 60; // 30 samples of channel 1, then 30 of channel 2
 using FormRecord = std::array<std::uint8_t, kFormRecordBytes>;
 
-// Form classes: 0 normal, 2 ventricular, 8 candidate (wide on one channel).
+// Form classes: 0 normal, 2 ventricular, 8 candidate (wide on one channel),
+// 9 false beats (below).
 inline constexpr int kFormNormal = 0;
 inline constexpr int kFormVentricular = 2;
 inline constexpr int kFormCandidate = 8;
+// A form whose beats split ordinary intervals early (T waves, artefacts
+// taken for beats): its beats are marked like those of the noise form.
+inline constexpr int kFormFalseBeats = 9;
 
 struct FormWidth {
     int channel1 = 0;
@@ -38,6 +42,35 @@ std::vector<FormIntervals> form_intervals(std::span<const std::uint32_t> beat_wo
                                           std::size_t form_count);
 // A candidate is ventricular after a full compensatory pause or when interpolated.
 bool candidate_is_ventricular(const FormIntervals& rr);
+
+// Timing of a form's beats against the dominant rhythm: R is the median of
+// the last eight intervals between consecutive beats of form 0 before the
+// beat; b the interval before the beat, c the one after. Medians over the
+// form's beats (those with R known) of b / R (prematurity: about 1 on time,
+// below 0.8 premature) and (b + c) / R (span: about 2 with a full
+// compensatory pause or a beat on time, about 1 for a beat that splits an
+// ordinary interval). Form 0 itself is not timed (no beats).
+struct FormRhythm {
+    double prematurity = 0;
+    double span = 0;
+    std::uint32_t beats = 0; // beats with R known
+};
+std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> beat_words,
+                                    std::span<const std::uint8_t> class_bytes,
+                                    std::size_t form_count);
+// The class of a form from its width class (0 or 2) and its timing: a wide
+// form whose beats come on time (prematurity 0.9..1.1, span 1.8..2.2) is a
+// conducted rhythm (bundle branch block, pre-excitation) and normal; a
+// narrow form whose beats are premature (at most 0.8) with a full
+// compensatory pause (span at least 1.8) is ventricular. Forms with fewer
+// than three timed beats keep their width class. A form whose beats come
+// early (prematurity below 0.45) and are followed sooner than a full
+// compensatory pause (span 0.8..1.5) is false beats (kFormFalseBeats),
+// whatever its width: T waves and artefacts split the interval they fall in
+// (span about 1, or about 1.4 for the T wave of a premature beat), while a
+// real beat that early either leaves a full pause (span 2) or is a rare
+// interpolated one.
+int timed_form_class(int width_class, const FormRhythm& rhythm);
 
 // Classes of all forms; form 0 (the most frequent form) is not classified.
 std::vector<int> classify_forms(std::span<const FormRecord> forms,

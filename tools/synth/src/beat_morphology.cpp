@@ -34,7 +34,7 @@ constexpr PhaseWave kS{0.176, 0.063, -0.25, -0.45, PhaseWave::None};
 constexpr PhaseWave kT1{1.54, 0.35, 0.22, 0.12, PhaseWave::Repolarisation};
 constexpr PhaseWave kT2{1.82, 0.22, 0.16, 0.09, PhaseWave::Repolarisation};
 
-constexpr ShapeDef kShapes[6] = {
+constexpr ShapeDef kShapes[7] = {
     // Sinus
     {{kSinusP, kQ, kR, kS, kT1, kT2}, 6, 0.30},
     // SvPremature: earlier, inverted P on lead 1
@@ -57,6 +57,15 @@ constexpr ShapeDef kShapes[6] = {
       {2.00, 0.47, 0.40, -0.45, PhaseWave::Repolarisation}},
      4,
      0.60},
+    // SinusBbb: sinus P, small r, late broad R' on lead 1 and a broad slurred
+    // S on lead 2 (QRS about 140 ms), T opposite to the terminal QRS
+    {{kSinusP,
+      {-0.25, 0.07, 0.35, -0.10, PhaseWave::None},
+      {0.0, 0.11, 1.10, -0.20, PhaseWave::None},
+      {0.30, 0.13, 0.55, -0.55, PhaseWave::None},
+      {1.60, 0.40, -0.18, 0.14, PhaseWave::Repolarisation}},
+     5,
+     0.55},
 };
 
 double clamp_rr(double rr_s) {
@@ -106,7 +115,7 @@ double qrs_peak_offset_s(const ShapeDef& def) {
 
 BeatMorphology::BeatMorphology(double lead1_gain, double lead2_gain)
     : gain_{lead1_gain, lead2_gain} {
-    for (int s = 0; s < 6; ++s)
+    for (int s = 0; s < static_cast<int>(peak_shift_s_.size()); ++s)
         peak_shift_s_[s] = qrs_peak_offset_s(kShapes[s]);
 }
 

@@ -22,6 +22,7 @@ enum class BeatShape : std::uint8_t {
     AfConducted,   // normal QRS, no P wave (f waves come separately)
     Ventricular0,  // wide, no P, discordant T (focus 0)
     Ventricular1,  // wide, opposite polarity (focus 1)
+    SinusBbb,      // normal P, wide QRS of bundle branch block (rsR'), discordant T
 };
 
 // One Gaussian wave in time units for a given beat.
@@ -52,7 +53,7 @@ class BeatMorphology {
   private:
     double gain_[2];
     // Offset that puts the peak of each shape's QRS at 0 (computed once).
-    std::array<double, 6> peak_shift_s_{};
+    std::array<double, 7> peak_shift_s_{};
 };
 
 } // namespace synth

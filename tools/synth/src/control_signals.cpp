@@ -120,6 +120,18 @@ void ControlSignals::make_rr(Prng& rng) {
     }
 }
 
+void ControlSignals::hold_sinus_rate(double start_s, double end_s, double bpm) {
+    constexpr double kRampS = 5.0;
+    for (std::size_t i = 0; i < points_; ++i) {
+        const double t = static_cast<double>(i) / kGridRateHz;
+        if (t < start_s - kRampS || t > end_s + kRampS) continue;
+        const double w = std::clamp(std::min(t - (start_s - kRampS), end_s + kRampS - t) / kRampS, 0.0, 1.0);
+        const double trend_bpm = std::clamp(hr_bpm_[i], 35.0, 180.0);
+        const double target_bpm = trend_bpm + w * (bpm - trend_bpm);
+        rr_s_[i] *= trend_bpm / target_bpm;
+    }
+}
+
 void ControlSignals::make_baseline(Prng& rng) {
     const double resp_mv[2] = {rng.uniform(0.02, 0.05), rng.uniform(0.03, 0.08)};
     for (int lead = 0; lead < 2; ++lead) {

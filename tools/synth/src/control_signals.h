@@ -26,6 +26,10 @@ class ControlSignals {
     // Physical activity, 0 (asleep) .. 1 (exercise): scales muscle noise.
     double activity(double t_s) const { return at(activity_, t_s); }
 
+    // Holds the mean sinus rate at bpm from start_s to end_s (the LF and
+    // respiratory modulation stay), with 5-s ramps from and back to the trend.
+    void hold_sinus_rate(double start_s, double end_s, double bpm);
+
     // Grid values (sample k at k / kGridRateHz), for per-sample interpolation.
     const std::vector<float>& baseline_grid(int lead) const { return baseline_mv_[lead]; }
     const std::vector<float>& activity_grid() const { return activity_; }

@@ -98,8 +98,10 @@ SynthRecording generate(const Scenario& unsorted_scenario, const GeneratorOption
     const std::size_t generation_samples =
         output_samples * static_cast<std::size_t>(rate / kOutputRateHz);
 
-    const ControlSignals control(duration_s, options.start_time_of_day_s,
-                                 Prng::stream(options.seed, kControl));
+    ControlSignals control(duration_s, options.start_time_of_day_s,
+                           Prng::stream(options.seed, kControl));
+    for (const Episode& ep : scenario.episodes)
+        if (ep.kind == EpisodeKind::SinusRate) control.hold_sinus_rate(ep.start_s, ep.end_s, ep.value);
     RhythmPlanner planner(control, Prng::stream(options.seed, kRhythm));
     planner.plan(scenario, duration_s);
 

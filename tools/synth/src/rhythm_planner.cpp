@@ -28,6 +28,9 @@ void RhythmPlanner::plan(const Scenario& scenario, double duration_s) {
     rhythm_.clear();
     episodes_.clear();
     af_.clear();
+    bbb_.clear();
+    for (const Episode& ep : scenario.episodes)
+        if (ep.kind == EpisodeKind::BundleBranchBlock) bbb_.push_back({ep.start_s, ep.end_s});
     beats_.reserve(static_cast<std::size_t>(duration_s * 1.4) + 16);
     t_sinus_next_s_ = kEdgeMargin_s + rng_.uniform(0.0, 0.5);
     double busy_until_s = -1.0;
@@ -203,6 +206,9 @@ double RhythmPlanner::next_sinus_beat(const char* aux, double limit_s) {
 
 void RhythmPlanner::emit(double t_s, char label, BeatShape shape, const char* aux) {
     if (t_s >= duration_s_ - kEdgeMargin_s) return;
+    if (shape == BeatShape::Sinus)
+        for (const AfStretch& b : bbb_)
+            if (t_s >= b.start_s && t_s <= b.end_s) shape = BeatShape::SinusBbb;
     beats_.push_back({t_s, label, shape});
     if (aux == nullptr && rhythm_.empty()) aux = "(N";
     if (aux != nullptr && (rhythm_.empty() || rhythm_.back().aux != aux))

@@ -70,6 +70,7 @@ class RhythmPlanner {
     std::vector<RhythmChange> rhythm_;
     std::vector<EpisodeTruth> episodes_;
     std::vector<AfStretch> af_;
+    std::vector<AfStretch> bbb_; // stretches of bundle branch block
     std::size_t episode_first_beat_ = 0;
 };
 

@@ -88,7 +88,8 @@ std::string check_episode(const Episode& ep, double duration_s) {
         return "a run needs 3 to 50 beats";
     const bool is_rate = ep.kind == EpisodeKind::VentricularTachycardia ||
                          ep.kind == EpisodeKind::SupraventricularTachycardia ||
-                         ep.kind == EpisodeKind::AtrialFibrillation;
+                         ep.kind == EpisodeKind::AtrialFibrillation ||
+                         ep.kind == EpisodeKind::SinusRate;
     if (is_rate && (ep.value < 30.0 || ep.value > 300.0)) return "rate outside 30..300 /min";
     if (ep.kind == EpisodeKind::Pause && ep.end_s - ep.start_s > 30.0)
         return "pause longer than 30 s";

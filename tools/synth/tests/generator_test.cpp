@@ -294,3 +294,52 @@ TEST(Generator, HeartRateTrendFollowsTheBeats) {
 
 } // namespace
 } // namespace synth
+
+namespace synth {
+namespace {
+
+TEST(Generator, SinusRateEpisodeHoldsTheRateAndKeepsEctopicBeats) {
+    const auto rec = generate(script("rate 100 500 45\nspb 300\npause 400 403\n"), clean_options());
+    std::vector<double> sinus_rr;
+    const auto b = beats_in(rec.truth, 150.0, 450.0);
+    for (std::size_t i = 2; i < b.size(); ++i)
+        if (b[i]->label == 'N' && b[i - 1]->label == 'N' && b[i - 2]->label == 'N' &&
+            b[i]->time_s - b[i - 1]->time_s < 2.0)
+            sinus_rr.push_back(b[i]->time_s - b[i - 1]->time_s);
+    ASSERT_GT(sinus_rr.size(), 100u);
+    const double mean = std::accumulate(sinus_rr.begin(), sinus_rr.end(), 0.0) / sinus_rr.size();
+    EXPECT_NEAR(mean, 60.0 / 45.0, 0.05);
+    for (const auto& et : rec.truth.episodes)
+        EXPECT_TRUE(et.produced) << episode_keyword(et.episode.kind);
+}
+
+// Samples of channel 1 within +-200 ms of the beat that lie further from
+// the level 200 ms before it than a third of the largest such deviation.
+int qrs_samples(const SynthRecording& rec, double t_s) {
+    const int c = static_cast<int>(std::lround(t_s * kOutputRateHz));
+    const int base = rec.channel1.at(static_cast<std::size_t>(c - 10));
+    int peak = 0;
+    for (int k = -4; k <= 6; ++k)
+        peak = std::max(peak, std::abs(rec.channel1.at(static_cast<std::size_t>(c + k)) - base));
+    int n = 0;
+    for (int k = -4; k <= 6; ++k)
+        n += 3 * std::abs(rec.channel1.at(static_cast<std::size_t>(c + k)) - base) > peak;
+    return n;
+}
+
+TEST(Generator, BundleBranchBlockWidensTheConductedQrsAndKeepsItNormal) {
+    const auto rec = generate(script("bbb 200 400\n"), clean_options());
+    double normal = 0, blocked = 0;
+    int n_normal = 0, n_blocked = 0;
+    for (const auto& b : rec.truth.beats) {
+        EXPECT_EQ(b.label, 'N');
+        if (b.time_s > 20 && b.time_s < 180) normal += qrs_samples(rec, b.time_s), ++n_normal;
+        if (b.time_s > 220 && b.time_s < 380) blocked += qrs_samples(rec, b.time_s), ++n_blocked;
+    }
+    ASSERT_GT(n_normal, 100);
+    ASSERT_GT(n_blocked, 100);
+    EXPECT_GE(blocked / n_blocked, normal / n_normal + 1.5); // at least 30 ms wider
+}
+
+} // namespace
+} // namespace synth

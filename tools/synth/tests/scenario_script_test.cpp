@@ -52,6 +52,18 @@ TEST(ScenarioScript, ReadsDurationCommentsAndSortsByStart) {
     EXPECT_EQ(r.scenario.episodes[0].kind, EpisodeKind::VentricularBeat);
 }
 
+TEST(ScenarioScript, RateAndBundleBranchBlockOverlapRhythmEpisodes) {
+    const auto r = parse_scenario_script("rate 0 600 45\nbbb 100 500\nspb 200\n", 86400.0);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.scenario.episodes.size(), 3u);
+    EXPECT_EQ(r.scenario.episodes[0].kind, EpisodeKind::SinusRate);
+    EXPECT_DOUBLE_EQ(r.scenario.episodes[0].value, 45.0);
+    EXPECT_EQ(r.scenario.episodes[1].kind, EpisodeKind::BundleBranchBlock);
+    EXPECT_FALSE(is_rhythm_episode(EpisodeKind::SinusRate));
+    EXPECT_FALSE(is_rhythm_episode(EpisodeKind::BundleBranchBlock));
+    EXPECT_DOUBLE_EQ(parse_scenario_script("rate 0 60", 600.0).scenario.episodes.at(0).value, 45.0);
+}
+
 TEST(ScenarioScript, RejectsBadLinesNamingTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"vx 10", "line 1: unknown episode kind \"vx\""},
@@ -66,6 +78,8 @@ TEST(ScenarioScript, RejectsBadLinesNamingTheLine) {
         {"noise 100 200000", "line 1: episode ends after the end of the recording"},
         {"duration -5", "line 1: bad duration"},
         {"pause 10 50", "line 1: pause longer than 30 s"},
+        {"rate 10 50 20", "line 1: rate outside 30..300"},
+        {"bbb 10", "line 1: episode needs an end after its start"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

@@ -34,6 +34,10 @@
 //   noise     muscle-noise burst                                 rms mV [0.25]
 //   motion    electrode motion artefact                          peak mV [1.5]
 //   leadoff   electrode off: "flat" (value 0) or "clip" (1)      flat|clip [flat]
+//   rate      sinus rate held at the value from start_s to end_s  rate /min [45]
+//             (5-s ramps at both ends; e.g. sinus bradycardia)
+//   bbb       bundle branch block: sinus beats conducted with a  (none)
+//             wide QRS (about 140 ms) from start_s to end_s
 //
 // Ectopic beats, runs and tachycardias start with the first premature beat at
 // or after start_s; tachycardias, bigeminy and AF end with the last beat at or
@@ -52,7 +56,7 @@
 //
 // Rhythm episodes (all kinds from vpb to pause) must not overlap: one that
 // starts before an earlier one has ended is not produced (its truth entry says
-// so). st, noise, motion and leadoff may overlap anything.
+// so). st, noise, motion, leadoff, rate and bbb may overlap anything.
 #pragma once
 
 #include <cstdint>
@@ -79,6 +83,8 @@ enum class EpisodeKind {
     NoiseBurst,
     ElectrodeMotion,
     LeadOff,
+    SinusRate,
+    BundleBranchBlock,
 };
 
 // Channel bits: 1 = channel 1, 2 = channel 2.
