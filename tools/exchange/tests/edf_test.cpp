@@ -92,7 +92,7 @@ TEST(Edf, BrokenFilesGiveClearErrors) {
         {"truncated signal", [](auto& b) { b.resize(b.size() - 10); },
          "shorter than the header says"},
         {"date", [](auto& b) { std::memcpy(&b[168], "32.13.02", 8); }, "bad start date"},
-        {"digital range", [](auto& b) { std::memcpy(&b[256 + 3 * 96 + 3 * 8], "200     ", 8); },
+        {"digital range", [](auto& b) { std::memcpy(&b[616], "200     ", 8); },
          "bad digital minimum or maximum"},
         {"TAL", [](auto& b) { b[1024 + 16] = 'x'; }, "bad annotation onset"},
         {"signals", [](auto& b) { std::memcpy(&b[252], "0   ", 4); }, "bad number of signals"},
