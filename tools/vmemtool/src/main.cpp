@@ -3,6 +3,7 @@
 #include "cli_args.h"
 
 #include "compare/compare_command.h"
+#include "vmemtool/batch.h"
 #include "vmemtool/commands.h"
 
 #include <cstdio>
@@ -16,9 +17,12 @@ const char* kUsage =
     "                 [--scale 0..3] [--script FILE] [--kind ordinary|extended] [--table FILE]\n"
     "  vmemtool import RECORD -o DIR [--start ...] [--scale auto|0..3] [--name NAME]\n"
     "                 [--annotator atr] [--kind ordinary|extended] [--table FILE]\n"
+    "                 [--channels A,B] [--ann FILE]   (RECORD: WFDB, EDF/EDF+ or ISHNE)\n"
     "  vmemtool info FILE [--json] [--table FILE]\n"
     "  vmemtool annot FILE -o OUT [--freq F] [--annotator atr]\n"
     "  vmemtool mktable [DIR ...] [-o FILE] [--synth-hours H] [--seed S]\n"
+    "  vmemtool export FILE -o OUT [--format edf,wfdb] [--wfdb-format 212|16]\n"
+    "  vmemtool batch IN_DIR OUT_DIR [-j N] [--sshlogin HOSTS]\n"
     "  vmemtool compare REF TEST [REF TEST ...] [--window 0.15] [--start 300] [--json]\n"
     "                 [--test-fs HZ]\n";
 
@@ -50,6 +54,12 @@ int main(int argc, char** argv) {
         r = vmem::parse_annot(args);
     else if (command == "mktable")
         r = vmem::parse_mktable(args);
+    else if (command == "export")
+        r = vmem::parse_export(args);
+    else if (command == "batch")
+        r = vmem::parse_batch(args);
+    else if (command == "batch-job" && argc == 5) // one record of a batch (run by GNU parallel)
+        r = vmem::run_batch_job(argv[2], argv[3], argv[4]);
     else if (command == "-h" || command == "--help") {
         std::fputs(kUsage, stdout);
         return 0;
