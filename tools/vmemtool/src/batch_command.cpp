@@ -65,12 +65,22 @@ bool run_parallel(const BatchOptions& o, const std::string& job_list, const std:
                   Progress& progress, std::string& error) {
     const std::string vmemtool = (fs::path(plat::program_directory()) / "vmemtool").string();
     std::string cmd = "parallel --will-cite --line-buffer --colsep '\\t'";
-    if (o.jobs > 0) cmd += " -j " + std::to_string(o.jobs);
-    if (!o.sshlogin.empty()) cmd += " --sshlogin " + shell_quote(o.sshlogin);
+    if (o.jobs > 0) {
+        cmd += " -j ";
+        cmd += std::to_string(o.jobs);
+    }
+    if (!o.sshlogin.empty()) {
+        cmd += " --sshlogin ";
+        cmd += shell_quote(o.sshlogin);
+    }
     // parallel quotes {1} and {2} itself; the fixed words are quoted twice
     // because a remote host's shell reads them again.
-    cmd += " " + shell_quote(shell_quote(vmemtool)) + " batch-job {1} {2} " +
-           shell_quote(shell_quote(out_dir)) + " :::: " + shell_quote(job_list) + " 2>&1";
+    for (const std::string& word : {shell_quote(shell_quote(vmemtool)), std::string("batch-job {1} {2}"),
+                                    shell_quote(shell_quote(out_dir)), std::string("::::"),
+                                    shell_quote(job_list), std::string("2>&1")}) {
+        cmd += ' ';
+        cmd += word;
+    }
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) {
         error = "can't start GNU parallel";

@@ -65,7 +65,7 @@ std::vector<BatchRecord> find_batch_records(const std::string& in_dir) {
         }
         if (lower == ".hea" && wfdb_record_with_signals(p))
             found.push_back({p.stem().string(), {"", p.string(), false}});
-        else if ((lower == ".edf" || lower == ".rec") && exchange_kind(p.string()) == ExchangeKind::Edf)
+        else if (lower == ".edf") // a broken one is reported by its import
             found.push_back({p.stem().string(), {"", p.string(), false}});
         else if (lower == ".ecg" && exchange_kind(p.string()) == ExchangeKind::Ishne)
             found.push_back({p.stem().string(), {"", p.string(), false}});

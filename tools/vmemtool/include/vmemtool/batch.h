@@ -5,9 +5,9 @@
 // hosts of --sshlogin (which must see IN_DIR, OUT_DIR and the program
 // directory at the same paths).
 //
-// Records: WFDB headers (NAME.hea with signals), EDF/EDF+ files (*.edf,
-// *.rec), ISHNE files (*.ecg starting "ISHNE1.0"; NAME.ann beside it is its
-// truth) and recordings (*.mem, or virovu.mem in a subfolder).
+// Records: WFDB headers (NAME.hea with signals), EDF/EDF+ files (*.edf),
+// ISHNE files (*.ecg starting "ISHNE1.0"; NAME.ann beside it is its truth)
+// and recordings (*.mem, or virovu.mem in a subfolder).
 //
 // OUT_DIR/NAME/ holds the analysed recording (virovu.mem and the side files
 // beatproc writes beside it), its exports NAME.edf and NAME.hea/.dat/.atr
