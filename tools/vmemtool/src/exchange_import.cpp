@@ -406,9 +406,11 @@ bool import_ishne(const ImportOptions& o, ExchangeEcg& out, std::string& error) 
 ExchangeKind exchange_kind(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     char head[8] = {};
-    if (!in.read(head, sizeof head)) return ExchangeKind::None;
+    in.read(head, sizeof head);
     if (std::memcmp(head, "0       ", 8) == 0) return ExchangeKind::Edf;
     if (std::memcmp(head, xchg::kIshneMagic, 8) == 0) return ExchangeKind::Ishne;
+    // A broken file named as EDF is read as one, so that its fault is named.
+    if (path.size() > 4 && lower(path.substr(path.size() - 4)) == ".edf") return ExchangeKind::Edf;
     return ExchangeKind::None;
 }
 
