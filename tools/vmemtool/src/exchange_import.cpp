@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <thread>
 
 namespace vmem {
 
@@ -99,9 +100,13 @@ bool is_ecg_label(const std::string& label) {
 void to_recording(const std::vector<float>& mv1, double fs1, const std::vector<float>* mv2,
                   double fs2, int scale_code, const std::vector<LeadOffSpan>& gaps,
                   ExchangeEcg& out) {
+    // The resampling is most of an import's time: the second channel is
+    // resampled on a thread of its own (the results do not depend on it).
+    std::vector<float> r2;
+    std::thread second;
+    if (mv2) second = std::thread([&] { r2 = dsp::Resampler(fs2, kSamplesPerSecond).process(*mv2); });
     const std::vector<float> r1 = dsp::Resampler(fs1, kSamplesPerSecond).process(mv1);
-    std::vector<float> r2 =
-        mv2 ? dsp::Resampler(fs2, kSamplesPerSecond).process(*mv2) : std::vector<float>{};
+    if (second.joinable()) second.join();
     const std::size_t n = mv2 ? std::min(r1.size(), r2.size()) : r1.size();
     const std::span<const float> c1(r1.data(), n), c2(r2.data(), mv2 ? n : 0);
     out.scale_code = scale_code == kAutoScale ? auto_scale_code(c1, c2) : scale_code;
