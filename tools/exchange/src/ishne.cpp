@@ -65,7 +65,11 @@ bool parse_header(std::span<const std::uint8_t> b, const char* magic, IshneHeade
     const std::size_t header_end = kHeaderEnd + std::size_t(h.variable_block_bytes);
     const std::uint16_t stored = std::uint16_t(b[8] | (b[9] << 8));
     const std::uint16_t computed = crc_ccitt(b.subspan(f, header_end - f));
+#ifdef HOLTER_FUZZ_IGNORE_CHECKSUM // fuzz builds reach the fields behind the check
+    if (false) {
+#else
     if (stored != computed) {
+#endif
         char t[96];
         std::snprintf(t, sizeof t, "checksum mismatch: the file says 0x%04X, its header gives 0x%04X",
                       stored, computed);
