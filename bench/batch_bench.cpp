@@ -46,18 +46,23 @@ int main() {
             const double c0 = children_cpu_s();
             const auto w0 = std::chrono::steady_clock::now();
             const int rc = std::system(cmd.c_str());
-            const double w = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+            const double w =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
             const double c = children_cpu_s() - c0;
-            std::printf("run %d, -j %d: wall %.2f s, cpu %.2f s, load average before %s%s\n", run + 1,
-                        jobs, w, c, load.c_str(), rc == 0 ? "" : " (batch reported failures)");
+            std::printf("run %d, -j %d: wall %.2f s, cpu %.2f s, load average before %s%s\n",
+                        run + 1, jobs, w, c, load.c_str(),
+                        rc == 0 ? "" : " (batch reported failures)");
             wall[jobs - 1].push_back(w);
             cpu[jobs - 1].push_back(c);
         }
-    for (auto& v : wall) std::sort(v.begin(), v.end());
-    for (auto& v : cpu) std::sort(v.begin(), v.end());
-    std::printf("batch of 26 mitdb records: -j 1 wall %.2f s (cpu %.2f s), -j 2 wall %.2f s (cpu %.2f s), "
-                "speed-up %.2fx (medians of 3)\n",
-                wall[0][1], cpu[0][1], wall[1][1], cpu[1][1], wall[0][1] / wall[1][1]);
+    for (auto& v : wall)
+        std::sort(v.begin(), v.end());
+    for (auto& v : cpu)
+        std::sort(v.begin(), v.end());
+    std::printf(
+        "batch of 26 mitdb records: -j 1 wall %.2f s (cpu %.2f s), -j 2 wall %.2f s (cpu %.2f s), "
+        "speed-up %.2fx (medians of 3)\n",
+        wall[0][1], cpu[0][1], wall[1][1], cpu[1][1], wall[0][1] / wall[1][1]);
     fs::remove_all(out);
     return 0;
 }

@@ -70,7 +70,8 @@ int main() {
         const std::clock_t c0 = std::clock();
         const vmem::CommandResult r = vmem::run_import(o);
         cpu.push_back(double(std::clock() - c0) / CLOCKS_PER_SEC);
-        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
+        wall.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
         if (!r.ok) {
             std::fprintf(stderr, "%s\n", r.message.c_str());
             return 1;
@@ -79,8 +80,9 @@ int main() {
     }
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());
-    std::printf("import 24 h 2-channel 250 Hz EDF: wall %.2f s (median of 5, %.2f..%.2f), cpu %.2f s\n",
-                wall[2], wall[0], wall[4], cpu[2]);
+    std::printf(
+        "import 24 h 2-channel 250 Hz EDF: wall %.2f s (median of 5, %.2f..%.2f), cpu %.2f s\n",
+        wall[2], wall[0], wall[4], cpu[2]);
     fs::remove_all(dir);
     return 0;
 }

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     xchg::IshneHeader h;
     std::vector<xchg::IshneBeat> beats;
     std::string error;
-    if (!xchg::parse_ishne_annotations(std::span<const std::uint8_t>(data, size), h, beats, error)) {
+    if (!xchg::parse_ishne_annotations(std::span<const std::uint8_t>(data, size), h, beats,
+                                       error)) {
         if (error.empty()) std::abort();
         return 0;
     }

@@ -49,7 +49,7 @@ std::string fit_number(double value, std::size_t width) {
                 s.pop_back();
             if (s.back() == '.') s.pop_back();
         }
-        if (s == "-0") s = "0";
+        if (s == "-0") s.erase(0, 1);
         if (s.size() <= width) return s;
     }
     return std::string(text).substr(0, width);

@@ -98,8 +98,8 @@ bool parse_edf_header(std::span<const std::uint8_t> b, EdfHeader& h, std::string
                                " bytes, " + std::to_string(ns) + " signals need " +
                                std::to_string(expected));
     if (b.size() < std::size_t(expected))
-        return fail(error, "the header of " + std::to_string(expected) +
-                               " bytes is cut short at " + std::to_string(b.size()));
+        return fail(error, "the header of " + std::to_string(expected) + " bytes is cut short at " +
+                               std::to_string(b.size()));
     h.header_bytes = int(header_bytes);
     h.record_count = records;
     h.record_duration_s = duration;
@@ -119,7 +119,8 @@ bool parse_edf_header(std::span<const std::uint8_t> b, EdfHeader& h, std::string
         g.prefiltering = fields[7][s];
         g.annotation = h.plus && g.label == kEdfAnnotationLabel;
         std::int64_t dmin = 0, dmax = 0, spr = 0;
-        if (!field_double(fields[3][s], g.physical_min) || !field_double(fields[4][s], g.physical_max))
+        if (!field_double(fields[3][s], g.physical_min) ||
+            !field_double(fields[4][s], g.physical_max))
             return fail(error, which + " (" + g.label + "): bad physical minimum or maximum");
         if (!field_int(fields[5][s], dmin) || !field_int(fields[6][s], dmax) || dmin < -32768 ||
             dmax > 32767 || dmax <= dmin)

@@ -50,8 +50,7 @@ bool check_onsets(EdfFile& f, std::string& error) {
             f.record_onsets_s[r] = double(r) * h.record_duration_s;
             continue;
         }
-        if (r > 0 && f.record_onsets_s[r] <
-                         f.record_onsets_s[r - 1] + h.record_duration_s - 1e-6)
+        if (r > 0 && f.record_onsets_s[r] < f.record_onsets_s[r - 1] + h.record_duration_s - 1e-6)
             return fail(error, "data record " + std::to_string(r + 1) + " starts at " +
                                    std::to_string(f.record_onsets_s[r]) +
                                    " s, before the previous one ends");
@@ -71,10 +70,10 @@ bool parse_edf(std::span<const std::uint8_t> bytes, EdfFile& f, std::string& err
     if (h.record_count == -1) {
         h.record_count = whole;
     } else if (whole < h.record_count) {
-        return fail(error, "the signal is shorter than the header says: " +
-                               std::to_string(h.record_count) + " data records of " +
-                               std::to_string(rb) + " bytes, the file holds " +
-                               std::to_string(whole));
+        return fail(
+            error, "the signal is shorter than the header says: " + std::to_string(h.record_count) +
+                       " data records of " + std::to_string(rb) + " bytes, the file holds " +
+                       std::to_string(whole));
     }
     f.data = bytes.subspan(std::size_t(h.header_bytes), std::size_t(h.record_count * rb));
     f.record_onsets_s.assign(std::size_t(h.record_count), 0.0);

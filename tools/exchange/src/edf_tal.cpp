@@ -2,8 +2,8 @@
 
 #include "ascii_fields.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace xchg {

@@ -79,26 +79,34 @@ bool encode_edf(const EdfWriteInput& in, std::vector<std::uint8_t>& out, std::st
 
     std::string h;
     const std::size_t ns = specs.size();
-    bool ok = put_field(h, "0", 8) && put_field(h, in.patient.substr(0, 80), 80) &&
-              put_field(h, in.recording.substr(0, 80), 80) &&
-              put_field(h, two_digits(in.day, in.month, in.year), 8) &&
-              put_field(h, two_digits(in.hour, in.minute, in.second), 8) &&
-              put_field(h, std::to_string(256 + 256 * ns), 8) &&
-              put_field(h, in.plus ? "EDF+C" : "", 44) &&
-              put_field(h, std::to_string(records), 8) &&
-              put_field(h, fit_number(in.record_duration_s, 8), 8) &&
-              put_field(h, std::to_string(ns), 4);
-    for (const EdfSignal& s : specs) ok = ok && put_field(h, s.label.substr(0, 16), 16);
-    for (const EdfSignal& s : specs) ok = ok && put_field(h, s.transducer.substr(0, 80), 80);
-    for (const EdfSignal& s : specs) ok = ok && put_field(h, s.physical_dimension.substr(0, 8), 8);
-    for (const EdfSignal& s : specs) ok = ok && put_field(h, fit_number(s.physical_min, 8), 8);
-    for (const EdfSignal& s : specs) ok = ok && put_field(h, fit_number(s.physical_max, 8), 8);
-    for (const EdfSignal& s : specs) ok = ok && put_field(h, std::to_string(s.digital_min), 8);
-    for (const EdfSignal& s : specs) ok = ok && put_field(h, std::to_string(s.digital_max), 8);
-    for (const EdfSignal& s : specs) ok = ok && put_field(h, s.prefiltering.substr(0, 80), 80);
+    bool ok =
+        put_field(h, "0", 8) && put_field(h, in.patient.substr(0, 80), 80) &&
+        put_field(h, in.recording.substr(0, 80), 80) &&
+        put_field(h, two_digits(in.day, in.month, in.year), 8) &&
+        put_field(h, two_digits(in.hour, in.minute, in.second), 8) &&
+        put_field(h, std::to_string(256 + 256 * ns), 8) &&
+        put_field(h, in.plus ? "EDF+C" : "", 44) && put_field(h, std::to_string(records), 8) &&
+        put_field(h, fit_number(in.record_duration_s, 8), 8) && put_field(h, std::to_string(ns), 4);
+    for (const EdfSignal& s : specs)
+        ok = ok && put_field(h, s.label.substr(0, 16), 16);
+    for (const EdfSignal& s : specs)
+        ok = ok && put_field(h, s.transducer.substr(0, 80), 80);
+    for (const EdfSignal& s : specs)
+        ok = ok && put_field(h, s.physical_dimension.substr(0, 8), 8);
+    for (const EdfSignal& s : specs)
+        ok = ok && put_field(h, fit_number(s.physical_min, 8), 8);
+    for (const EdfSignal& s : specs)
+        ok = ok && put_field(h, fit_number(s.physical_max, 8), 8);
+    for (const EdfSignal& s : specs)
+        ok = ok && put_field(h, std::to_string(s.digital_min), 8);
+    for (const EdfSignal& s : specs)
+        ok = ok && put_field(h, std::to_string(s.digital_max), 8);
+    for (const EdfSignal& s : specs)
+        ok = ok && put_field(h, s.prefiltering.substr(0, 80), 80);
     for (const EdfSignal& s : specs)
         ok = ok && put_field(h, std::to_string(s.samples_per_record), 8);
-    for (std::size_t s = 0; s < ns; ++s) ok = ok && put_field(h, "", 32);
+    for (std::size_t s = 0; s < ns; ++s)
+        ok = ok && put_field(h, "", 32);
     if (!ok) return fail(error, "a header field does not fit its width");
 
     std::int64_t record_bytes = 0;
@@ -113,7 +121,7 @@ bool encode_edf(const EdfWriteInput& in, std::vector<std::uint8_t>& out, std::st
             for (std::int64_t i = 0; i < n; ++i, p += 2) {
                 const std::size_t k = std::size_t(r * n + i);
                 // Past the end of a signal its last sample is held.
-                const std::int16_t v = s.digital.empty() ? 0
+                const std::int16_t v = s.digital.empty()      ? 0
                                        : k < s.digital.size() ? s.digital[k]
                                                               : s.digital.back();
                 p[0] = std::uint8_t(std::uint16_t(v) & 0xFF);

@@ -58,8 +58,7 @@ bool parse_header(std::span<const std::uint8_t> b, const char* magic, IshneHeade
     h.samples_per_lead = i32(b, f + 4);
     h.variable_block_offset = i32(b, f + 8);
     h.data_offset = i32(b, f + 12);
-    if (h.variable_block_bytes < 0 ||
-        std::uint64_t(h.variable_block_bytes) > b.size() - kHeaderEnd)
+    if (h.variable_block_bytes < 0 || std::uint64_t(h.variable_block_bytes) > b.size() - kHeaderEnd)
         return fail(error, "variable block of " + std::to_string(h.variable_block_bytes) +
                                " bytes does not fit the file");
     const std::size_t header_end = kHeaderEnd + std::size_t(h.variable_block_bytes);
@@ -71,8 +70,9 @@ bool parse_header(std::span<const std::uint8_t> b, const char* magic, IshneHeade
     if (stored != computed) {
 #endif
         char t[96];
-        std::snprintf(t, sizeof t, "checksum mismatch: the file says 0x%04X, its header gives 0x%04X",
-                      stored, computed);
+        std::snprintf(t, sizeof t,
+                      "checksum mismatch: the file says 0x%04X, its header gives 0x%04X", stored,
+                      computed);
         return fail(error, t);
     }
     h.version = i16(b, f + 16);
@@ -144,9 +144,8 @@ std::vector<std::uint8_t> encode_header(const IshneHeader& h, const char* magic,
 }
 
 void seal(std::vector<std::uint8_t>& b, std::size_t variable_bytes) {
-    const std::uint16_t crc = crc_ccitt(
-        std::span<const std::uint8_t>(b).subspan(kIshnePreambleBytes,
-                                                 kIshneFixedBlockBytes + variable_bytes));
+    const std::uint16_t crc = crc_ccitt(std::span<const std::uint8_t>(b).subspan(
+        kIshnePreambleBytes, kIshneFixedBlockBytes + variable_bytes));
     put16(b, 8, crc);
 }
 

@@ -49,8 +49,8 @@ TEST(Edf, WritesAndReadsBackSignalsAnnotationsAndStart) {
     EXPECT_NEAR(mv[0], -1.0, 1e-6);
     EXPECT_NEAR(mv[19], 0.9, 1e-6);
     EXPECT_NEAR(xchg::edf_physical(f, 1)[3], 750.0, 1e-3);
-    EXPECT_EQ(f.annotations, (std::vector<EdfAnnotation>{
-                                 {0.25, -1, "N"}, {1.0, 2.5, "(AFIB"}, {1.2, -1, "V"}}));
+    EXPECT_EQ(f.annotations,
+              (std::vector<EdfAnnotation>{{0.25, -1, "N"}, {1.0, 2.5, "(AFIB"}, {1.2, -1, "V"}}));
     EXPECT_DOUBLE_EQ(f.record_onsets_s[4], 2.0);
 }
 
@@ -85,11 +85,13 @@ TEST(Edf, BrokenFilesGiveClearErrors) {
         const char* message;
     };
     const Case cases[] = {
-        {"short", [](auto& b) { b.resize(100); }, "fewer than the 256"},
+        {"short", [](auto& b) { b.erase(b.begin() + std::ptrdiff_t(100), b.end()); },
+         "fewer than the 256"},
         {"version", [](auto& b) { b[0] = 0xFF; }, "not an EDF file"},
         {"header length", [](auto& b) { std::memcpy(&b[184], "700     ", 8); },
          "wrong header length"},
-        {"truncated signal", [](auto& b) { b.resize(b.size() - 10); },
+        {"truncated signal",
+         [](auto& b) { b.erase(b.begin() + std::ptrdiff_t(b.size() - 10), b.end()); },
          "shorter than the header says"},
         {"date", [](auto& b) { std::memcpy(&b[168], "32.13.02", 8); }, "bad start date"},
         {"digital range", [](auto& b) { std::memcpy(&b[616], "200     ", 8); },
@@ -111,26 +113,32 @@ TEST(Edf, UnknownRecordCountIsTakenFromTheFileLength) {
     std::string error;
     ASSERT_TRUE(xchg::encode_edf(two_signals(4), bytes, error)) << error;
     std::memcpy(&bytes[236], "-1      ", 8);
-    bytes.resize(bytes.size() - 7); // the last record cut short: dropped
+    bytes.erase(bytes.begin() + std::ptrdiff_t(bytes.size() - 7),
+                bytes.end()); // the last record cut short: dropped
     xchg::EdfFile f;
     ASSERT_TRUE(xchg::parse_edf(bytes, f, error)) << error;
     EXPECT_EQ(f.header.record_count, 3);
 }
 
 TEST(EdfTal, ParsesOnsetsDurationsAndSeveralTexts) {
-    const std::string b = std::string("+0\x14\x14\0+3.5\x15" "1.25\x14" "A\x14" "B\x14\0", 22) +
+    const std::string b = std::string("+0\x14\x14\0+3.5\x15"
+                                      "1.25\x14"
+                                      "A\x14"
+                                      "B\x14\0",
+                                      22) +
                           std::string(4, '\0');
     double onset = -1;
     std::vector<EdfAnnotation> out;
     std::string error;
-    ASSERT_TRUE(xchg::parse_tals(std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()),
-                                 onset, out, error))
+    ASSERT_TRUE(xchg::parse_tals(
+        std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()), onset, out, error))
         << error;
     EXPECT_EQ(onset, 0.0);
     EXPECT_EQ(out, (std::vector<EdfAnnotation>{{3.5, 1.25, "A"}, {3.5, 1.25, "B"}}));
     const std::string bad = std::string("3.5\x14\x14\0", 6);
-    EXPECT_FALSE(xchg::parse_tals(
-        std::span(reinterpret_cast<const std::uint8_t*>(bad.data()), bad.size()), onset, out, error));
+    EXPECT_FALSE(
+        xchg::parse_tals(std::span(reinterpret_cast<const std::uint8_t*>(bad.data()), bad.size()),
+                         onset, out, error));
 }
 
 } // namespace

@@ -40,9 +40,9 @@ TEST(Ishne, ReadsHeaderVariableBlockAndLeadsInMillivolts) {
     EXPECT_EQ(ecg.header.variable_block, (std::vector<std::uint8_t>{'v', 'a', 'r'}));
     EXPECT_EQ(xchg::ishne_lead_name(ecg.header.lead_spec[1]), "V5");
     ASSERT_EQ(ecg.mv.size(), 2u);
-    EXPECT_NEAR(ecg.mv[0][1], 1.0, 1e-6);  // 400 x 2.5 uV
+    EXPECT_NEAR(ecg.mv[0][1], 1.0, 1e-6); // 400 x 2.5 uV
     EXPECT_NEAR(ecg.mv[0][2], -1.0, 1e-6);
-    EXPECT_NEAR(ecg.mv[1][0], 1.0, 1e-6);  // 200 x 5 uV
+    EXPECT_NEAR(ecg.mv[1][0], 1.0, 1e-6); // 200 x 5 uV
 }
 
 TEST(Ishne, BrokenFilesGiveClearErrors) {
@@ -55,8 +55,11 @@ TEST(Ishne, BrokenFilesGiveClearErrors) {
     const Case cases[] = {
         {"checksum", [](auto& b) { b[100] ^= 1; }, "checksum mismatch"},
         {"magic", [](auto& b) { b[0] = 'X'; }, "not an ISHNE file"},
-        {"short header", [](auto& b) { b.resize(300); }, "fewer than the 522"},
-        {"short signal", [](auto& b) { b.resize(b.size() - 2); }, "shorter than the header says"},
+        {"short header", [](auto& b) { b.erase(b.begin() + std::ptrdiff_t(300), b.end()); },
+         "fewer than the 522"},
+        {"short signal",
+         [](auto& b) { b.erase(b.begin() + std::ptrdiff_t(b.size() - 2), b.end()); },
+         "shorter than the header says"},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = good;

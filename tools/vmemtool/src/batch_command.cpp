@@ -75,9 +75,10 @@ bool run_parallel(const BatchOptions& o, const std::string& job_list, const std:
     }
     // parallel quotes {1} and {2} itself; the fixed words are quoted twice
     // because a remote host's shell reads them again.
-    for (const std::string& word : {shell_quote(shell_quote(vmemtool)), std::string("batch-job {1} {2}"),
-                                    shell_quote(shell_quote(out_dir)), std::string("::::"),
-                                    shell_quote(job_list), std::string("2>&1")}) {
+    for (const std::string& word :
+         {shell_quote(shell_quote(vmemtool)), std::string("batch-job {1} {2}"),
+          shell_quote(shell_quote(out_dir)), std::string("::::"), shell_quote(job_list),
+          std::string("2>&1")}) {
         cmd += ' ';
         cmd += word;
     }
@@ -109,7 +110,8 @@ std::string ec57_table(const std::vector<BatchRecord>& records, const std::strin
     for (const BatchRecord& r : records) {
         const std::string dir = join_path(out_dir, r.name);
         if (batch_record_done(out_dir, r.name) && fs::exists(join_path(dir, "truth.atr")))
-            args.insert(args.end(), {join_path(dir, "truth.atr"), join_path(dir, kRecordingFileName)});
+            args.insert(args.end(),
+                        {join_path(dir, "truth.atr"), join_path(dir, kRecordingFileName)});
     }
     if (args.size() == 1) return {};
     args.erase(args.begin());
@@ -154,7 +156,10 @@ CommandResult run_batch(const BatchOptions& o) {
     for (const BatchRecord& r : records) {
         std::string row = read_text(batch_row_path(out_dir, r.name));
         if (row.empty()) row = summary_failed_row(r.name, "no result: the job did not run");
-        if (batch_record_done(out_dir, r.name)) ++done; else ++failed;
+        if (batch_record_done(out_dir, r.name))
+            ++done;
+        else
+            ++failed;
         csv += row;
     }
     if (!write_output(join_path(out_dir, "summary.csv"), csv, error)) return {false, what + error};

@@ -76,8 +76,9 @@ bool run_beatproc(const Job& j, std::string& error) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-    error = WIFEXITED(status) ? "beatproc ended with exit code " + std::to_string(WEXITSTATUS(status))
-                              : "beatproc was killed by signal " + std::to_string(WTERMSIG(status));
+    error = WIFEXITED(status)
+                ? "beatproc ended with exit code " + std::to_string(WEXITSTATUS(status))
+                : "beatproc was killed by signal " + std::to_string(WTERMSIG(status));
     error += " (see " + log + ")";
     return false;
 }
@@ -132,6 +133,9 @@ bool summarise(const Job& j, std::string& row, std::string& error) {
 
 CommandResult run_batch_job(const std::string& name, const std::string& path,
                             const std::string& out_dir) {
+    // The name becomes a folder that a rerun empties: never one that is not its own.
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return {false, "batch-job: bad record name \"" + name + "\""};
     Job j;
     j.name = name;
     j.data = join_path(out_dir, name);
@@ -139,15 +143,16 @@ CommandResult run_batch_job(const std::string& name, const std::string& path,
     j.prog = join_path(j.work, "prog");
     const bool recording = fs::path(path).extension() == ".mem";
     std::string error, row;
-    const bool ok = prepare(j, plat::program_directory(), error) &&
-                    bring_in(j, path, recording, error) &&
-                    write_output(join_path(j.data, "do.mem"), std::string(kFirstAnalysisRun), error) &&
-                    run_beatproc(j, error) && summarise(j, row, error);
+    const bool ok =
+        prepare(j, plat::program_directory(), error) && bring_in(j, path, recording, error) &&
+        write_output(join_path(j.data, "do.mem"), std::string(kFirstAnalysisRun), error) &&
+        run_beatproc(j, error) && summarise(j, row, error);
     if (!ok) row = summary_failed_row(name, error);
     std::string e2;
     std::error_code ec;
     fs::create_directories(j.data, ec);
-    if (!write_output(batch_row_path(out_dir, name), row, e2)) return {false, name + " failed: " + e2};
+    if (!write_output(batch_row_path(out_dir, name), row, e2))
+        return {false, name + " failed: " + e2};
     if (ok) fs::remove_all(j.work, ec);
     return {ok, ok ? name + " ok" : name + " failed: " + error};
 }

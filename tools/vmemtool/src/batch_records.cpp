@@ -59,8 +59,8 @@ std::vector<BatchRecord> find_batch_records(const std::string& in_dir) {
         BatchRecord r;
         if (e.is_directory(ec)) {
             if (fs::exists(p / kRecordingFileName, ec))
-                found.push_back({p.filename().string(),
-                                 {"", (p / kRecordingFileName).string(), true}});
+                found.push_back(
+                    {p.filename().string(), {"", (p / kRecordingFileName).string(), true}});
             continue;
         }
         if (lower == ".hea" && wfdb_record_with_signals(p))
@@ -138,8 +138,8 @@ std::string summary_failed_row(const std::string& name, const std::string& messa
     // As many empty columns as the header has after the message.
     const std::string header = summary_csv_header();
     const auto columns = std::count(header.begin(), header.end(), ',');
-    return csv_field(name) + ",failed," + csv_field(message) + std::string(std::size_t(columns - 2), ',') +
-           '\n';
+    return csv_field(name) + ",failed," + csv_field(message) +
+           std::string(std::size_t(columns - 2), ',') + '\n';
 }
 
 } // namespace vmem

@@ -114,7 +114,8 @@ CommandResult parse_import(CliArgs& a) {
                  {}, e))
         return usage("import", e);
     ImportOptions o;
-    if (a.positional().size() != 1) return usage("import", "give exactly one record (WFDB, EDF or ISHNE)");
+    if (a.positional().size() != 1)
+        return usage("import", "give exactly one record (WFDB, EDF or ISHNE)");
     o.record_path = a.positional()[0];
     o.out_dir = a.value("-o");
     o.name = a.value("--name");

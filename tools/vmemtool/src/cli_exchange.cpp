@@ -32,7 +32,8 @@ CommandResult parse_export(CliArgs& a) {
     const std::string format = a.value("--format", "edf,wfdb");
     o.edf = format == "edf" || format == "edf,wfdb" || format == "wfdb,edf";
     o.wfdb = format == "wfdb" || format == "edf,wfdb" || format == "wfdb,edf";
-    if (!o.edf && !o.wfdb) return usage("export", "bad --format " + format + " (edf, wfdb or edf,wfdb)");
+    if (!o.edf && !o.wfdb)
+        return usage("export", "bad --format " + format + " (edf, wfdb or edf,wfdb)");
     if (a.has("--wfdb-format") && (!to_int(a.value("--wfdb-format"), 16, 212, o.wfdb_format) ||
                                    (o.wfdb_format != 16 && o.wfdb_format != 212)))
         return usage("export", "bad --wfdb-format " + a.value("--wfdb-format") + " (16 or 212)");

@@ -75,7 +75,8 @@ std::vector<std::string> split_list(const std::string& text) {
 }
 
 bool all_digits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // Millivolts per unit of a physical dimension; 0 when it is not a voltage.
@@ -89,7 +90,7 @@ double mv_per_unit(const std::string& dimension) {
 }
 
 bool is_ecg_label(const std::string& label) {
-    static const char* kLeads[] = {"I",  "II", "III", "AVR", "AVL", "AVF", "V1",   "V2",  "V3",
+    static const char* kLeads[] = {"I",  "II", "III", "AVR", "AVL",  "AVF",   "V1",  "V2",  "V3",
                                    "V4", "V5", "V6",  "MLI", "MLII", "MLIII", "CM5", "CC5", "ML"};
     const std::string u = upper(label);
     if (u.find("ECG") != std::string::npos || u.find("EKG") != std::string::npos) return true;
@@ -104,18 +105,21 @@ void to_recording(const std::vector<float>& mv1, double fs1, const std::vector<f
     // resampled on a thread of its own (the results do not depend on it).
     std::vector<float> r2;
     std::thread second;
-    if (mv2) second = std::thread([&] { r2 = dsp::Resampler(fs2, kSamplesPerSecond).process(*mv2); });
+    if (mv2)
+        second = std::thread([&] { r2 = dsp::Resampler(fs2, kSamplesPerSecond).process(*mv2); });
     const std::vector<float> r1 = dsp::Resampler(fs1, kSamplesPerSecond).process(mv1);
     if (second.joinable()) second.join();
     const std::size_t n = mv2 ? std::min(r1.size(), r2.size()) : r1.size();
     const std::span<const float> c1(r1.data(), n), c2(r2.data(), mv2 ? n : 0);
     out.scale_code = scale_code == kAutoScale ? auto_scale_code(c1, c2) : scale_code;
     out.channel1 = quantise(c1, out.scale_code, median_mv(c1));
-    out.channel2 = mv2 ? quantise(c2, out.scale_code, median_mv(c2))
-                       : std::vector<std::uint8_t>(n, 128);
+    out.channel2 =
+        mv2 ? quantise(c2, out.scale_code, median_mv(c2)) : std::vector<std::uint8_t>(n, 128);
     for (const LeadOffSpan& g : gaps) {
-        const auto a = std::size_t(std::clamp(std::ceil(g.start_s * kSamplesPerSecond), 0.0, double(n)));
-        const auto b = std::size_t(std::clamp(std::floor(g.end_s * kSamplesPerSecond), 0.0, double(n)));
+        const auto a =
+            std::size_t(std::clamp(std::ceil(g.start_s * kSamplesPerSecond), 0.0, double(n)));
+        const auto b =
+            std::size_t(std::clamp(std::floor(g.end_s * kSamplesPerSecond), 0.0, double(n)));
         for (std::size_t i = a; i < b; ++i)
             out.channel1[i] = out.channel2[i] = 128;
     }
@@ -166,8 +170,8 @@ bool choose_edf_signals(const xchg::EdfHeader& h, const std::string& wanted, std
     }
     const std::vector<int>& pick = ecg.empty() ? voltage : ecg;
     if (pick.empty())
-        return fail(error, "no ECG channel: no signal is in uV, mV or V (the file has: " +
-                               names + ")");
+        return fail(error,
+                    "no ECG channel: no signal is in uV, mV or V (the file has: " + names + ")");
     out.assign(pick.begin(), pick.begin() + std::min<std::size_t>(2, pick.size()));
     return true;
 }
@@ -233,8 +237,10 @@ ImportTruth edf_truth(const xchg::EdfFile& f, double fs, std::int64_t samples,
     // Rhythm changes before a beat at the same time, as in the reference files.
     std::stable_sort(t.annotations.begin(), t.annotations.end(),
                      [](const wfdb::Annotation& a, const wfdb::Annotation& b) {
-                         if (a.time_samples != b.time_samples) return a.time_samples < b.time_samples;
-                         return a.type_code == wfdb::code::kRhythm && b.type_code != wfdb::code::kRhythm;
+                         if (a.time_samples != b.time_samples)
+                             return a.time_samples < b.time_samples;
+                         return a.type_code == wfdb::code::kRhythm &&
+                                b.type_code != wfdb::code::kRhythm;
                      });
     t.present = beats > 0;
     if (!t.present) t.annotations.clear();
@@ -312,7 +318,8 @@ bool choose_ishne_leads(const xchg::IshneHeader& h, const std::string& wanted,
             if (k >= 0 && k < h.leads) found = k;
         } else {
             for (int k = 0; k < h.leads && found < 0; ++k)
-                if (lower(xchg::ishne_lead_name(h.lead_spec[std::size_t(k)])) == lower(t)) found = k;
+                if (lower(xchg::ishne_lead_name(h.lead_spec[std::size_t(k)])) == lower(t))
+                    found = k;
         }
         if (found < 0)
             return fail(error, "lead \"" + t + "\" not found (the file has " +
@@ -324,16 +331,26 @@ bool choose_ishne_leads(const xchg::IshneHeader& h, const std::string& wanted,
 
 int ishne_code(char label) {
     switch (label) {
-    case 'N': return wfdb::code::kNormal;
-    case 'V': return wfdb::code::kPvc;
-    case 'S': return wfdb::code::kSvpb;
-    case 'A': return wfdb::code::kApc;
-    case 'F': return wfdb::code::kFusion;
-    case 'B': return wfdb::code::kBbb;
-    case 'P': return wfdb::code::kPace;
-    case 'U': return wfdb::code::kUnknown;
-    case 'X': return wfdb::code::kArfct;
-    default: return 0;
+    case 'N':
+        return wfdb::code::kNormal;
+    case 'V':
+        return wfdb::code::kPvc;
+    case 'S':
+        return wfdb::code::kSvpb;
+    case 'A':
+        return wfdb::code::kApc;
+    case 'F':
+        return wfdb::code::kFusion;
+    case 'B':
+        return wfdb::code::kBbb;
+    case 'P':
+        return wfdb::code::kPace;
+    case 'U':
+        return wfdb::code::kUnknown;
+    case 'X':
+        return wfdb::code::kArfct;
+    default:
+        return 0;
     }
 }
 
@@ -384,12 +401,14 @@ bool import_ishne(const ImportOptions& o, ExchangeEcg& out, std::string& error) 
     if (h.samples_per_lead == 0) return fail(error, "the file holds no signal samples");
     const double fs = h.sampling_rate_hz;
     if (h.samples_per_lead / fs > kMaxSeconds)
-        return fail(error, "the file lasts " + std::to_string(std::lround(h.samples_per_lead / fs)) +
+        return fail(error, "the file lasts " +
+                               std::to_string(std::lround(h.samples_per_lead / fs)) +
                                " s, more than the 24 hours a recording holds");
     std::vector<int> leads;
     if (!choose_ishne_leads(h, o.channels, leads, error)) return false;
     for (std::size_t k = 0; k < leads.size(); ++k)
-        out.channel_names += (k ? ", " : "") + xchg::ishne_lead_name(h.lead_spec[std::size_t(leads[k])]);
+        out.channel_names +=
+            (k ? ", " : "") + xchg::ishne_lead_name(h.lead_spec[std::size_t(leads[k])]);
     to_recording(ecg.mv[std::size_t(leads[0])], fs,
                  leads.size() > 1 ? &ecg.mv[std::size_t(leads[1])] : nullptr, fs, o.scale_code, {},
                  out);
@@ -454,13 +473,13 @@ CommandResult run_import_exchange(const ImportOptions& o) {
     in.end_criterion = kEndStopOrder;
     if (!write_imported_recording(o.out_dir, in, table, ecg.truth, error))
         return {false, what + error};
-    return {true, "import " + name + ": wrote " + join_path(o.out_dir, kRecordingFileName) + " (" +
-                      std::to_string(segment_count_for(ecg.channel1.size())) +
-                      " segments, channels " + ecg.channel_names + ", scale code " +
-                      std::to_string(ecg.scale_code) + ")" +
-                      (ecg.truth.present
-                           ? ", truth " + std::to_string(ecg.truth.annotations.size()) + " annotations"
-                           : ", no reference annotations")};
+    return {true,
+            "import " + name + ": wrote " + join_path(o.out_dir, kRecordingFileName) + " (" +
+                std::to_string(segment_count_for(ecg.channel1.size())) + " segments, channels " +
+                ecg.channel_names + ", scale code " + std::to_string(ecg.scale_code) + ")" +
+                (ecg.truth.present
+                     ? ", truth " + std::to_string(ecg.truth.annotations.size()) + " annotations"
+                     : ", no reference annotations")};
 }
 
 } // namespace vmem

@@ -28,8 +28,8 @@ CommandResult run_export(const ExportOptions& o) {
                  std::to_string(o.wfdb_format) + ")";
     }
     return {true, what + "wrote " + wrote + " (" + std::to_string(r.beats.size()) + " beats, " +
-                      std::to_string(r.events.size()) + " events, " +
-                      std::to_string(r.af.size()) + " AF episodes)"};
+                      std::to_string(r.events.size()) + " events, " + std::to_string(r.af.size()) +
+                      " AF episodes)"};
 }
 
 } // namespace vmem

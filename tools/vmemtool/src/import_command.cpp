@@ -82,11 +82,12 @@ CommandResult run_import(const ImportOptions& o) {
     truth.annotations = std::move(reference);
     truth.comment = "reference annotations of " + record + "." + o.annotator;
     if (!write_imported_recording(o.out_dir, in, table, truth, error)) return fail(record, error);
-    return {true, "import " + record + ": wrote " + join_path(o.out_dir, kRecordingFileName) +
-                      " (" + std::to_string(segment_count_for(ecg.channel1.size())) +
-                      " segments, scale code " + std::to_string(ecg.scale_code) + ")" +
-                      (carried ? ", truth " + std::to_string(truth.annotations.size()) + " annotations"
-                               : ", no reference annotations")};
+    return {true,
+            "import " + record + ": wrote " + join_path(o.out_dir, kRecordingFileName) + " (" +
+                std::to_string(segment_count_for(ecg.channel1.size())) + " segments, scale code " +
+                std::to_string(ecg.scale_code) + ")" +
+                (carried ? ", truth " + std::to_string(truth.annotations.size()) + " annotations"
+                         : ", no reference annotations")};
 }
 
 } // namespace vmem

@@ -39,10 +39,19 @@ std::string no_blanks(std::string s) {
 // (higher wins); 0 for events that are not rhythms.
 int rhythm_rank(int kind, const char*& label) {
     switch (kind) {
-    case 34: case 37: label = "(VT"; return 4;   // VES run, VES tachycardia
-    case 50: case 53: label = "(SVTA"; return 3; // SVES run, SVES tachycardia
-    case 35: label = "(B"; return 2;             // VES bigeminy
-    default: return 0;
+    case 34:
+    case 37:
+        label = "(VT";
+        return 4; // VES run, VES tachycardia
+    case 50:
+    case 53:
+        label = "(SVTA";
+        return 3; // SVES run, SVES tachycardia
+    case 35:
+        label = "(B";
+        return 2; // VES bigeminy
+    default:
+        return 0;
     }
 }
 
@@ -151,11 +160,11 @@ xchg::EdfWriteInput edf_export_input(const AnalysedRecording& r, std::vector<std
         in.signals.push_back({s, *d});
     }
     for (const wfdb::Annotation& a : beat_annotations(r.beats, 1000.0))
-        in.annotations.push_back({a.time_samples / 1000.0, -1.0,
-                                  std::string(wfdb::mnemonic(a.type_code))});
+        in.annotations.push_back(
+            {a.time_samples / 1000.0, -1.0, std::string(wfdb::mnemonic(a.type_code))});
     for (const RecordingEvent& e : r.events)
-        in.annotations.push_back({e.start_s, std::max(0.0, e.end_s - e.start_s),
-                                  event_kind_name(e.kind)});
+        in.annotations.push_back(
+            {e.start_s, std::max(0.0, e.end_s - e.start_s), event_kind_name(e.kind)});
     for (const AfEpisode& e : r.af)
         in.annotations.push_back({e.start_s, e.end_s - e.start_s, "(AFIB"});
     std::stable_sort(in.annotations.begin(), in.annotations.end(),
@@ -185,9 +194,8 @@ std::vector<wfdb::Annotation> wfdb_export_annotations(const AnalysedRecording& r
     const std::vector<wfdb::Annotation> beats = beat_annotations(r.beats, fs);
     out.insert(out.end(), beats.begin(), beats.end());
     // Non-beat annotations were placed first: at equal times they stay before the beat.
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return a.time_samples < b.time_samples;
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.time_samples < b.time_samples; });
     return out;
 }
 

@@ -28,7 +28,8 @@ RrStatistics rr_statistics(std::span<const std::uint32_t> w) {
     double previous = -1.0; // the NN interval just before, -1 when it was not one
     for (std::size_t i = 1; i < w.size(); ++i) {
         const double ms = (double(engine::beat_position_units(w[i])) -
-                           double(engine::beat_position_units(w[i - 1]))) * kMsPerUnit;
+                           double(engine::beat_position_units(w[i - 1]))) *
+                          kMsPerUnit;
         if (!normal(w[i]) || !normal(w[i - 1]) || ms < kShortestNnMs || ms > kLongestNnMs) {
             previous = -1.0;
             continue;

@@ -87,8 +87,8 @@ void synth_edf(const std::string& work, const std::string& edf_path) {
             {{"ECG", "", "mV", -128 * step_mv, 127 * step_mv, -128, 127, "", 50, false}, *d});
     for (const wfdb::Annotation& a : truth)
         if (wfdb::is_beat(a.type_code))
-            in.annotations.push_back({a.time_samples / 200.0, -1,
-                                      std::string(wfdb::mnemonic(a.type_code))});
+            in.annotations.push_back(
+                {a.time_samples / 200.0, -1, std::string(wfdb::mnemonic(a.type_code))});
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(xchg::encode_edf(in, bytes, error)) << error;
     std::ofstream(edf_path, std::ios::binary)
@@ -144,7 +144,8 @@ TEST_F(Batch, EveryRecordHasARowAndTheBrokenOneItsMessage) {
     for (const std::string& r : rows)
         EXPECT_EQ(columns(r), columns(rows[0])) << r;
     EXPECT_NE(rows[2].find(",yes"), std::string::npos); // b brought reference beats
-    EXPECT_NE(first_.output.find("2 of 3 done, 1 failed"), std::string::npos) << first_.output; // progress
+    EXPECT_NE(first_.output.find("2 of 3 done, 1 failed"), std::string::npos)
+        << first_.output; // progress
     // The EC57 table of b, whose EDF+ annotations became its truth.
     const std::vector<std::string> ec57 = lines_of(out("ec57.txt"));
     ASSERT_FALSE(ec57.empty());
@@ -153,7 +154,8 @@ TEST_F(Batch, EveryRecordHasARowAndTheBrokenOneItsMessage) {
 }
 
 TEST_F(Batch, ARerunSkipsTheRecordsDone) {
-    const ProgramRun again = vmemtool("batch " + dir_->file("in") + " " + dir_->file("out"), dir_->file("log2"));
+    const ProgramRun again =
+        vmemtool("batch " + dir_->file("in") + " " + dir_->file("out"), dir_->file("log2"));
     EXPECT_NE(again.output.find("3 records, 2 done before, 1 to analyse"), std::string::npos)
         << again.output;
     EXPECT_EQ(lines_of(out("summary.csv")).size(), 4u);

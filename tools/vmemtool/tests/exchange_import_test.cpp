@@ -27,7 +27,8 @@ std::vector<std::int16_t> spikes(int height) {
     std::vector<std::int16_t> d(kRate * kSeconds, 0);
     for (int s = 0; s < kSeconds; ++s)
         for (int k = -2; k <= 2; ++k)
-            d[std::size_t(s * kRate + kRate / 2 + k)] = std::int16_t(height * (3 - std::abs(k)) / 3);
+            d[std::size_t(s * kRate + kRate / 2 + k)] =
+                std::int16_t(height * (3 - std::abs(k)) / 3);
     return d;
 }
 
@@ -61,7 +62,8 @@ std::vector<std::uint8_t> edf_file(bool discontinuous) {
         const std::size_t rb = std::size_t(f.header.record_bytes());
         const std::size_t tal = std::size_t(3 * kRate * 2);
         for (int r = 30; r < kSeconds; ++r) {
-            char* p = reinterpret_cast<char*>(&bytes[std::size_t(f.header.header_bytes) + r * rb + tal]);
+            char* p =
+                reinterpret_cast<char*>(&bytes[std::size_t(f.header.header_bytes) + r * rb + tal]);
             EXPECT_EQ(p[1], char('0' + r / 10));
             p[1] = char(p[1] + 3); // "+3x" -> "+6x"
         }
@@ -78,8 +80,8 @@ ImportOptions options(const std::string& path, const std::string& out) {
 }
 
 void write_bytes(const std::string& path, const std::vector<std::uint8_t>& b) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                std::streamsize(b.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
 TEST(ExchangeImport, EdfChannelsByLabelUnitsStartAndBeatTruth) {
@@ -131,7 +133,8 @@ TEST(ExchangeImport, DiscontinuousGapIsFlatAndMarkedElectrodeOff) {
     write_bytes(dir.file("d.edf"), edf_file(true));
     ExchangeEcg ecg;
     std::string error;
-    ASSERT_TRUE(import_exchange_ecg(options(dir.file("d.edf"), dir.file("out")), ecg, error)) << error;
+    ASSERT_TRUE(import_exchange_ecg(options(dir.file("d.edf"), dir.file("out")), ecg, error))
+        << error;
     ASSERT_EQ(ecg.channel1.size(), std::size_t(50 * 90)); // 30 s gap
     EXPECT_TRUE(std::all_of(ecg.channel1.begin() + 50 * 30, ecg.channel1.begin() + 50 * 60,
                             [](std::uint8_t v) { return v == 128; }));
@@ -169,7 +172,8 @@ TEST(ExchangeImport, IshneWithItsAnnotationFileAndABadChecksum) {
     write_bytes(dir.file("h2.ecg"), bad);
     const CommandResult refused = run_import(options(dir.file("h2.ecg"), dir.file("out2")));
     EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.message.find("h2.ecg: checksum mismatch"), std::string::npos) << refused.message;
+    EXPECT_NE(refused.message.find("h2.ecg: checksum mismatch"), std::string::npos)
+        << refused.message;
 }
 
 TEST(ExchangeImport, BrokenEdfIsRefusedWithTheReadersMessage) {

@@ -76,8 +76,8 @@ struct AnnotOptions {
 CommandResult run_annot(const AnnotOptions& options);
 
 struct ExportOptions {
-    std::string file;     // an analysed recording
-    std::string out;      // OUT.edf; OUT.hea, OUT.dat, OUT.atr
+    std::string file; // an analysed recording
+    std::string out;  // OUT.edf; OUT.hea, OUT.dat, OUT.atr
     bool edf = true;
     bool wfdb = true;
     int wfdb_format = 212; // or 16
@@ -89,8 +89,8 @@ CommandResult run_export(const ExportOptions& options);
 struct BatchOptions {
     std::string in_dir;
     std::string out_dir;
-    int jobs = 0;          // 0: one per core
-    std::string sshlogin;  // GNU parallel's --sshlogin list; empty: this machine only
+    int jobs = 0;         // 0: one per core
+    std::string sshlogin; // GNU parallel's --sshlogin list; empty: this machine only
 };
 // Every record of IN_DIR imported, analysed, exported and summarised (see batch.h).
 CommandResult run_batch(const BatchOptions& options);

@@ -15,10 +15,10 @@ namespace vmem {
 
 struct ImportTruth {
     bool present = false;
-    double frequency_hz = 0.0;  // the annotations' time base
-    std::int64_t samples = 0;   // record length at that rate
+    double frequency_hz = 0.0; // the annotations' time base
+    std::int64_t samples = 0;  // record length at that rate
     std::vector<wfdb::Annotation> annotations;
-    std::string comment;        // where they came from
+    std::string comment; // where they came from
 };
 
 // Builds and writes the recording (through a temporary file) and the truth;
