@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <thread>
@@ -129,6 +130,32 @@ void to_recording(const std::vector<float>& mv1, double fs1, const std::vector<f
             out.gaps.push_back({g.start_s, g.end_s, ch});
 }
 
+// The channels named by --channels: each token a name (case ignored) or a
+// 1-based number among `count` channels; at most two. False with the token
+// that matches none in `missing`.
+bool resolve_channels(const std::string& wanted, int count,
+                      const std::function<std::string(int)>& name_of,
+                      const std::function<bool(int)>& selectable, std::vector<int>& out,
+                      std::string& missing) {
+    out.clear();
+    for (const std::string& t : split_list(wanted)) {
+        int found = -1;
+        if (all_digits(t)) {
+            const int k = std::atoi(t.c_str()) - 1;
+            if (k >= 0 && k < count && selectable(k)) found = k;
+        } else {
+            for (int k = 0; k < count && found < 0; ++k)
+                if (selectable(k) && lower(name_of(k)) == lower(t)) found = k;
+        }
+        if (found < 0) {
+            missing = t;
+            return false;
+        }
+        out.push_back(found);
+    }
+    return true;
+}
+
 // ----- EDF ---------------------------------------------------------------
 
 bool choose_edf_signals(const xchg::EdfHeader& h, const std::string& wanted, std::vector<int>& out,
@@ -138,27 +165,19 @@ bool choose_edf_signals(const xchg::EdfHeader& h, const std::string& wanted, std
     for (const xchg::EdfSignal& s : h.signals)
         if (!s.annotation) names += (names.empty() ? "" : ", ") + s.label;
     if (!wanted.empty()) {
-        const std::vector<std::string> tokens = split_list(wanted);
-        if (tokens.size() > 2) return fail(error, "give at most two channels (--channels A,B)");
-        for (const std::string& t : tokens) {
-            int found = -1;
-            if (all_digits(t)) {
-                const int k = std::atoi(t.c_str()) - 1;
-                if (k >= 0 && k < int(h.signals.size()) && !h.signals[std::size_t(k)].annotation)
-                    found = k;
-            } else {
-                for (std::size_t s = 0; s < h.signals.size() && found < 0; ++s)
-                    if (!h.signals[s].annotation && lower(h.signals[s].label) == lower(t))
-                        found = int(s);
-            }
-            if (found < 0)
-                return fail(error, "channel \"" + t + "\" not found (the file has: " + names + ")");
-            if (mv_per_unit(h.signals[std::size_t(found)].physical_dimension) == 0.0)
-                return fail(error, "channel \"" + t + "\" is in \"" +
-                                       h.signals[std::size_t(found)].physical_dimension +
+        if (split_list(wanted).size() > 2)
+            return fail(error, "give at most two channels (--channels A,B)");
+        std::string missing;
+        const auto label = [&](int k) { return h.signals[std::size_t(k)].label; };
+        const auto ordinary = [&](int k) { return !h.signals[std::size_t(k)].annotation; };
+        if (!resolve_channels(wanted, int(h.signals.size()), label, ordinary, out, missing))
+            return fail(error,
+                        "channel \"" + missing + "\" not found (the file has: " + names + ")");
+        for (int k : out)
+            if (mv_per_unit(h.signals[std::size_t(k)].physical_dimension) == 0.0)
+                return fail(error, "channel \"" + label(k) + "\" is in \"" +
+                                       h.signals[std::size_t(k)].physical_dimension +
                                        "\", not in uV, mV or V");
-            out.push_back(found);
-        }
         return true;
     }
     std::vector<int> voltage, ecg;
@@ -309,49 +328,29 @@ bool choose_ishne_leads(const xchg::IshneHeader& h, const std::string& wanted,
             out.push_back(k);
         return true;
     }
-    const std::vector<std::string> tokens = split_list(wanted);
-    if (tokens.size() > 2) return fail(error, "give at most two channels (--channels A,B)");
-    for (const std::string& t : tokens) {
-        int found = -1;
-        if (all_digits(t)) {
-            const int k = std::atoi(t.c_str()) - 1;
-            if (k >= 0 && k < h.leads) found = k;
-        } else {
-            for (int k = 0; k < h.leads && found < 0; ++k)
-                if (lower(xchg::ishne_lead_name(h.lead_spec[std::size_t(k)])) == lower(t))
-                    found = k;
-        }
-        if (found < 0)
-            return fail(error, "lead \"" + t + "\" not found (the file has " +
-                                   std::to_string(h.leads) + " leads)");
-        out.push_back(found);
-    }
+    if (split_list(wanted).size() > 2)
+        return fail(error, "give at most two channels (--channels A,B)");
+    std::string missing;
+    const auto lead = [&](int k) { return xchg::ishne_lead_name(h.lead_spec[std::size_t(k)]); };
+    if (!resolve_channels(
+            wanted, h.leads, lead, [](int) { return true; }, out, missing))
+        return fail(error, "lead \"" + missing + "\" not found (the file has " +
+                               std::to_string(h.leads) + " leads)");
     return true;
 }
 
+// MIT code of an ISHNE beat label; 0 for labels that are left out.
 int ishne_code(char label) {
-    switch (label) {
-    case 'N':
-        return wfdb::code::kNormal;
-    case 'V':
-        return wfdb::code::kPvc;
-    case 'S':
-        return wfdb::code::kSvpb;
-    case 'A':
-        return wfdb::code::kApc;
-    case 'F':
-        return wfdb::code::kFusion;
-    case 'B':
-        return wfdb::code::kBbb;
-    case 'P':
-        return wfdb::code::kPace;
-    case 'U':
-        return wfdb::code::kUnknown;
-    case 'X':
-        return wfdb::code::kArfct;
-    default:
-        return 0;
-    }
+    static const struct {
+        char label;
+        int code;
+    } kCodes[] = {
+        {'N', wfdb::code::kNormal}, {'V', wfdb::code::kPvc},     {'S', wfdb::code::kSvpb},
+        {'A', wfdb::code::kApc},    {'F', wfdb::code::kFusion},  {'B', wfdb::code::kBbb},
+        {'P', wfdb::code::kPace},   {'U', wfdb::code::kUnknown}, {'X', wfdb::code::kArfct}};
+    for (const auto& c : kCodes)
+        if (c.label == label) return c.code;
+    return 0;
 }
 
 std::string ishne_annotation_path(const ImportOptions& o) {

@@ -167,6 +167,11 @@ TEST(ExchangeImport, IshneWithItsAnnotationFileAndABadChecksum) {
     EXPECT_EQ(truth[3].type_code, 5);
     EXPECT_EQ(truth[3].time_samples, 3 * kRate + kRate / 2);
 
+    ImportOptions by_name = options(dir.file("h1.ecg"), dir.file("out3"));
+    by_name.channels = "v5,1"; // by lead name and by number
+    const CommandResult swapped = run_import(by_name);
+    EXPECT_NE(swapped.message.find("channels V5, II"), std::string::npos) << swapped.message;
+
     std::vector<std::uint8_t> bad = test::read_bytes(dir.file("h1.ecg"));
     bad[40] ^= 0x20; // a letter of the first name
     write_bytes(dir.file("h2.ecg"), bad);
