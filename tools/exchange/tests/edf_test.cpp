@@ -125,7 +125,7 @@ TEST(EdfTal, ParsesOnsetsDurationsAndSeveralTexts) {
                                       "1.25\x14"
                                       "A\x14"
                                       "B\x14\0",
-                                      22) +
+                                      20) +
                           std::string(4, '\0');
     double onset = -1;
     std::vector<EdfAnnotation> out;
