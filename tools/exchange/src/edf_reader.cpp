@@ -50,6 +50,9 @@ bool check_onsets(EdfFile& f, std::string& error) {
             f.record_onsets_s[r] = double(r) * h.record_duration_s;
             continue;
         }
+        if (r == 0 && f.record_onsets_s[0] < 0.0)
+            return fail(error, "data record 1 starts at " + std::to_string(f.record_onsets_s[0]) +
+                                   " s, before the start of the file");
         if (r > 0 && f.record_onsets_s[r] < f.record_onsets_s[r - 1] + h.record_duration_s - 1e-6)
             return fail(error, "data record " + std::to_string(r + 1) + " starts at " +
                                    std::to_string(f.record_onsets_s[r]) +

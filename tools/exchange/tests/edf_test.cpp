@@ -73,6 +73,12 @@ TEST(Edf, DiscontinuousRecordsTakeTheirOnsetsFromTheTimekeepingTal) {
     bytes[tal_at + 1] = '0'; // before the previous record ends
     EXPECT_FALSE(xchg::parse_edf(bytes, f, error));
     EXPECT_NE(error.find("before the previous one ends"), std::string::npos) << error;
+    bytes[tal_at + 1] = '9';
+    const std::size_t first_tal = std::size_t(f.header.header_bytes) + 16;
+    bytes[first_tal] = '-'; // "+0" -> "-1": before the file's start
+    bytes[first_tal + 1] = '1';
+    EXPECT_FALSE(xchg::parse_edf(bytes, f, error));
+    EXPECT_NE(error.find("before the start of the file"), std::string::npos) << error;
 }
 
 TEST(Edf, BrokenFilesGiveClearErrors) {

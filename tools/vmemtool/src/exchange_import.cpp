@@ -199,6 +199,8 @@ bool choose_edf_signals(const xchg::EdfHeader& h, const std::string& wanted, std
 std::vector<LeadOffSpan> edf_gaps(const xchg::EdfFile& f) {
     std::vector<LeadOffSpan> gaps;
     const double d = f.header.record_duration_s;
+    if (f.header.discontinuous && !f.record_onsets_s.empty() && f.record_onsets_s[0] > 1e-3)
+        gaps.push_back({0.0, f.record_onsets_s[0], 1});
     for (std::size_t r = 1; r < f.record_onsets_s.size(); ++r) {
         const double end = f.record_onsets_s[r - 1] + d;
         if (f.record_onsets_s[r] > end + 1e-3) gaps.push_back({end, f.record_onsets_s[r], 1});
