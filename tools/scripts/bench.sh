@@ -16,7 +16,7 @@ field() { # FILE REGEX AWK-EXPR
     grep -m 1 -E "$2" "$LOG/$1.txt" | awk "$3"
 }
 
-for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull review; do run "$name"; done
+for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull review exchange batch; do run "$name"; done
 
 cpu=$(grep -m 1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
 echo
@@ -43,6 +43,10 @@ row "synthetic 24 h recording (vmemtool synth), generation + encoding" \
     "$(field vmemtool '^synth 24 h' '{print $7 " s"}')"
 row "import of a 30-min 360 Hz WFDB record (vmemtool import mitdb/101)" \
     "$(field vmemtool '^import mitdb/101' '{print $4 " s"}')"
+row "import of a 24 h two-channel 250 Hz EDF+ file (two threads)" \
+    "$(field exchange '^import 24 h' '{print $9 " s wall, " $16 " s CPU (median)"}')"
+row "vmemtool batch, 26 mitdb records, -j 1 / -j 2 (two cores)" \
+    "$(field batch '^batch of 26' '{print $9 " s / " $17 " s, " $23}')"
 row "loading an analysed 24 h recording into Virovu's model" \
     "$(field model 'load 24 h' '{print $9 " ms (median)"}')"
 row "Virovu start to first paint of an analysed 24 h recording (--grab)" \

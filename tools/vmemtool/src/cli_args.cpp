@@ -109,15 +109,20 @@ CommandResult parse_synth(CliArgs& a) {
 
 CommandResult parse_import(CliArgs& a) {
     std::string e;
-    if (!a.split({"-o", "--start", "--scale", "--name", "--annotator", "--kind", "--table"}, {}, e))
+    if (!a.split({"-o", "--start", "--scale", "--name", "--annotator", "--kind", "--table",
+                  "--channels", "--ann"},
+                 {}, e))
         return usage("import", e);
     ImportOptions o;
-    if (a.positional().size() != 1) return usage("import", "give exactly one WFDB record");
+    if (a.positional().size() != 1)
+        return usage("import", "give exactly one record (WFDB, EDF or ISHNE)");
     o.record_path = a.positional()[0];
     o.out_dir = a.value("-o");
     o.name = a.value("--name");
     o.annotator = a.value("--annotator", "atr");
     o.table_path = a.value("--table");
+    o.channels = a.value("--channels");
+    o.annotation_file = a.value("--ann");
     if (o.out_dir.empty()) return usage("import", "no output directory (-o DIR)");
     if (a.has("--start")) {
         CalendarTime t;

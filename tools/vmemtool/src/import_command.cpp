@@ -1,4 +1,6 @@
 #include "vmemtool/commands.h"
+#include "vmemtool/exchange_import.h"
+#include "vmemtool/import_output.h"
 #include "vmemtool/output_files.h"
 #include "vmemtool/truth_files.h"
 
@@ -29,16 +31,6 @@ CalendarTime start_from_header(const wfdb::Header& h) {
     return t;
 }
 
-// A truth left by an earlier synth or import in the same folder would be
-// taken for this record's: an import has no scripted episodes, and the
-// truth record goes when this record brings no annotations.
-void remove_stale_truth(const std::string& dir, bool keep_truth_record) {
-    std::remove(join_path(dir, kEpisodesFile).c_str());
-    if (keep_truth_record) return;
-    for (const char* name : {"truth.hea", "truth.atr"})
-        std::remove(join_path(dir, name).c_str());
-}
-
 bool file_exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
@@ -59,6 +51,8 @@ bool reference_annotations(const std::string& dir, const std::string& record,
 } // namespace
 
 CommandResult run_import(const ImportOptions& o) {
+    // EDF/EDF+ and ISHNE files are known by their first bytes.
+    if (exchange_kind(o.record_path) != ExchangeKind::None) return run_import_exchange(o);
     std::string dir, record, error;
     split_record_path(o.record_path, dir, record);
     if (o.scale_code != kAutoScale && (o.scale_code < 0 || o.scale_code > 3))
@@ -81,22 +75,20 @@ CommandResult run_import(const ImportOptions& o) {
     in.channel1 = ecg.channel1;
     in.channel2 = ecg.channel2;
     in.end_criterion = kEndStopOrder;
-    std::vector<std::uint8_t> image;
-    if (!build_recorder_image(in, table, image, error)) return fail(record, error);
-
-    if (!ensure_directory(o.out_dir, error)) return fail(record, error);
-    if (carried &&
-        !write_truth_record(o.out_dir, ecg.input_rate_hz, ecg.input_samples, reference,
-                            {"record " + record, "reference annotations of " + record + "." + o.annotator}, error))
-        return fail(record, error);
-    remove_stale_truth(o.out_dir, carried);
-    if (!write_output(join_path(o.out_dir, kRecordingFileName), image, error))
-        return fail(record, error);
-    return {true, "import " + record + ": wrote " + join_path(o.out_dir, kRecordingFileName) +
-                      " (" + std::to_string(segment_count_for(ecg.channel1.size())) +
-                      " segments, scale code " + std::to_string(ecg.scale_code) + ")" +
-                      (carried ? ", truth " + std::to_string(reference.size()) + " annotations"
-                               : ", no reference annotations")};
+    ImportTruth truth;
+    truth.present = carried;
+    truth.frequency_hz = ecg.input_rate_hz;
+    truth.samples = ecg.input_samples;
+    truth.annotations = std::move(reference);
+    truth.source_name = record;
+    truth.comment = "reference annotations of " + record + "." + o.annotator;
+    if (!write_imported_recording(o.out_dir, in, table, truth, error)) return fail(record, error);
+    return {true,
+            "import " + record + ": wrote " + join_path(o.out_dir, kRecordingFileName) + " (" +
+                std::to_string(segment_count_for(ecg.channel1.size())) + " segments, scale code " +
+                std::to_string(ecg.scale_code) + ")" +
+                (carried ? ", truth " + std::to_string(truth.annotations.size()) + " annotations"
+                         : ", no reference annotations")};
 }
 
 } // namespace vmem

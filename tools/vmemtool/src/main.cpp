@@ -4,6 +4,7 @@
 
 #include "compare/compare_command.h"
 #include "compare/st_compare_command.h"
+#include "vmemtool/batch.h"
 #include "vmemtool/commands.h"
 
 #include "platform/program_info.h"
@@ -19,9 +20,12 @@ const char* kUsage =
     "                 [--scale 0..3] [--script FILE] [--kind ordinary|extended] [--table FILE]\n"
     "  vmemtool import RECORD -o DIR [--start ...] [--scale auto|0..3] [--name NAME]\n"
     "                 [--annotator atr] [--kind ordinary|extended] [--table FILE]\n"
+    "                 [--channels A,B] [--ann FILE]   (RECORD: WFDB, EDF/EDF+ or ISHNE)\n"
     "  vmemtool info FILE [--json] [--table FILE]\n"
     "  vmemtool annot FILE -o OUT [--freq F] [--annotator atr]\n"
     "  vmemtool mktable [DIR ...] [-o FILE] [--synth-hours H] [--seed S]\n"
+    "  vmemtool export FILE -o OUT [--format edf,wfdb] [--wfdb-format 212|16]\n"
+    "  vmemtool batch IN_DIR OUT_DIR [-j N] [--sshlogin HOSTS]\n"
     "  vmemtool compare REF TEST [REF TEST ...] [--window 0.15] [--start 300] [--json]\n"
     "                 [--test-fs HZ]\n"
     "  vmemtool stcompare DIR [DIR ...]\n";
@@ -56,6 +60,12 @@ int main(int argc, char** argv) {
         r = vmem::parse_annot(args);
     else if (command == "mktable")
         r = vmem::parse_mktable(args);
+    else if (command == "export")
+        r = vmem::parse_export(args);
+    else if (command == "batch")
+        r = vmem::parse_batch(args);
+    else if (command == "batch-job" && argc == 5) // one record of a batch (run by GNU parallel)
+        r = vmem::run_batch_job(argv[2], argv[3], argv[4]);
     else {
         std::fprintf(stderr, "vmemtool: unknown command \"%s\"\n%s", command.c_str(), kUsage);
         return 2;

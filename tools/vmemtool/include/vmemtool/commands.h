@@ -50,6 +50,11 @@ struct ImportOptions {
     std::string annotator = "atr"; // reference annotations carried as the truth when present
     RecorderKind kind = RecorderKind::Ordinary;
     std::string table_path;
+    // EDF/EDF+ and ISHNE: the two channels by label or number ("ECG1,ECG2",
+    // "2,3"; empty: chosen by label), and the ISHNE beat-annotation file
+    // (empty: RECORD's name with .ann when that file exists).
+    std::string channels;
+    std::string annotation_file;
 };
 
 // DIR/virovu.mem and, when the record has reference annotations, DIR/truth.hea and DIR/truth.atr.
@@ -69,6 +74,26 @@ struct AnnotOptions {
     std::string annotator = "atr";
 };
 CommandResult run_annot(const AnnotOptions& options);
+
+struct ExportOptions {
+    std::string file; // an analysed recording
+    std::string out;  // OUT.edf; OUT.hea, OUT.dat, OUT.atr
+    bool edf = true;
+    bool wfdb = true;
+    int wfdb_format = 212; // or 16
+    std::string table_path;
+};
+// The recording in EDF+ and WFDB (see recording_export.h).
+CommandResult run_export(const ExportOptions& options);
+
+struct BatchOptions {
+    std::string in_dir;
+    std::string out_dir;
+    int jobs = 0;         // 0: one per core
+    std::string sshlogin; // GNU parallel's --sshlogin list; empty: this machine only
+};
+// Every record of IN_DIR imported, analysed, exported and summarised (see batch.h).
+CommandResult run_batch(const BatchOptions& options);
 
 struct TableOptions {
     std::vector<std::string> record_dirs; // WFDB record folders (their RECORDS file or *.hea)
