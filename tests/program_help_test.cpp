@@ -71,4 +71,19 @@ TEST(ProgramHelp, RecsimWithoutAMemoryRefusesToStart) {
     EXPECT_TRUE(r.out.empty()) << r.out;
 }
 
+// A recording holds a patient's ECG and name: what the programs create is
+// readable by its user alone, whatever the user's umask.
+TEST(ProgramFiles, CreatedFilesArePrivate) {
+    const fs::path dir = fs::temp_directory_path() / ("private-test-" + std::to_string(::getpid()));
+    const Output r = run("umask 022; " + std::string(HOLTER_PROGRAM_DIR) +
+                         "vmemtool synth --hours 0.01 -o " + (dir / "rec").string());
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    for (const char* name : {"virovu.mem", "truth.atr", "truth.hea"}) {
+        const fs::perms p = fs::status(dir / "rec" / name).permissions();
+        EXPECT_EQ(p & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << name;
+    }
+    EXPECT_EQ(fs::status(dir / "rec").permissions() & fs::perms::others_all, fs::perms::none);
+    fs::remove_all(dir);
+}
+
 } // namespace

@@ -99,6 +99,7 @@ int segment_delay_ms() {
 int main(int argc, char** argv) {
     if (const auto done = plat::answer_help_or_version(argc, argv, "beatproc", kUsage))
         return *done;
+    plat::keep_new_files_private();
     const std::string program_dir = plat::program_directory();
     const beatproc::CommandLine command = beatproc::parse_command_line({argv + 1, argv + argc});
     if (!command.error.empty()) {

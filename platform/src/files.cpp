@@ -134,6 +134,22 @@ void fsync_directory_of(const std::string& path) {
 
 } // namespace
 
+void keep_new_files_private() {
+    ::umask(077);
+}
+
+std::string user_data_home() {
+    std::string dir = detail::env_or_empty("XDG_DATA_HOME");
+    if (dir.empty() || dir.front() != '/') {
+        const std::string home = detail::env_or_empty("HOME");
+        if (home.empty()) return {};
+        dir = home + "/.local/share";
+    }
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    return dir;
+}
+
 bool write_file_atomic(const std::string& path, const std::string& data) {
     if (path.empty() || path.back() == '/') return false;
     std::string tmp = path + ".tmpXXXXXX";

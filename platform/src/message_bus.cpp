@@ -166,13 +166,18 @@ ReadStatus read_one(int fd, BusMessage& out) {
 
 } // namespace
 
-std::string bus_directory() {
+std::string bus_directory_location() {
     std::string dir = detail::env_or_empty("HOLTER_BUS_DIR");
     if (dir.empty()) {
         const std::string runtime = detail::env_or_empty("XDG_RUNTIME_DIR");
         dir = !runtime.empty() ? runtime + "/holter-bus"
                                : "/tmp/holter-bus-" + std::to_string(::getuid());
     }
+    return dir;
+}
+
+std::string bus_directory() {
+    const std::string dir = bus_directory_location();
     return ensure_private_directory(dir) ? dir : std::string();
 }
 

@@ -2,10 +2,14 @@
 #include "platform/single_instance.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -35,9 +39,20 @@ bool lock(int fd, int operation) {
 
 // Creates (or takes over) the record and clears it: a record left by a
 // crashed instance must not name a dead handle.
+// A record is trusted only when it is this user's and nobody else's: one that
+// another user made (and may read or write) would hand them the window handle.
+bool record_is_private(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
 int create_record(const std::string& shm_name) {
     const int fd = ::shm_open(shm_name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
+    if (!record_is_private(fd)) {
+        ::close(fd);
+        return -1;
+    }
     static const char zeros[kInstanceRecordSize] = {};
     if (::ftruncate(fd, kInstanceRecordSize) != 0 ||
         ::pwrite(fd, zeros, sizeof zeros, 0) != static_cast<ssize_t>(sizeof zeros)) {
@@ -52,6 +67,10 @@ BusHandle read_record_handle(const std::string& shm_name) {
     const int fd = ::shm_open(shm_name.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) return 0;
     BusHandle h = 0;
+    if (!record_is_private(fd)) {
+        ::close(fd);
+        return 0;
+    }
     void* map = ::mmap(nullptr, kInstanceRecordSize, PROT_READ, MAP_SHARED, fd, 0);
     if (map != MAP_FAILED) {
         std::memcpy(&h, map, sizeof h);
@@ -67,13 +86,22 @@ constexpr useconds_t kEndingRetryUs = 20000;
 
 } // namespace
 
+// The record belongs to the bus directory whose handles it names: two
+// sessions with different HOLTER_BUS_DIR never see each other's.
+std::string SingleInstance::record_object_name(const std::string& bus_dir,
+                                               const std::string& record_name) {
+    char key[24];
+    std::snprintf(key, sizeof key, "%016zx", std::hash<std::string>{}(bus_dir));
+    return "/holter-" + std::to_string(::getuid()) + "-" + key + "-" + os_name(record_name);
+}
+
 SingleInstance SingleInstance::start(const std::string& mutex_name,
                                      const std::string& record_name) {
     SingleInstance inst;
     const std::string dir = bus_directory();
     if (dir.empty()) return inst;
     const std::string base = dir + "/" + os_name(mutex_name);
-    inst.record_shm_name_ = "/holter-" + std::to_string(::getuid()) + "-" + os_name(record_name);
+    inst.record_shm_name_ = record_object_name(dir, record_name);
     inst.mutex_fd_ = open_lock_file(base + ".lock");
     inst.alive_fd_ = open_lock_file(base + ".alive");
     if (inst.mutex_fd_ < 0 || inst.alive_fd_ < 0 || !lock(inst.mutex_fd_, LOCK_EX)) {

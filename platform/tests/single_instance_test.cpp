@@ -1,4 +1,5 @@
 #include "platform/single_instance.h"
+#include "platform/message_bus.h"
 
 #include "test_support.h"
 
@@ -32,10 +33,7 @@ Names unique_names() {
 
 // The handle in bytes 0-3 of the record named n.record (-1 if it is missing).
 plat::BusHandle record_handle(const Names& n) {
-    std::string name = n.record;
-    for (char& c : name)
-        if (c == ' ') c = '_';
-    const std::string shm = "/holter-" + std::to_string(::getuid()) + "-" + name;
+    const std::string shm = SingleInstance::record_object_name(plat::bus_directory(), n.record);
     const int fd = ::shm_open(shm.c_str(), O_RDONLY, 0);
     if (fd < 0) return -1;
     struct stat st {};
@@ -167,6 +165,34 @@ TEST(SingleInstance, StaleRecordIsClearedByTheNextFirstInstance) {
     auto inst = SingleInstance::start(n.mutex, n.record);
     ASSERT_EQ(inst.role(), SingleInstance::Role::First);
     EXPECT_EQ(record_handle(n), 0);
+}
+
+// A record or a bus directory that another user made, or may use, is never
+// adopted: such a start fails instead of handing its window handle over.
+TEST(SingleInstance, RecordOpenToOthersIsRefused) {
+    const Names n = unique_names();
+    const std::string shm = SingleInstance::record_object_name(plat::bus_directory(), n.record);
+    const int fd = ::shm_open(shm.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fchmod(fd, 0666), 0);
+    auto inst = SingleInstance::start(n.mutex, n.record);
+    EXPECT_EQ(inst.role(), SingleInstance::Role::Failed);
+    ::close(fd);
+    ::shm_unlink(shm.c_str());
+}
+
+TEST(SingleInstance, BusDirectoryOfAnotherUserIsRefused) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to give a folder to another user";
+    const std::string saved = plat::bus_directory_location();
+    char templ[] = "/tmp/holter-foreign-XXXXXX";
+    ASSERT_NE(::mkdtemp(templ), nullptr);
+    ASSERT_EQ(::chown(templ, 65534, 65534), 0); // nobody's
+    ::setenv("HOLTER_BUS_DIR", templ, 1);
+    EXPECT_EQ(plat::bus_directory(), "");
+    const Names n = unique_names();
+    EXPECT_EQ(SingleInstance::start(n.mutex, n.record).role(), SingleInstance::Role::Failed);
+    ::setenv("HOLTER_BUS_DIR", saved.c_str(), 1);
+    ::rmdir(templ);
 }
 
 // The first instance is ready but has no handle to give (no window yet): the

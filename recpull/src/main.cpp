@@ -53,6 +53,7 @@ bool is_headless() {
 
 int main(int argc, char** argv) {
     if (const auto done = plat::answer_help_or_version(argc, argv, "recpull", kUsage)) return *done;
+    plat::keep_new_files_private();
     QApplication app(argc, argv);
     QApplication::setApplicationName("main"); // the X11 window class of the status window
     QApplication::setQuitOnLastWindowClosed(false);

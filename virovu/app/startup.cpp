@@ -21,6 +21,7 @@
 #include <platform/beep_sleep.h>
 #include <platform/files.h>
 #include <platform/message_box.h>
+#include <platform/message_bus.h>
 #include <platform/process.h>
 #include <platform/program_info.h>
 #include <platform/qt_adapter.h>
@@ -91,6 +92,14 @@ WindowMessage from_bus(const plat::BusMessage& b) {
     return m;
 }
 
+constexpr int kExitNotPrivate = 255;
+
+std::string not_private_message(const std::string& dir) {
+    return "Virovu cannot start: the folder of its messages and instance lock, " + dir +
+           ", cannot be used (it belongs to another user, others may use it, or it cannot be "
+           "created).";
+}
+
 constexpr const char* kUsage =
     "usage: Virovu\n"
     "       Virovu --grab FILE.png\n"
@@ -127,6 +136,7 @@ std::unique_ptr<rec::CodeTable> load_code_table(const std::string& program_dir,
 
 int run_virovu(int argc, char** argv) {
     if (const auto done = plat::answer_help_or_version(argc, argv, "Virovu", kUsage)) return *done;
+    plat::keep_new_files_private();
     // "VirovuApp" is the window class: WM_CLASS on X11, the desktop file name elsewhere.
     QApplication::setApplicationName("VirovuApp");
     QGuiApplication::setDesktopFileName("VirovuApp");
@@ -145,6 +155,13 @@ int run_virovu(int argc, char** argv) {
         if (instance->role() == plat::SingleInstance::Role::Activated ||
             instance->role() == plat::SingleInstance::Role::Other)
             return 0;
+        // Without its private folder a second Virovu could run beside the
+        // first, and another user could talk to this one: refuse.
+        if (instance->role() == plat::SingleInstance::Role::Failed) {
+            plat::message_box(not_private_message(plat::bus_directory_location()),
+                              fixed_text::kError, plat::MbButtons::Ok, plat::MbIcon::Stop);
+            return kExitNotPrivate;
+        }
     }
 
     // 2. The AF constants, written from their built-in values.

@@ -32,11 +32,17 @@ std::string choose_database_dir(const std::string& program_dir, const std::strin
     return dir;
 }
 
+// Without path.tmp: a folder of the user's own data home, never the system
+// temporary directory, where other users can see and replace files.
 std::string choose_data_dir(const std::string& program_dir) {
     cfg::TokenRead tmp = cfg::read_path_tmp(program_dir, cfg::kMainTokenChars);
     if (tmp.status == cfg::TokenStatus::Ok) return without_trailing_slash(tmp.token);
-    std::string dir = system_temp_directory();
-    cfg::write_path_tmp(program_dir, dir);
+    const std::string home = plat::user_data_home();
+    std::string dir = home.empty() ? "." : home + "/holter-workstation/data";
+    std::error_code ec;
+    if (fs::create_directories(dir, ec))
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+    cfg::write_path_tmp(program_dir, dir); // a name with blanks cannot be stored; kept in memory
     return dir;
 }
 

@@ -35,6 +35,12 @@ bool Shell::read_checks_pass() {
     return true;
 }
 
+// recpull's dump file, spelt exactly: a name found without regard to case
+// could be beatproc's backup virovu.tmp, an older state of the recording.
+std::string Shell::download_target() const {
+    return ctx_.dirs.data_dir + "/Virovu.Tmp";
+}
+
 // The download replaces the recording of the data directory: changes made to
 // it since it was analysed are lost unless the user says so.
 bool Shell::read_may_replace_recording() {
@@ -57,9 +63,10 @@ void Shell::read_recorder() {
         }
         char params[600];
         std::snprintf(params, sizeof params, "%d %d %s", ports_.platform.own_handle(),
-                      recpull_port_byte(ctx_.ports), ctx_.dirs.data_file("Virovu.Tmp").c_str());
+                      recpull_port_byte(ctx_.ports), download_target().c_str());
         int result = ports_.platform.open_program(ctx_.companions.path(Companion::Recpull), params);
-        if (result > 32) state_.companion_running = true; // a failed start is not reported
+        if (result > 32) // a failed start is not reported
+            state_.companion_running = state_.download_running = true;
         return;
     }
     if (refuse_without_port_io()) return;
@@ -73,7 +80,7 @@ void Shell::read_recorder() {
 // so a missing or unusable download never costs the recording already there.
 void Shell::download_finished() {
     namespace fs = std::filesystem;
-    const std::string downloaded = ctx_.dirs.data_file("Virovu.Tmp");
+    const std::string downloaded = download_target();
     const std::string recording = ctx_.dirs.data_file("Virovu.Mem");
     std::error_code ec;
     if (!fs::is_regular_file(downloaded, ec) || (fs::rename(downloaded, recording, ec), ec)) {

@@ -45,6 +45,10 @@ Routed Shell::on_command(const WindowMessage& m) {
     }
     switch (verdict) {
     case GateVerdict::DownloadResult:
+        // A result nobody asked for (a stray or forged message) would rename
+        // whatever Virovu.Tmp holds onto the recording.
+        if (!state_.download_running) return Routed::Handled;
+        state_.download_running = false;
         if (m.lparam == download_result::kSuccess)
             download_finished();
         else

@@ -110,6 +110,7 @@ class Shell {
     void read_recorder();
     bool read_checks_pass();
     bool read_may_replace_recording();
+    std::string download_target() const;
     void download_finished();
     void download_failed();
 

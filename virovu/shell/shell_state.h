@@ -45,6 +45,9 @@ struct ReviewPosition {
 
 struct ShellState {
     bool companion_running = false;
+    // recpull was started by this Virovu and has not answered yet: only then
+    // is a download result (9999) taken.
+    bool download_running = false;
     int companion_kind = companion_kind::kNone;
     bool data_loaded = false;
     bool data_modified = false;

@@ -15,35 +15,39 @@ namespace fs = std::filesystem;
 class DataDirectoriesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* old = std::getenv("TMPDIR");
-        old_tmpdir_ = old ? old : "";
-        had_tmpdir_ = old != nullptr;
-        ::setenv("TMPDIR", tmp.path().c_str(), 1);
+        const char* old = std::getenv("XDG_DATA_HOME");
+        old_home_ = old ? old : "";
+        had_home_ = old != nullptr;
+        ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
     }
     void TearDown() override {
-        if (had_tmpdir_)
-            ::setenv("TMPDIR", old_tmpdir_.c_str(), 1);
+        if (had_home_)
+            ::setenv("XDG_DATA_HOME", old_home_.c_str(), 1);
         else
-            ::unsetenv("TMPDIR");
+            ::unsetenv("XDG_DATA_HOME");
     }
 
     test::TempDir program{"virovu-prog"};
     test::TempDir work{"virovu-work"};
-    test::TempDir tmp{"virovu-tmp"};
+    test::TempDir home{"virovu-data-home"};
 
   private:
-    std::string old_tmpdir_;
-    bool had_tmpdir_ = false;
+    std::string old_home_;
+    bool had_home_ = false;
 };
 
-TEST_F(DataDirectoriesTest, FirstStartTakesTheDataSubdirectoryAndTheTemporaryDirectory) {
+// The first start's data directory is a private folder of the user's data
+// home, not the system's temporary directory that every user can write to.
+TEST_F(DataDirectoriesTest, FirstStartTakesTheDataSubdirectoryAndAPrivateDataFolder) {
     fs::create_directory(work.file("data"));
     DataDirectories dirs = set_up_directories(program.with_slash(), work.path());
     EXPECT_EQ(dirs.database_dir, work.file("data"));
-    EXPECT_EQ(dirs.data_dir, tmp.path());
+    const std::string expected = home.path() + "/holter-workstation/data";
+    EXPECT_EQ(dirs.data_dir, expected);
+    EXPECT_EQ(fs::status(expected).permissions(), fs::perms::owner_all);
     EXPECT_EQ(cfg::read_path_dat(program.with_slash()).tokens,
               std::vector<std::string>{work.file("data")});
-    EXPECT_EQ(cfg::read_path_tmp(program.with_slash(), cfg::kMainTokenChars).token, tmp.path());
+    EXPECT_EQ(cfg::read_path_tmp(program.with_slash(), cfg::kMainTokenChars).token, expected);
 }
 
 TEST_F(DataDirectoriesTest, WithoutDataSubdirectoryTheWorkingDirectoryIsTheDatabase) {

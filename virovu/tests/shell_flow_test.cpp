@@ -210,11 +210,24 @@ TEST_F(ShellTest, DownloadFinishedReplacesTheRecordingAndStartsTheAnalysis) {
     EXPECT_EQ((std::vector<std::string>{"reload", "rebuild", "repaint"}), hooks.calls);
 }
 
+// beatproc's backup virovu.tmp lies beside the recording: neither a result
+// that no Read of this Virovu asked for, nor a download that left no
+// Virovu.Tmp, may put it in the recording's place.
 TEST_F(ShellTest, DownloadResultWithoutADownloadKeepsTheRecording) {
     write_file(data.file("virovu.mem"), "current");
+    write_file(data.file("virovu.tmp"), "older backup");
     command(cmd::kDownloadResult, 9999);
     EXPECT_EQ(read_file(data.file("virovu.mem")), "current");
     EXPECT_TRUE(platform.plain_starts.empty());
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_FALSE(shell.state().companion_running);
+
+    command(cmd::kRead);
+    ASSERT_EQ(platform.opens.size(), 1u);
+    EXPECT_EQ(platform.opens[0].parameters.substr(platform.opens[0].parameters.rfind(' ') + 1),
+              data.path() + "/Virovu.Tmp");
+    command(cmd::kDownloadResult, 9999);
+    EXPECT_EQ(read_file(data.file("virovu.mem")), "current");
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text, "Virovu read error");
     EXPECT_FALSE(shell.state().companion_running);

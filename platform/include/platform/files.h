@@ -26,4 +26,13 @@ bool probe_writable(const std::string& dir);
 // the target untouched.
 bool write_file_atomic(const std::string& path, const std::string& data);
 
+// Recordings, names and settings are a patient's and a user's own: every
+// file and folder the program creates from now on is for this user alone
+// (umask 077). Each program calls it first thing.
+void keep_new_files_private();
+
+// The user's data home: $XDG_DATA_HOME, else $HOME/.local/share (no trailing
+// '/'); empty when neither is known.
+std::string user_data_home();
+
 } // namespace plat

@@ -44,6 +44,10 @@ inline constexpr int kBusFullQueueWaitMs = 2000;
 // created or is not safe (not a directory, or another user's).
 std::string bus_directory();
 
+// Where the bus directory is (or would be), whether or not it can be used:
+// for the message that says why it cannot.
+std::string bus_directory_location();
+
 class BusEndpoint {
   public:
     // A new endpoint with a fresh handle, or nothing when the bus directory or

@@ -60,6 +60,11 @@ class SingleInstance {
     static SingleInstance start(const std::string& mutex_name = kInstanceMutexName,
                                 const std::string& record_name = kInstanceRecordName);
 
+    // The POSIX shared-memory name of the record `record_name` for this user
+    // and the bus directory `bus_dir`.
+    static std::string record_object_name(const std::string& bus_dir,
+                                          const std::string& record_name);
+
     SingleInstance(SingleInstance&& other) noexcept;
     SingleInstance& operator=(SingleInstance&& other) noexcept;
     SingleInstance(const SingleInstance&) = delete;

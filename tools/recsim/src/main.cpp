@@ -5,6 +5,7 @@
 #include "recsim/recorder_sim.h"
 #include "recsim/sim_line.h"
 
+#include "platform/files.h"
 #include "platform/program_info.h"
 
 #include <cstdio>
@@ -158,6 +159,7 @@ void serve_pending(std::vector<std::uint8_t>& pending, recsim::RecorderSim& sim,
 
 int main(int argc, char** argv) {
     if (const auto done = plat::answer_help_or_version(argc, argv, "recsim", usage)) return *done;
+    plat::keep_new_files_private();
     Args args;
     if (!parse_args(argc, argv, args)) return 2;
     std::string error;

@@ -7,6 +7,7 @@
 #include "vmemtool/batch.h"
 #include "vmemtool/commands.h"
 
+#include "platform/files.h"
 #include "platform/program_info.h"
 
 #include <cstdio>
@@ -40,6 +41,7 @@ int finish(const vmem::CommandResult& r) {
 
 int main(int argc, char** argv) {
     if (const auto done = plat::answer_help_or_version(argc, argv, "vmemtool", kUsage)) return *done;
+    plat::keep_new_files_private();
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return 2;
