@@ -79,6 +79,7 @@ void show_splash_then_window(const std::string& program_dir, MainWindow& window)
     std::string splash = plat::find_program_file(program_dir, kSplashProgram);
     if (!splash.empty() && plat::shell_open(splash) > 32) plat::sleep_ms(kSplashWaitMs);
     window.showMaximized();
+    if (is_headless()) return; // nothing to raise on the offscreen platform
     window.raise();
     window.activateWindow();
 }

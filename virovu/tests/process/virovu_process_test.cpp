@@ -117,10 +117,12 @@ TEST_F(VirovuProcessTest, DownloadIsAnalysedLoadedAndReadyForTheNextCommand) {
             << "no synthetic recording: build beatproc_fixture or set VIROVU_E2E_RECORDING";
     cfg::Settings settings;
     settings.language = 2;
+    settings.recorder_kind = cfg::recorder_kind::kFastIrda; // Read starts recpull
     ASSERT_TRUE(cfg::write_settings(prog.with_slash(), settings)); // beatproc needs color.ini
     write_file(data.file("Virovu.Tmp"), recording);
     write_file(data.file("Virovu.Mem"), "old recording");
     write_file(data.file("Forms.Mem"), "old forms");
+    fs::copy_file("/bin/true", prog.file("recpull")); // Virovu finds its companions at start
 
     VirovuProcess virovu(prog.file("Virovu"), work.path());
     ASSERT_TRUE(virovu.started());
@@ -130,7 +132,9 @@ TEST_F(VirovuProcessTest, DownloadIsAnalysedLoadedAndReadyForTheNextCommand) {
     auto me = plat::BusEndpoint::open();
     ASSERT_TRUE(me);
 
-    // recpull's success, exactly as recpull posts it.
+    // Read starts recpull (a stand-in that ends at once: the download is
+    // this test's), then recpull's success, exactly as recpull posts it.
+    ASSERT_TRUE(me->post(handle, 0x0111, 172, 0));
     ASSERT_TRUE(me->post(handle, 0x0111, 9999, 9999));
     auto end = wait_for_message(*me, 0x0221);
     ASSERT_TRUE(end) << "no end message from the analysis run";
