@@ -3,8 +3,11 @@
 
 #include "platform/files.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cfg {
 
@@ -13,15 +16,32 @@ std::string settings_file_path(const std::string& dir, const std::string& name) 
 }
 
 std::optional<std::string> read_text_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    char buf[4096];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxSettingsFileBytes) return std::nullopt;
+    // O_NONBLOCK: a FIFO in a settings file's place must not hang the
+    // program; only a regular file of settings size is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) <= kMaxSettingsFileBytes) {
+        text.emplace();
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                text.reset();
+                break;
+            }
+            if (n == 0) break;
+            text->append(buf, static_cast<std::size_t>(n));
+            if (text->size() > kMaxSettingsFileBytes) {
+                text.reset();
+                break;
+            }
+        }
     }
-    if (in.bad()) return std::nullopt;
+    ::close(fd);
     return text;
 }
 

@@ -3,7 +3,12 @@
 #include "settings_test_dir.h"
 
 #include <functional>
+#include "common/settings_file_io.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,6 +106,21 @@ TEST(ColorIni, MissingFileGivesTheNoFileDefaults) {
     EXPECT_EQ(r.settings.archive_size_mb, 70);
     EXPECT_EQ(r.settings.archive_dir, "");
     EXPECT_EQ(r.settings.pause_limit_5ms, 480);
+}
+
+// A FIFO or a device in color.ini's place is not read (a FIFO would block
+// the program for ever); a file far larger than settings is not loaded.
+TEST(ColorIni, OnlyARegularFileOfSettingsSizeIsRead) {
+    cfg_test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() + "color.ini").c_str(), 0600), 0);
+    EXPECT_FALSE(cfg::read_settings(dir.path()).file_found);
+    EXPECT_FALSE(cfg::read_companion_language(dir.path()).file_found);
+    std::filesystem::remove(dir.path() + "color.ini");
+    std::filesystem::create_symlink("/dev/zero", dir.path() + "color.ini");
+    EXPECT_FALSE(cfg::read_settings(dir.path()).file_found);
+    std::filesystem::remove(dir.path() + "color.ini");
+    dir.write("color.ini", "TAROLT_LANGUAGE=3\n" + std::string(cfg::kMaxSettingsFileBytes, '#'));
+    EXPECT_FALSE(cfg::read_settings(dir.path()).file_found);
 }
 
 TEST(ColorIni, OnlyTheLanguageLineGivesMissingKeyDefaults) {

@@ -6,6 +6,8 @@
 
 #include "wfdb/annotation.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -48,6 +50,29 @@ bool reference_annotations(const std::string& dir, const std::string& record,
     return bool(s);
 }
 
+// Reference annotations in time order and inside the record, as the truth
+// must be: one that goes back in time or before the start is refused (a
+// broken file, not a reference); those past the end (a SKIP too far) are
+// left out and counted.
+bool check_reference_times(std::vector<wfdb::Annotation>& annotations, std::int64_t samples,
+                           std::size_t& dropped, std::string& error) {
+    std::int64_t last = 0;
+    for (std::size_t i = 0; i < annotations.size(); ++i) {
+        const std::int64_t t = annotations[i].time_samples;
+        if (t < last) {
+            error = "annotation " + std::to_string(i) + " at sample " + std::to_string(t) +
+                    " goes back in time (the one before is at " + std::to_string(last) + ")";
+            return false;
+        }
+        last = t;
+    }
+    const auto past_end = std::find_if(annotations.begin(), annotations.end(),
+                                       [&](const wfdb::Annotation& a) { return a.time_samples >= samples; });
+    dropped = static_cast<std::size_t>(annotations.end() - past_end);
+    annotations.erase(past_end, annotations.end());
+    return true;
+}
+
 } // namespace
 
 CommandResult run_import(const ImportOptions& o) {
@@ -63,7 +88,9 @@ CommandResult run_import(const ImportOptions& o) {
     if (!import_wfdb_ecg(dir, record, o.scale_code, ecg, error)) return fail(record, error);
     std::vector<wfdb::Annotation> reference;
     bool carried = false;
-    if (!reference_annotations(dir, record, o.annotator, reference, carried, error))
+    std::size_t past_end = 0;
+    if (!reference_annotations(dir, record, o.annotator, reference, carried, error) ||
+        (carried && !check_reference_times(reference, ecg.input_samples, past_end, error)))
         return fail(record, error);
 
     RecorderInput in;
@@ -88,7 +115,9 @@ CommandResult run_import(const ImportOptions& o) {
                 std::to_string(segment_count_for(ecg.channel1.size())) + " segments, scale code " +
                 std::to_string(ecg.scale_code) + ")" +
                 (carried ? ", truth " + std::to_string(truth.annotations.size()) + " annotations"
-                         : ", no reference annotations")};
+                         : ", no reference annotations") +
+                (past_end ? " (" + std::to_string(past_end) + " past the record's end left out)"
+                          : "")};
 }
 
 } // namespace vmem

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vmem {
 namespace {
@@ -86,8 +88,63 @@ INSTANTIATE_TEST_SUITE_P(
                                 "bad 2 360 1000\nbad.dat 16 200 16 0\nbad.dat 16 200 16 0\n", 3000,
                                 "bad"},
                       BadRecord{"NoSignals", "bad 0 128 0\n", 0, "no signals"},
+                      // Sampling frequencies and gains no recording has.
+                      BadRecord{"InfiniteFrequency",
+                                "bad 2 inf 1000\nbad.dat 16 200 16 0\nbad.dat 16 200 16 0\n", 4000,
+                                "sampling frequency"},
+                      BadRecord{"TinyFrequency",
+                                "bad 2 1e-308 1000\nbad.dat 16 200 16 0\nbad.dat 16 200 16 0\n",
+                                4000, "sampling frequency"},
+                      BadRecord{"HugeFrequency",
+                                "bad 2 1e12 1000\nbad.dat 16 200 16 0\nbad.dat 16 200 16 0\n",
+                                4000, "sampling frequency"},
+                      BadRecord{"NanGain",
+                                "bad 2 360 1000\nbad.dat 16 nan 16 0\nbad.dat 16 200 16 0\n", 4000,
+                                "gain"},
                       BadRecord{"EmptyHeader", "", 0, "bad"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Inputs that are not files: a FIFO would hang the import, /dev/zero would
+// be read without end. Both are refused at once.
+TEST(Import, SignalFileThatIsNoRegularFileIsRefused) {
+    test::TempDir in, out;
+    test::write_text(in.file("bad.hea"), "bad 2 360 1000\nbad.dat 16 200 16 0\nbad.dat 16 200 16 0\n");
+    ASSERT_EQ(::mkfifo(in.file("bad.dat").c_str(), 0600), 0);
+    CommandResult r = run_import(options(in.file("bad"), out.path()));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("not a regular file"), std::string::npos) << r.message;
+    ::unlink(in.file("bad.dat").c_str());
+    ASSERT_EQ(::symlink("/dev/zero", in.file("bad.dat").c_str()), 0);
+    r = run_import(options(in.file("bad"), out.path()));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("not a regular file"), std::string::npos) << r.message;
+}
+
+// Reference annotations are the truth beats are scored against: one going
+// back in time is a broken file; those past the record's end are left out.
+TEST(Import, ReferenceAnnotationsOutOfOrderOrPastTheEnd) {
+    test::TempDir in, out;
+    test::write_text(in.file("r.hea"), "r 2 360 1000\nr.dat 16 200 16 0\nr.dat 16 200 16 0\n");
+    test::write_text(in.file("r.dat"), std::string(4000, '\0'));
+    auto beat = [](std::int64_t t) {
+        wfdb::Annotation a;
+        a.time_samples = t;
+        a.type_code = 1;
+        return a;
+    };
+    ASSERT_TRUE(wfdb::write_annotations(in.path(), "r", "atr", std::vector<wfdb::Annotation>{beat(10), beat(500), beat(5000)}));
+    CommandResult r = run_import(options(in.file("r"), out.path()));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_NE(r.message.find("1 past the record's end left out"), std::string::npos) << r.message;
+    std::vector<wfdb::Annotation> truth;
+    ASSERT_TRUE(wfdb::read_annotations(out.path(), "truth", "atr", truth));
+    EXPECT_EQ(truth.size(), 2u);
+
+    ASSERT_TRUE(wfdb::write_annotations(in.path(), "r", "atr", std::vector<wfdb::Annotation>{beat(500), beat(10)}));
+    r = run_import(options(in.file("r"), out.path()));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("goes back in time"), std::string::npos) << r.message;
+}
 
 TEST(Import, AnnotationOnlyReferenceRecordIsRefused) {
     test::TempDir out;

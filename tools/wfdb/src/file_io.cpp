@@ -10,6 +10,10 @@
 namespace wfdb::detail {
 
 namespace {
+// 24 hours of 16 signals at 1000 Hz in format 16 is 2.8 GB; nothing we read
+// is near 4 GiB, and /dev/zero or a sparse file must not be read whole.
+constexpr off_t kMaxFileBytes = off_t{4} << 30;
+
 Status errno_failure(const std::string& what) {
     return Status::failure(what + ": " + std::strerror(errno));
 }
@@ -17,10 +21,17 @@ Status errno_failure(const std::string& what) {
 
 Status read_file(const std::string& path, const std::string& what, std::vector<std::uint8_t>& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO in the record's place must not hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno_failure(what);
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
+        ::close(fd);
+        return Status::failure(what + ": " +
+                               (S_ISREG(st.st_mode) ? "larger than a record can be"
+                                                    : "not a regular file"));
+    }
+    out.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -39,8 +50,9 @@ Status read_file(const std::string& path, const std::string& what, std::vector<s
 
 Status write_file_atomic(const std::string& path, const std::string& what,
                          std::span<const std::uint8_t> bytes) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new name of our own (never an existing file or a planted link).
+    std::string temp = path + ".tmpXXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return errno_failure(what);
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -3,6 +3,7 @@
 #include "file_io.h"
 #include "text_fields.h"
 
+#include <cmath>
 #include <string>
 
 namespace wfdb {
@@ -15,7 +16,11 @@ using detail::parse_number;
 bool parse_frequency(std::string_view token, Header& h) {
     const auto slash = token.find('/');
     if (!parse_number(token.substr(0, slash), h.sampling_frequency_hz)) return false;
-    if (!(h.sampling_frequency_hz > 0)) return false;
+    // ECG is sampled between a few and some thousands of times a second; a
+    // value outside that (0, inf, nan, 1e-308, 1e12) is a broken header.
+    if (!(h.sampling_frequency_hz >= kMinSamplingFrequencyHz &&
+          h.sampling_frequency_hz <= kMaxSamplingFrequencyHz))
+        return false;
     if (slash == std::string_view::npos) return true;
     std::string_view counter = token.substr(slash + 1);
     const auto paren = counter.find('(');
@@ -88,7 +93,9 @@ bool parse_gain(std::string_view token, SignalSpec& s) {
         s.baseline_given = true;
         token = token.substr(0, paren);
     }
-    if (!parse_number(token, s.gain_adu_per_unit) || s.gain_adu_per_unit < 0) return false;
+    if (!parse_number(token, s.gain_adu_per_unit) || !std::isfinite(s.gain_adu_per_unit) ||
+        s.gain_adu_per_unit < 0)
+        return false;
     if (s.gain_adu_per_unit == 0) {
         s.gain_adu_per_unit = 200;
         s.calibrated = false;

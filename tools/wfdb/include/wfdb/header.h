@@ -39,6 +39,11 @@ struct SignalSpec {
     std::string description;
 };
 
+// The sampling frequencies a header may give, in Hz: anything else is a
+// broken header, not a recording.
+inline constexpr double kMinSamplingFrequencyHz = 1.0;
+inline constexpr double kMaxSamplingFrequencyHz = 100000.0;
+
 struct Header {
     std::string record_name;
     int signal_count = 0;
