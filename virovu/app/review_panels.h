@@ -26,6 +26,7 @@ class QCheckBox;
 
 namespace virovu {
 
+class LowerViews;
 class ZoomButton;
 class LabelButton;
 class NavigationButton;
@@ -67,6 +68,8 @@ class ReviewPanels : public QWidget {
     const model::ReviewLayout& review_layout() const { return layout_; }
     bool st_fine_scale() const { return st_fine_; }
     int st_pair_command() const { return st_pair_; }
+    // The lower area's views (ECG views, table, ...), below the navigation row.
+    LowerViews& lower() const { return *lower_; }
     // The image as the window shows it (back buffers and overlay).
     QImage render_image();
 
@@ -125,6 +128,7 @@ class ReviewPanels : public QWidget {
     NavigationButton* go_to_ = nullptr;
     NavigationButton* next_ = nullptr;
     QCheckBox* table_ = nullptr;
+    LowerViews* lower_ = nullptr;
 };
 
 } // namespace virovu
