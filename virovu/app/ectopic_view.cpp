@@ -206,7 +206,8 @@ void EctopicView::show_position(std::uint32_t position_50hz) {
     }
 }
 
-void EctopicView::recording_changed() {
+void EctopicView::recording_changed(std::uint32_t position_50hz) {
+    position_ = position_50hz;
     if (!open_) return;
     decode_and_render();
     update();

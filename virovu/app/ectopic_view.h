@@ -59,8 +59,8 @@ class EctopicView : public QWidget {
     // The page centred on display position `position_50hz` (1/50 s).
     void show_position(std::uint32_t position_50hz);
     std::uint32_t position() const { return position_; }
-    // The beat table changed (a reload): the page is built again.
-    void recording_changed();
+    // A load or a reload: the page at `position_50hz` decoded and built again.
+    void recording_changed(std::uint32_t position_50hz);
 
     const model::EctopicPage& page() const { return page_; }
     int selected() const { return selected_; }

@@ -220,7 +220,12 @@ void LowerViews::paint_table(QPainter& p) {
     p.fillRect(QRect(0, 0, width(), (model::kTableTotalRow + 1) * rh), colour(cfg::ColourKey::Background));
     const bool marked = marked_row_ >= 0 && std::size_t(marked_row_) < records;
     if (marked) p.fillRect(table_row_rect(marked_row_ + 1), colour(cfg::ColourKey::Table3));
+    painted_table_.clear();
     const auto draw_row = [&](const model::TableRow& row, int line) {
+        std::vector<std::string> texts;
+        for (const model::TableCell& c : row)
+            texts.push_back(c.text);
+        painted_table_.emplace_back(line, std::move(texts));
         for (const model::TableCell& c : row) {
             const int x = model::table_cell_x(c, left, w);
             const QRect box = c.centred ? QRect(x - 200, line * rh, 400, rh) : QRect(x - 300, line * rh, 300, rh);

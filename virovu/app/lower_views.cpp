@@ -238,9 +238,10 @@ void LowerViews::cursor_moved() {
     if (view_ == cmd::kAverageEcg || view_ == cmd::kBattery || view_ == cmd::kLeadOnOff) update();
 }
 
-void LowerViews::recording_changed() {
+void LowerViews::recording_changed(std::uint32_t position_50hz) {
     marked_row_ = -1;
-    if (view_ == cmd::kEctopicEcg) ectopic_->recording_changed();
+    position_ = position_50hz;
+    if (view_ == cmd::kEctopicEcg) ectopic_->recording_changed(position_50hz);
     if (view_ == cmd::kService || view_ == cmd::kCommentEdit) {
         const int view = view_;
         leave_view();

@@ -50,7 +50,8 @@ class LowerViews : public QWidget {
     // The cursor moved: the table marks its hour, the average ECG shows its
     // template, the battery views move their cursor lines.
     void cursor_moved();
-    void recording_changed();
+    // After a load or a reload, with the display position of the cursor.
+    void recording_changed(std::uint32_t position_50hz);
     // The step command 1501: the ectopic page 2 s on, or the next template.
     // Returns the display position to move the cursor to (nothing to move).
     std::optional<std::uint32_t> step_position() const;
@@ -61,8 +62,12 @@ class LowerViews : public QWidget {
     PlayButton* average_play() const { return average_play_; }
     // The table's row of the cursor's hour (-1 in other views).
     int marked_row() const { return marked_row_; }
-    // Where a table row lies (for tests).
+    // Where a table row lies, and the rows the last paint drew by line
+    // (line 0 the headings, line 26 the total row): what the table shows.
     QRect table_row_rect(int row) const;
+    const std::vector<std::pair<int, std::vector<std::string>>>& painted_table() const {
+        return painted_table_;
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -106,6 +111,7 @@ class LowerViews : public QWidget {
     QPlainTextEdit* comment_ = nullptr;
     QPlainTextEdit* service_ = nullptr;
     QString comment_kept_; // the editor's last text within the limits
+    std::vector<std::pair<int, std::vector<std::string>>> painted_table_;
 };
 
 } // namespace virovu

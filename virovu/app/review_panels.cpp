@@ -101,8 +101,7 @@ void ReviewPanels::recording_changed() {
     }
     zoom_->set_zoomed(axis_.zoomed());
     redraw();
-    lower_->set_display_position(cursor_position_50hz());
-    lower_->recording_changed();
+    lower_->recording_changed(cursor_position_50hz());
 }
 
 void ReviewPanels::relayout() {
