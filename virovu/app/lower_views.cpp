@@ -43,6 +43,21 @@ LowerViews::LowerViews(QWidget* parent) : QWidget(parent) {
     ectopic_->hide(); // shown while view 132 is selected
     average_play_ = new PlayButton(6430, this);
     average_play_->hide();
+    // The comment editor and the service text exist from the start, hidden:
+    // making an edit field on entering the view takes longer than a view
+    // switch may (30 ms).
+    comment_ = new QPlainTextEdit(this);
+    comment_->setObjectName("comment_editor");
+    comment_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    comment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    comment_->installEventFilter(this);
+    connect(comment_, &QPlainTextEdit::textChanged, this, [this] { comment_changed(); });
+    comment_->hide();
+    service_ = new QPlainTextEdit(this);
+    service_->setObjectName("service_view");
+    service_->setReadOnly(true);
+    service_->hide();
+    set_panel_font(font_);
 }
 
 void LowerViews::attach(const model::RecordingModel* model, const cfg::ColourTable* colours,
@@ -77,9 +92,15 @@ void LowerViews::set_step_sink(std::function<void()> sink) {
     average_play_->set_tick(std::move(sink));
 }
 
+QPlainTextEdit* LowerViews::comment_editor() const {
+    return comment_->isVisible() ? comment_ : nullptr;
+}
+
 void LowerViews::set_panel_font(const QFont& font) {
     font_ = font;
     ectopic_->set_font_for_labels(font);
+    comment_->setFont(font);
+    service_->setFont(font);
 }
 
 std::span<const std::uint8_t> LowerViews::block(std::uint8_t id) const {
@@ -95,18 +116,14 @@ QColor LowerViews::colour(cfg::ColourKey key) const {
 void LowerViews::leave_view() {
     switch (view_) {
     case cmd::kCommentEdit:
-        if (comment_) {
+        if (comment_->isVisible()) {
             if (comment_sink_)
                 comment_sink_(to_code_page(stored_line_breaks(comment_->toPlainText()), language_), true);
-            comment_->deleteLater();
-            comment_ = nullptr;
+            comment_->hide();
         }
         break;
     case cmd::kService:
-        if (service_) {
-            service_->deleteLater();
-            service_ = nullptr;
-        }
+        service_->hide();
         break;
     case cmd::kEctopicEcg:
         ectopic_->command(ectopic_cmd::kClose);
@@ -121,7 +138,8 @@ void LowerViews::leave_view() {
 }
 
 void LowerViews::select(int view) {
-    if (view == view_ && (view != cmd::kCommentEdit || comment_) && (view != cmd::kService || service_) &&
+    if (view == view_ && (view != cmd::kCommentEdit || comment_->isVisible()) &&
+        (view != cmd::kService || service_->isVisible()) &&
         (view != cmd::kEctopicEcg || ectopic_->is_open()))
         return;
     leave_view();
@@ -129,25 +147,17 @@ void LowerViews::select(int view) {
     marked_row_ = -1;
     switch (view_) {
     case cmd::kCommentEdit: {
-        comment_ = new QPlainTextEdit(this);
-        comment_->setObjectName("comment_editor");
-        comment_->setFont(font_);
-        comment_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        comment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        comment_->setPlainText(loaded() ? editor_line_breaks(from_code_page(model_->comment_text(), language_))
-                                        : QString());
+        {
+            const QSignalBlocker quiet(comment_);
+            comment_->setPlainText(
+                loaded() ? editor_line_breaks(from_code_page(model_->comment_text(), language_)) : QString());
+        }
         comment_kept_ = comment_->toPlainText();
-        comment_->installEventFilter(this);
-        connect(comment_, &QPlainTextEdit::textChanged, this, [this] { comment_changed(); });
         comment_->show();
         comment_->setFocus();
         break;
     }
     case cmd::kService: {
-        service_ = new QPlainTextEdit(this);
-        service_->setObjectName("service_view");
-        service_->setReadOnly(true);
-        service_->setFont(font_);
         service_->setPlainText(
             loaded() ? editor_line_breaks(QString::fromLatin1(
                            model::service_text(block(rec::kBlockSignature), block(rec::kBlockStartTime),
@@ -208,12 +218,12 @@ void LowerViews::place_children() {
     const QRect r = rect();
     if (view_ == cmd::kEctopicEcg) ectopic_->setGeometry(r);
     average_play_->setGeometry(r.right() - kPlayButtonSize, r.top(), kPlayButtonSize, kPlayButtonSize);
-    if (comment_) {
+    {
         // Centred on 120 average characters, framed.
         const int w = std::min(r.width(), QFontMetrics(font_).averageCharWidth() * 120);
         comment_->setGeometry(r.left() + (r.width() - w) / 2, r.top(), w, r.height());
     }
-    if (service_) service_->setGeometry(r);
+    service_->setGeometry(r);
 }
 
 void LowerViews::resizeEvent(QResizeEvent*) {

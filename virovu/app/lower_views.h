@@ -57,7 +57,8 @@ class LowerViews : public QWidget {
     std::optional<std::uint32_t> step_position() const;
 
     EctopicView* ectopic() const { return ectopic_; }
-    QPlainTextEdit* comment_editor() const { return comment_; }
+    // The comment editor while view 145 is shown, else nothing.
+    QPlainTextEdit* comment_editor() const;
     QPlainTextEdit* service_view() const { return service_; }
     PlayButton* average_play() const { return average_play_; }
     // The table's row of the cursor's hour (-1 in other views).
