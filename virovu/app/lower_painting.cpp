@@ -1,6 +1,7 @@
 // Painting of the lower views (the ectopic view, the comment editor and the
 // service view are widgets of their own).
 #include "lower_views.h"
+#include "polyline_painting.h"
 
 #include "shell/command_ids.h"
 #include "shell/shell_texts.h"
@@ -39,15 +40,6 @@ int label_box(QPainter& p, int x, int y, const QString& text, const QColor& fill
     p.setPen(Qt::black);
     p.drawText(QRect(x, y, w, h), Qt::AlignCenter, text);
     return x + w + 4;
-}
-
-void stroke(QPainter& p, const std::vector<model::Polyline>& lines) {
-    for (const model::Polyline& line : lines) {
-        QPolygon poly(static_cast<int>(line.size()));
-        for (std::size_t k = 0; k < line.size(); ++k)
-            poly.setPoint(static_cast<int>(k), line[k].x, line[k].y);
-        p.drawPolyline(poly);
-    }
 }
 
 } // namespace
@@ -314,7 +306,7 @@ void LowerViews::paint_level_view(QPainter& p, std::uint8_t block_id, cfg::Colou
     for (const model::HourMark& h : model::hour_grid(*axis_, model_->data().times.start.has_value()))
         p.drawLine(h.x, panel.top(), h.x, panel.bottom());
     p.setPen(colour(key));
-    stroke(p, model::level_curve(*axis_, b.view(), b.time_step_s, panel.top(), panel.bottom()));
+    stroke_polylines(p, model::level_curve(*axis_, b.view(), b.time_step_s, panel.top(), panel.bottom()));
     p.setPen(colour(cfg::ColourKey::Bar));
     const int cx = axis_->cursor();
     for (int dx = -1; dx <= 1; ++dx)

@@ -186,7 +186,8 @@ void LowerViews::select(int view) {
 // Keeps the text within 650 characters and 6 lines: an edit beyond goes back.
 void LowerViews::comment_changed() {
     const QString text = comment_->toPlainText();
-    if (!model::comment_fits(text.toStdString())) {
+    // Counted in the stored code page: one byte a character.
+    if (!model::comment_fits(to_code_page(text, language_))) {
         const QSignalBlocker block(comment_);
         const int cursor = comment_->textCursor().position();
         comment_->setPlainText(comment_kept_);

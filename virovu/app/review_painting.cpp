@@ -1,5 +1,6 @@
 // Painting of the review panels: the two back buffers and the overlay.
 #include "code_page_text.h"
+#include "polyline_painting.h"
 #include "review_panels.h"
 
 #include "shell/shell_texts.h"
@@ -50,15 +51,6 @@ int label_box_right(QPainter& p, int right, int y, int h, const QString& text,
 
 QRect rect_of(const model::PanelRect& r) {
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
-}
-
-void stroke(QPainter& p, const std::vector<model::Polyline>& lines) {
-    for (const model::Polyline& line : lines) {
-        QPolygon poly(static_cast<int>(line.size()));
-        for (std::size_t k = 0; k < line.size(); ++k)
-            poly.setPoint(static_cast<int>(k), line[k].x, line[k].y);
-        p.drawPolyline(poly);
-    }
 }
 
 QString st_pair_title(int pair_command) {
@@ -144,7 +136,7 @@ void ReviewPanels::render_hr_buffer() {
     for (const model::HourMark& h : hours)
         p.drawLine(h.x, L.hr.top, h.x, L.hr.bottom);
     p.setPen(colour(cfg::ColourKey::HrColor));
-    stroke(p, model::hr_polylines(axis_, trend));
+    stroke_polylines(p, model::hr_polylines(axis_, trend));
     p.setClipping(false);
 
     // Axis labels of the rate grid in the left margin.
@@ -220,7 +212,7 @@ void ReviewPanels::render_st_buffer() {
     const cfg::ColourKey keys[] = {cfg::ColourKey::StLeft, cfg::ColourKey::StRight};
     for (int k = 0; k < 2; ++k) {
         p.setPen(colour(keys[k]));
-        stroke(p, model::st_polylines(axis_, L.st, block(pair[k].block), st_fine_));
+        stroke_polylines(p, model::st_polylines(axis_, L.st, block(pair[k].block), st_fine_));
     }
     p.setClipping(false);
     p.setPen(Qt::white);
