@@ -236,6 +236,10 @@ void LowerViews::set_display_position(std::uint32_t position_50hz) {
     if (view_ == cmd::kEctopicEcg) ectopic_->show_position(position_50hz);
 }
 
+std::uint32_t LowerViews::display_position() const {
+    return view_ == cmd::kEctopicEcg ? ectopic_->position() : position_;
+}
+
 void LowerViews::cursor_moved() {
     if (view_ == cmd::kTable && loaded() && axis_) {
         const int row = model::cursor_hour_row(axis_->cursor_point(), axis_->step_s(), model_->data().times);

@@ -47,6 +47,7 @@ class LowerViews : public QWidget {
     void select(int view);
     // The display position the views show (1/50 s): the cursor's, or an event's.
     void set_display_position(std::uint32_t position_50hz);
+    std::uint32_t display_position() const;
     // The cursor moved: the table marks its hour, the average ECG shows its
     // template, the battery views move their cursor lines.
     void cursor_moved();

@@ -1,8 +1,10 @@
 // Painting of the review panels: the two back buffers and the overlay.
 #include "code_page_text.h"
+#include "lower_views.h"
 #include "polyline_painting.h"
 #include "review_panels.h"
 
+#include "shell/command_ids.h"
 #include "shell/shell_texts.h"
 
 #include <model/display_modes.h>
@@ -254,13 +256,26 @@ void ReviewPanels::paint_overlay(QPainter& p) {
     paint_readout(p);
 }
 
+// The cursor's point; in the ectopic ECG view, unless the cursor is being
+// dragged, the point nearest the page's display position.
+int ReviewPanels::hr_value_point() const {
+    if (!ectopic_open_ || dragging_ || axis_.step_s() == 0) return axis_.cursor_point();
+    const std::uint32_t unit = axis_.step_s() * 50;
+    return static_cast<int>((lower_->display_position() + unit / 2) / unit);
+}
+
+// "HR:" and its value in the HR label row, and again at the end of the
+// navigation row except in the RR-HR view.
 void ReviewPanels::paint_hr_value(QPainter& p) {
-    p.fillRect(hr_value_box_, palette().color(QPalette::Window));
     const std::string value =
-        have_trend() ? model::hr_value_text(block(rec::kBlockHrTrend), axis_.cursor_point())
+        have_trend() ? model::hr_value_text(block(rec::kBlockHrTrend), hr_value_point())
                      : model::kNoValueText;
-    label_box_right(p, hr_value_box_.right(), hr_value_box_.top(), hr_value_box_.height(),
-                    text_of(std::string(model::kHrLabel) + value));
+    const QString text = text_of(std::string(model::kHrLabel) + value);
+    p.fillRect(hr_value_box_, palette().color(QPalette::Window));
+    label_box_right(p, hr_value_box_.right(), hr_value_box_.top(), hr_value_box_.height(), text);
+    p.fillRect(lower_hr_box_, palette().color(QPalette::Window));
+    if (lower_->view() != cmd::kRrHrVariability && lower_->isVisible())
+        label_box_right(p, lower_hr_box_.right(), lower_hr_box_.top(), lower_hr_box_.height(), text);
 }
 
 // Time, date and the two values of the pair at the cursor's point, right

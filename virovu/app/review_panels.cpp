@@ -124,6 +124,7 @@ void ReviewPanels::relayout() {
     const int h = layout_.label_height;
     const int hr_w = fm.horizontalAdvance("HR: 000000") + 12;
     hr_value_box_ = QRect(layout_.hr_labels.right() - hr_w + 1, layout_.hr_labels.top, hr_w, h);
+    lower_hr_box_ = QRect(layout_.lower.right() - hr_w + 1, layout_.lower.top, hr_w, h);
     const int ro_w = fm.horizontalAdvance("00:00:00    00.00.0000    -0.00    -0.00 ") + 40;
     readout_box_ = QRect(layout_.st_labels.right() - ro_w + 1, layout_.st_labels.top, ro_w, h);
     place_children();
@@ -201,6 +202,7 @@ void ReviewPanels::cursor_moved(int old_x) {
     QRegion dirty(cursor_strip(old_x));
     dirty += cursor_strip(axis_.cursor());
     dirty += hr_value_box_;
+    dirty += lower_hr_box_;
     dirty += readout_box_;
     update(dirty);
 }
@@ -240,6 +242,8 @@ void ReviewPanels::move_cursor_to_position(std::uint32_t position_50hz) {
     // start, a page moved by 2 s), not rounded to the cursor's trend point.
     lower_->set_display_position(position_50hz);
     lower_->cursor_moved();
+    update(hr_value_box_);
+    update(lower_hr_box_);
 }
 
 std::uint32_t ReviewPanels::cursor_position_50hz() const {
@@ -254,8 +258,16 @@ bool ReviewPanels::in_panel_columns(const QPoint& pos) const {
     return inside(layout_.hr) || inside(layout_.st);
 }
 
+void ReviewPanels::mouseReleaseEvent(QMouseEvent*) {
+    if (!dragging_) return;
+    dragging_ = false;
+    update(hr_value_box_);
+    update(lower_hr_box_);
+}
+
 void ReviewPanels::mousePressEvent(QMouseEvent* e) {
     setFocus();
+    dragging_ = e->button() == Qt::LeftButton && in_panel_columns(e->position().toPoint());
     if (e->button() == Qt::LeftButton && in_panel_columns(e->position().toPoint()))
         set_cursor_column(e->position().toPoint().x());
 }

@@ -77,6 +77,7 @@ class ReviewPanels : public QWidget {
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -95,6 +96,7 @@ class ReviewPanels : public QWidget {
                            int right);
     void paint_overlay(QPainter& p);
     void paint_hr_value(QPainter& p);
+    int hr_value_point() const;
     void paint_readout(QPainter& p);
     void cursor_moved(int old_x);
     QRect cursor_strip(int x) const;
@@ -120,6 +122,8 @@ class ReviewPanels : public QWidget {
     std::vector<int> ticks_;
     std::vector<model::ColumnSpan> af_bars_;
     QRect hr_value_box_;
+    QRect lower_hr_box_; // the value again at the end of the navigation row
+    bool dragging_ = false;
     QRect readout_box_;
 
     ZoomButton* zoom_ = nullptr;

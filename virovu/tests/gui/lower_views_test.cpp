@@ -2,6 +2,7 @@
 // a relabelled beat in the ectopic view, the hourly table's rows and total,
 // the comment editor's text through the data file, and a page that does
 // not decode.
+#include "app/delete_groups_dialog.h"
 #include "app/ectopic_view.h"
 #include "app/lower_views.h"
 #include "app/main_window.h"
@@ -20,7 +21,9 @@
 #include <common/recording_file.h>
 #include <platform/message_box.h>
 
+#include <QDialog>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 
@@ -157,6 +160,7 @@ class LowerViewsTest : public QObject {
     void commentRoundTripsThroughTheFile();
     void commentRefusesASeventhLine();
     void pageThatFailsToDecodeShowsTheMessageOnly();
+    void deleteGroupsDialogStartsOnTheRememberedChoice();
 };
 
 void LowerViewsTest::relabelledBeatChangesColourAndClass() {
@@ -303,6 +307,32 @@ void LowerViewsTest::pageThatFailsToDecodeShowsTheMessageOnly() {
     const QImage image = picture(v);
     const QRect r = v.strip_rect();
     QCOMPARE(pixels_of(image, r, QColor(0, 0, 0)), r.width() * r.height());
+}
+
+// Dialog 135: twelve choices, the remembered one checked; OK returns the
+// chosen one, Cancel nothing.
+void LowerViewsTest::deleteGroupsDialogStartsOnTheRememberedChoice() {
+    for (bool ok : {true, false}) {
+        QString checked;
+        int buttons = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const auto radios = dialog->findChildren<QRadioButton*>();
+            buttons = int(radios.size());
+            for (QRadioButton* r : radios)
+                if (r->isChecked()) checked = r->text();
+            radios[10]->click(); // "all PAUSE"
+            ok ? dialog->accept() : dialog->reject();
+        });
+        const auto choice = run_delete_groups_dialog(nullptr, 3);
+        QCOMPARE(buttons, 12);
+        QCOMPARE(checked, QString("all VRUN"));
+        if (ok)
+            QCOMPARE(choice, std::optional<std::size_t>(10));
+        else
+            QVERIFY(!choice);
+    }
 }
 
 QTEST_MAIN(LowerViewsTest)
