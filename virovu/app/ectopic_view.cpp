@@ -261,9 +261,11 @@ void EctopicView::render_strip() {
 
     // Header: the page's start time and the recorder gain.
     const std::uint32_t start_s = model_->data().times.start_seconds_of_day();
-    const QString header = QString("%1   Gain: %2")
-                               .arg(QString::fromStdString(model::clock_text(start_s + page_.start / 50)))
-                               .arg(QString::fromStdString(model::recorder_gain_text(patient)));
+    const QString header =
+        QString("%1   %2   Gain: %3")
+            .arg(QString::fromStdString(model::ectopic_title(model_->display_mode(), 2)))
+            .arg(QString::fromStdString(model::clock_text(start_s + page_.start / 50)))
+            .arg(QString::fromStdString(model::recorder_gain_text(patient)));
     p.setPen(Qt::black);
     p.drawText(QRect(0, 0, r.width(), r.top()), Qt::AlignLeft | Qt::AlignVCenter, header);
 

@@ -236,6 +236,11 @@ void LowerViews::set_display_position(std::uint32_t position_50hz) {
     if (view_ == cmd::kEctopicEcg) ectopic_->show_position(position_50hz);
 }
 
+void LowerViews::redraw() {
+    if (view_ == cmd::kEctopicEcg) ectopic_->command(ectopic_cmd::kRedraw);
+    update();
+}
+
 std::uint32_t LowerViews::display_position() const {
     return view_ == cmd::kEctopicEcg ? ectopic_->position() : position_;
 }

@@ -53,6 +53,8 @@ class LowerViews : public QWidget {
     void cursor_moved();
     // After a load or a reload, with the display position of the cursor.
     void recording_changed(std::uint32_t position_50hz);
+    // Everything painted again (a display mode, an edit).
+    void redraw();
     // The step command 1501: the ectopic page 2 s on, or the next template.
     // Returns the display position to move the cursor to (nothing to move).
     std::optional<std::uint32_t> step_position() const;

@@ -157,7 +157,7 @@ void ReviewPanels::resizeEvent(QResizeEvent*) {
 void ReviewPanels::redraw() {
     render_buffers();
     update();
-    lower_->update();
+    lower_->redraw();
 }
 
 void ReviewPanels::set_st_pair(int pair_command) {

@@ -1,6 +1,7 @@
 #include "ectopic_page.h"
 
 #include "event_record.h"
+#include "trend_labels.h"
 
 #include <algorithm>
 
@@ -103,6 +104,14 @@ std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint
         out.push_back({step - start, text});
     }
     return out;
+}
+
+std::string ectopic_title(int display_mode, int language) {
+    std::string title = hr_panel_title(display_mode, language);
+    if (title.empty()) return title;
+    if (title.rfind("HR, ", 0) == 0) title.erase(0, 4);
+    if (const auto af = title.find(" (AF)"); af != std::string::npos) title.erase(af);
+    return title + " ECG";
 }
 
 std::string recorder_gain_text(std::span<const std::uint8_t> patient) {

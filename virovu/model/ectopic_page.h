@@ -78,6 +78,11 @@ std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint
 // The label of an event kind above, nullptr for other kinds.
 const char* run_label_text(int kind);
 
+// The view's title under display mode `mode`: the HR panel's title of the
+// mode without "HR, ", followed by " ECG" ("ves sum ECG", "STmax ECG"; the
+// full disclosure "full discl ECG"); empty for an unknown mode.
+std::string ectopic_title(int display_mode, int language);
+
 // The recorder gain of block 1 byte 100: "1/4", "1/2", "1", "2" for 0..3,
 // empty for other values, "2" when block 1 is shorter than 101 bytes.
 std::string recorder_gain_text(std::span<const std::uint8_t> patient);

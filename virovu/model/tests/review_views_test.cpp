@@ -337,6 +337,14 @@ TEST(EctopicPage, RunLabelsOnTheStrip) {
     EXPECT_EQ(later[1].text, "PAUSE");
 }
 
+TEST(EctopicPage, TitleByDisplayMode) {
+    const std::pair<int, const char*> cases[] = {{101, "event sum ECG"}, {102, "ves sum ECG"},
+                                                 {103, "ves ISO ECG"},   {117, "full discl ECG"},
+                                                 {251, "STmax ECG"},     {99, ""}};
+    for (auto [mode, title] : cases)
+        EXPECT_EQ(ectopic_title(mode, 2), title) << mode;
+}
+
 TEST(EctopicPage, RecorderGainAndAmplitude) {
     std::vector<std::uint8_t> patient(101, 0);
     struct Case {
