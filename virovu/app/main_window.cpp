@@ -218,8 +218,14 @@ bool MainWindow::handle_review_command(int command) {
         table_check_box();
         return true;
     case cmd::kZoomIn: // 1501, the play timers' step
-        if (const auto position = panels_->lower().step_position())
+        if (const auto position = panels_->lower().step_position()) {
+            const int point = panels_->axis().cursor_point();
             panels_->move_cursor_to_position(*position);
+            // The average ECG steps by templates: in the overview a column
+            // can span more than one, and the cursor must not stand still.
+            if (panels_->lower().view() == cmd::kAverageEcg && panels_->axis().cursor_point() == point)
+                panels_->step_cursor(1);
+        }
         return true;
     default:
         return false;

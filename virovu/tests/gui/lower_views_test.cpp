@@ -6,6 +6,7 @@
 #include "app/ectopic_view.h"
 #include "app/lower_views.h"
 #include "app/main_window.h"
+#include "app/play_button.h"
 #include "app/review_panels.h"
 #include "app/window_hooks.h"
 #include "fake_platform.h"
@@ -91,6 +92,7 @@ std::string write_recording(const std::string& dir, const rec::CodeTable& table)
     return mt::RecordingBuilder()
         .set(2, std::vector<std::uint8_t>(kSegments, 70), 10)
         .set(12, hourly)
+        .set(8, std::vector<std::uint8_t>(5 * 123, 127), 60) // five 1-minute templates
         .set(21, mt::beat_words(words))
         .segments(std::move(records))
         .write(dir);
@@ -161,6 +163,7 @@ class LowerViewsTest : public QObject {
     void commentRefusesASeventhLine();
     void pageThatFailsToDecodeShowsTheMessageOnly();
     void deleteGroupsDialogStartsOnTheRememberedChoice();
+    void averageViewHoldsBlockEightAndPlaysTemplateByTemplate();
 };
 
 void LowerViewsTest::relabelledBeatChangesColourAndClass() {
@@ -333,6 +336,28 @@ void LowerViewsTest::deleteGroupsDialogStartsOnTheRememberedChoice() {
         else
             QVERIFY(!choice);
     }
+}
+
+void LowerViewsTest::averageViewHoldsBlockEightAndPlaysTemplateByTemplate() {
+    Window w;
+    QVERIFY(w.model.block(8).empty()); // not loaded before its view
+    w.window->post_command(cmd::kAverageEcg);
+    QCOMPARE(w.model.block(8).size(), 5u * 123u);
+    QVERIFY(w.lower().average_play()->isVisible());
+    w.window->panels().set_cursor_column(w.window->panels().axis().first_column());
+    const int point = w.window->panels().axis().cursor_point();
+    w.window->post_command(cmd::kZoomIn); // the play timer's tick
+    QCOMPARE(w.window->panels().axis().cursor_point(), point + 6); // one minute of 10-s points
+    // The timer sends that step at the play speed while the button is down.
+    PlayButton* play = w.lower().average_play();
+    play->set_interval_ms(1);
+    play->click();
+    QVERIFY(play->playing());
+    QTRY_VERIFY(w.window->panels().axis().cursor_point() >= point + 12);
+    play->click();
+    QVERIFY(!play->playing());
+    w.window->post_command(cmd::kRrHrVariability);
+    QVERIFY(w.model.block(8).empty());
 }
 
 QTEST_MAIN(LowerViewsTest)
