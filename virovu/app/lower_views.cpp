@@ -169,8 +169,8 @@ void LowerViews::select(int view) {
     }
     case cmd::kEctopicEcg:
         ectopic_->show_position(position_);
+        // The keys stay with the trend cursor until the strip is clicked.
         ectopic_->command(ectopic_cmd::kOpen);
-        ectopic_->setFocus();
         break;
     case cmd::kAverageEcg:
         average_play_->show();
