@@ -7,8 +7,20 @@
 //     PNG, exit), wall time and CPU time of the whole process;
 //  2. the same steps inside one process, to show where the time goes;
 //  3. one cursor move: the cursor's columns and labels repainted over the
-//     back buffers (the dirty region painted by the event loop).
+//     back buffers (the dirty region painted by the event loop);
+//  4. one ectopic ECG page: both channels decoded from the recording and
+//     the strip painted, at pages spread over the 24 hours (target 5 ms);
+//  5. switching the lower area from one view to another (blocks 8, 10, 11
+//     read on entering their views, the new view painted), every ordered
+//     pair of the ten views (target 30 ms).
+#include "app/ectopic_view.h"
+#include "app/lower_views.h"
 #include "app/review_panels.h"
+
+#include <common/code_table.h>
+#include <common/fast_decoder.h>
+#include <common/recording_layout.h>
+#include <common/settings.h>
 
 #include <model/recording_model.h>
 
@@ -34,6 +46,13 @@ using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double cpu_ms() {
+    struct rusage ru {};
+    getrusage(RUSAGE_SELF, &ru);
+    return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
+           (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
 }
 
 double median(std::vector<double> v) {
@@ -166,6 +185,73 @@ int main(int argc, char** argv) {
     std::printf("cursor move, overlay repaint (%d moves): median %.0f us, 90th percentile %.0f us, "
                 "max %.0f us (target 2 ms)\n",
                 kMoves, move[move.size() / 2], move[move.size() * 9 / 10], move.back());
+
+    // 4. Ectopic pages.
+    rec::CodeTable table;
+    if (rec::load_program_code_table(prog, table) != rec::TableStatus::Ok) return 1;
+    const rec::FastChannelDecoder decoder(table);
+    virovu::EctopicView ectopic;
+    ectopic.attach(&model, &colours, &decoder);
+    ectopic.resize(1600, 400);
+    ectopic.show();
+    ectopic.command(virovu::ectopic_cmd::kOpen);
+    constexpr int kPages = 400;
+    std::vector<double> page;
+    const double page_cpu0 = cpu_ms();
+    for (int i = 0; i < kPages; ++i) {
+        const auto t = Clock::now();
+        ectopic.show_position(std::uint32_t(i) * 10799u % 4320000u); // 24 h in 1/50 s
+        ectopic.repaint();
+        page.push_back(ms_since(t));
+    }
+    const double page_cpu = (cpu_ms() - page_cpu0) / kPages;
+    if (!ectopic.decoded()) return 1;
+    std::sort(page.begin(), page.end());
+    std::printf("ectopic page decoded and painted, 1600 x 400 (%d pages): median %.2f ms, 90th "
+                "percentile %.2f ms, max %.2f ms, CPU %.2f ms per page (target 5 ms)\n",
+                kPages, page[page.size() / 2], page[page.size() * 9 / 10], page.back(), page_cpu);
+
+    // 5. Lower views, as the main window switches them.
+    cfg::Settings settings;
+    virovu::LowerViews& lower = panels.lower();
+    lower.attach(&model, &colours, &settings, &panels.axis(), 2);
+    lower.set_decoder(&decoder);
+    const int views[] = {131, 132, 133, 141, 142, 143, 144, 145, 146, 147};
+    const auto blocks_of = [](int v) -> std::vector<std::uint8_t> {
+        if (v == 131) return {rec::kBlockAverageEcg};
+        if (v == 141 || v == 142) return {rec::kBlockBattery, rec::kBlockLeadOff};
+        return {};
+    };
+    double worst_median = 0;
+    int worst_from = 0, worst_to = 0;
+    std::vector<double> all;
+    for (int from : views)
+        for (int to : views) {
+            if (from == to) continue;
+            std::vector<double> runs;
+            for (int k = 0; k < 5; ++k) {
+                lower.select(from);
+                for (std::uint8_t b : blocks_of(from))
+                    model.open_view_block(b);
+                lower.repaint();
+                const auto t = Clock::now();
+                for (std::uint8_t b : blocks_of(from))
+                    model.close_view_block(b);
+                for (std::uint8_t b : blocks_of(to))
+                    model.open_view_block(b);
+                lower.select(to);
+                lower.repaint();
+                QApplication::processEvents();
+                runs.push_back(ms_since(t));
+            }
+            const double m = median(runs);
+            if (std::getenv("BENCH_VERBOSE")) std::printf("  %d -> %d %.2f ms\n", from, to, m);
+            all.push_back(m);
+            if (m > worst_median) worst_median = m, worst_from = from, worst_to = to;
+        }
+    std::printf("lower view switch (90 ordered pairs, median of 5 each): median %.2f ms, worst pair "
+                "%d -> %d %.2f ms (target 30 ms)\n",
+                median(all), worst_from, worst_to, worst_median);
     fs::remove_all(dir);
     return 0;
 }

@@ -13,5 +13,7 @@ const char* code_page_of_language(int language);
 
 // `bytes` decoded from that code page; bytes it cannot convert become '?'.
 QString from_code_page(const std::string& bytes, int language);
+// `text` in that code page; characters it lacks become '?'.
+std::string to_code_page(const QString& text, int language);
 
 } // namespace virovu

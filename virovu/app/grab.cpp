@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace virovu {
@@ -18,10 +19,31 @@ std::optional<std::string> grab_target(int argc, char** argv) {
     return std::nullopt;
 }
 
-int grab_window(QWidget& window, const std::string& file) {
+std::optional<std::vector<int>> grab_commands(int argc, char** argv) {
+    std::vector<int> out;
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        if (std::strcmp(argv[i], "--command") == 0)
+            value = i + 1 < argc ? argv[++i] : "";
+        else if (std::strncmp(argv[i], "--command=", 10) == 0)
+            value = argv[i] + 10;
+        if (!value) continue;
+        char* end = nullptr;
+        const long id = std::strtol(value, &end, 10);
+        if (end == value || *end != 0 || id <= 0 || id > 0xFFFF) return std::nullopt;
+        out.push_back(static_cast<int>(id));
+    }
+    return out;
+}
+
+int grab_window(QWidget& window, const std::string& file, const std::function<void()>& before) {
     window.resize(kGrabWidth, kGrabHeight);
     window.show();
     QApplication::processEvents(); // layout and the first paint
+    if (before) {
+        before();
+        QApplication::processEvents();
+    }
     QImage image(window.size(), QImage::Format_RGB32);
     window.render(&image);
     if (!image.save(QString::fromStdString(file), "PNG")) {

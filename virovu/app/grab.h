@@ -3,8 +3,10 @@
 // recording of the current data directory, painted and saved as a PNG; the
 // program then ends (0 when the picture was written). It needs no display:
 // it works on the offscreen platform too.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -16,8 +18,16 @@ inline constexpr int kGrabHeight = 1000;
 // The FILE of "--grab FILE" (or "--grab=FILE"); nothing without the option.
 std::optional<std::string> grab_target(int argc, char** argv);
 
-// Lays `window` out at the grab size, paints it into an image and writes
-// it to `file`. The exit code: 0 written, 1 not (said on stderr).
-int grab_window(QWidget& window, const std::string& file);
+// The N of every "--command N" (or "--command=N"), in order: menu and
+// window commands given to the window before the picture is taken, so that
+// any view can be grabbed ("--command 102 --command 2014 --command 132": the
+// VES events, the first of them, the ectopic ECG). Nothing when a value is
+// not a number.
+std::optional<std::vector<int>> grab_commands(int argc, char** argv);
+
+// Lays `window` out at the grab size, runs `before` (the commands), paints
+// it into an image and writes it to `file`. The exit code: 0 written, 1 not
+// (said on stderr).
+int grab_window(QWidget& window, const std::string& file, const std::function<void()>& before = {});
 
 } // namespace virovu

@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "code_page_text.h"
+#include "ectopic_view.h"
+#include "lower_views.h"
 #include "review_panels.h"
 
 #include "shell/command_ids.h"
@@ -9,6 +11,7 @@
 #include "shell/shell_texts.h"
 
 #include <common/color_ini.h>
+#include <common/recording_layout.h>
 #include <model/hr_trend_counts.h>
 #include <model/recording_summary.h>
 #include <platform/files.h>
@@ -69,7 +72,65 @@ MainWindow::MainWindow(Shell& shell, int language, QWidget* parent)
 
 void MainWindow::attach_model(model::RecordingModel* model) {
     model_ = model;
+    LowerViews& lower = panels_->lower();
+    lower.attach(model, &shell_.context().settings.colours, &shell_.context().settings,
+                 &panels_->axis(), language_);
+    lower.set_edit_sink([this](std::uint32_t page, std::span<const std::uint8_t> classes) {
+        return edit_beats(page, classes);
+    });
+    lower.set_comment_sink([this](const std::string& text, bool leaving) { comment_edited(text, leaving); });
+    lower.set_move_sink([this](std::uint32_t position) { panels_->move_cursor_to_position(position); });
+    lower.set_step_sink([this] { post_command(cmd::kZoomIn); });
     panels_->attach(model, &shell_.context().settings.colours, language_);
+    if (lower.view() == 0) select_lower_view(cmd::kEctopicEcg); // the checked ECGsignal item
+}
+
+void MainWindow::set_code_table(const rec::CodeTable* table) {
+    decoder_ = table ? std::make_unique<rec::FastChannelDecoder>(*table) : nullptr;
+    panels_->lower().set_decoder(decoder_.get());
+}
+
+// Blocks 8, 10 and 11 are held only while their views are shown.
+void MainWindow::select_lower_view(int view) {
+    LowerViews& lower = panels_->lower();
+    if (model_) {
+        const int old = lower.view();
+        if (old == cmd::kAverageEcg && view != old) model_->close_view_block(rec::kBlockAverageEcg);
+        const auto battery = [](int v) { return v == cmd::kBattery || v == cmd::kLeadOnOff; };
+        if (battery(old) && !battery(view)) {
+            model_->close_view_block(rec::kBlockBattery);
+            model_->close_view_block(rec::kBlockLeadOff);
+        }
+        if (view == cmd::kAverageEcg) model_->open_view_block(rec::kBlockAverageEcg);
+        if (battery(view)) {
+            model_->open_view_block(rec::kBlockBattery);
+            model_->open_view_block(rec::kBlockLeadOff);
+        }
+    }
+    // The ECGsignal and Misc menus choose for one area: one check mark.
+    const int other_first = view < cmd::kLeadOnOff ? cmd::kLeadOnOff : cmd::kAverageEcg;
+    const int other_last = view < cmd::kLeadOnOff ? cmd::kQuality : cmd::kRrHrVariability;
+    for (int id = other_first; id <= other_last; ++id)
+        if (QAction* a = action(id)) a->setChecked(false);
+    lower.select(view);
+    panels_->set_ectopic_view_open(view == cmd::kEctopicEcg);
+}
+
+// A relabel in the ectopic view: the model's page edit; the pending-edits
+// rule hands it to the analysis engine before the next gated command.
+int MainWindow::edit_beats(std::uint32_t page, std::span<const std::uint8_t> classes) {
+    if (!model_) return 0;
+    const int result = model_->edit_beat_classes(page, classes);
+    if (result != 0) panels_->redraw();
+    return result;
+}
+
+// The comment is kept in the model at every change and written back into
+// the data file when the editor is left.
+void MainWindow::comment_edited(const std::string& text, bool leaving) {
+    if (!model_ || !model_->loaded()) return;
+    model_->set_comment_text(text);
+    if (leaving) model_->write_comment(model_->path());
 }
 
 void MainWindow::fill_review_position(ReviewPosition& review) const {
@@ -110,8 +171,8 @@ void MainWindow::handle_window_command(int command) {
             panels_->redraw();
         } else if (in_range(command, 121, 123)) {
             panels_->set_st_pair(command);
-        } else if (in_range(command, 131, 133)) {
-            panels_->set_ectopic_view_open(command == cmd::kEctopicEcg);
+        } else {
+            select_lower_view(command);
         }
         return;
     }
@@ -155,6 +216,16 @@ bool MainWindow::handle_review_command(int command) {
         return true;
     case cmd::kTableCheckBox:
         table_check_box();
+        return true;
+    case cmd::kZoomIn: // 1501, the play timers' step
+        if (const auto position = panels_->lower().step_position()) {
+            const int point = panels_->axis().cursor_point();
+            panels_->move_cursor_to_position(*position);
+            // The average ECG steps by templates: in the overview a column
+            // can span more than one, and the cursor must not stand still.
+            if (panels_->lower().view() == cmd::kAverageEcg && panels_->axis().cursor_point() == point)
+                panels_->step_cursor(1);
+        }
         return true;
     default:
         return false;

@@ -10,7 +10,12 @@
 
 #include <model/recording_model.h>
 
+#include <common/code_table.h>
+#include <common/fast_decoder.h>
+
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 
@@ -34,6 +39,8 @@ class MainWindow : public QMainWindow {
     const MenuBuilder& menu() const { return menu_; }
 
     void set_print_enabled(bool enabled);
+    // The code table the ectopic ECG view decodes with (none: no ECG shown).
+    void set_code_table(const rec::CodeTable* table);
 
     // The recording the window shows (none in tests of the menu alone).
     void attach_model(model::RecordingModel* model);
@@ -61,6 +68,9 @@ class MainWindow : public QMainWindow {
     bool handle_review_command(int command);
     void go_to_event();
     void table_check_box();
+    void select_lower_view(int view);
+    int edit_beats(std::uint32_t page, std::span<const std::uint8_t> classes);
+    void comment_edited(const std::string& text, bool leaving);
 
     Shell& shell_;
     model::RecordingModel* model_ = nullptr;
@@ -71,6 +81,7 @@ class MainWindow : public QMainWindow {
     ReviewPanels* panels_ = nullptr;
     int language_;
     bool destroyed_ = false;
+    std::unique_ptr<rec::FastChannelDecoder> decoder_;
 };
 
 } // namespace virovu

@@ -1,7 +1,10 @@
 // Painting of the review panels: the two back buffers and the overlay.
 #include "code_page_text.h"
+#include "lower_views.h"
+#include "polyline_painting.h"
 #include "review_panels.h"
 
+#include "shell/command_ids.h"
 #include "shell/shell_texts.h"
 
 #include <model/display_modes.h>
@@ -50,15 +53,6 @@ int label_box_right(QPainter& p, int right, int y, int h, const QString& text,
 
 QRect rect_of(const model::PanelRect& r) {
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
-}
-
-void stroke(QPainter& p, const std::vector<model::Polyline>& lines) {
-    for (const model::Polyline& line : lines) {
-        QPolygon poly(static_cast<int>(line.size()));
-        for (std::size_t k = 0; k < line.size(); ++k)
-            poly.setPoint(static_cast<int>(k), line[k].x, line[k].y);
-        p.drawPolyline(poly);
-    }
 }
 
 QString st_pair_title(int pair_command) {
@@ -144,7 +138,7 @@ void ReviewPanels::render_hr_buffer() {
     for (const model::HourMark& h : hours)
         p.drawLine(h.x, L.hr.top, h.x, L.hr.bottom);
     p.setPen(colour(cfg::ColourKey::HrColor));
-    stroke(p, model::hr_polylines(axis_, trend));
+    stroke_polylines(p, model::hr_polylines(axis_, trend));
     p.setClipping(false);
 
     // Axis labels of the rate grid in the left margin.
@@ -220,7 +214,7 @@ void ReviewPanels::render_st_buffer() {
     const cfg::ColourKey keys[] = {cfg::ColourKey::StLeft, cfg::ColourKey::StRight};
     for (int k = 0; k < 2; ++k) {
         p.setPen(colour(keys[k]));
-        stroke(p, model::st_polylines(axis_, L.st, block(pair[k].block), st_fine_));
+        stroke_polylines(p, model::st_polylines(axis_, L.st, block(pair[k].block), st_fine_));
     }
     p.setClipping(false);
     p.setPen(Qt::white);
@@ -262,13 +256,26 @@ void ReviewPanels::paint_overlay(QPainter& p) {
     paint_readout(p);
 }
 
+// The cursor's point; in the ectopic ECG view, unless the cursor is being
+// dragged, the point nearest the page's display position.
+int ReviewPanels::hr_value_point() const {
+    if (!ectopic_open_ || dragging_ || axis_.step_s() == 0) return axis_.cursor_point();
+    const std::uint32_t unit = axis_.step_s() * 50;
+    return static_cast<int>((lower_->display_position() + unit / 2) / unit);
+}
+
+// "HR:" and its value in the HR label row, and again at the end of the
+// navigation row except in the RR-HR view.
 void ReviewPanels::paint_hr_value(QPainter& p) {
-    p.fillRect(hr_value_box_, palette().color(QPalette::Window));
     const std::string value =
-        have_trend() ? model::hr_value_text(block(rec::kBlockHrTrend), axis_.cursor_point())
+        have_trend() ? model::hr_value_text(block(rec::kBlockHrTrend), hr_value_point())
                      : model::kNoValueText;
-    label_box_right(p, hr_value_box_.right(), hr_value_box_.top(), hr_value_box_.height(),
-                    text_of(std::string(model::kHrLabel) + value));
+    const QString text = text_of(std::string(model::kHrLabel) + value);
+    p.fillRect(hr_value_box_, palette().color(QPalette::Window));
+    label_box_right(p, hr_value_box_.right(), hr_value_box_.top(), hr_value_box_.height(), text);
+    p.fillRect(lower_hr_box_, palette().color(QPalette::Window));
+    if (lower_->view() != cmd::kRrHrVariability && lower_->isVisible())
+        label_box_right(p, lower_hr_box_.right(), lower_hr_box_.top(), lower_hr_box_.height(), text);
 }
 
 // Time, date and the two values of the pair at the cursor's point, right

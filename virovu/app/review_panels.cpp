@@ -1,5 +1,6 @@
 #include "review_panels.h"
 
+#include "lower_views.h"
 #include "panel_buttons.h"
 
 #include "shell/command_ids.h"
@@ -52,8 +53,11 @@ ReviewPanels::ReviewPanels(QWidget* parent) : QWidget(parent) {
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setChecked(true);
     connect(table_, &QCheckBox::clicked, this, [this] {
+        lower_->setVisible(table_->isChecked());
         if (sink_) sink_(cmd::kTableCheckBox);
     });
+    lower_ = new LowerViews(this);
+    lower_->set_panel_font(font_);
     st_scale_->setText(QString::fromStdString(model::st_scale_text(st_fine_)));
 }
 
@@ -97,6 +101,7 @@ void ReviewPanels::recording_changed() {
     }
     zoom_->set_zoomed(axis_.zoomed());
     redraw();
+    lower_->recording_changed(cursor_position_50hz());
 }
 
 void ReviewPanels::relayout() {
@@ -112,12 +117,14 @@ void ReviewPanels::relayout() {
     else
         axis_.reset(layout_.hr, axis_.points(), axis_.step_s(), axis_.start_s());
     laid_out_ = width() > 0 && height() > 0;
+    lower_->set_display_position(cursor_position_50hz());
     // The boxes that follow the cursor: "HR:" and its value at the right of
     // the HR label row; time, date and the two ST values at the right of
     // the ST label row.
     const int h = layout_.label_height;
     const int hr_w = fm.horizontalAdvance("HR: 000000") + 12;
     hr_value_box_ = QRect(layout_.hr_labels.right() - hr_w + 1, layout_.hr_labels.top, hr_w, h);
+    lower_hr_box_ = QRect(layout_.lower.right() - hr_w + 1, layout_.lower.top, hr_w, h);
     const int ro_w = fm.horizontalAdvance("00:00:00    00.00.0000    -0.00    -0.00 ") + 40;
     readout_box_ = QRect(layout_.st_labels.right() - ro_w + 1, layout_.st_labels.top, ro_w, h);
     place_children();
@@ -137,6 +144,9 @@ void ReviewPanels::place_children() {
     }
     table_->adjustSize();
     table_->move(x + 12, y + (h - table_->height()) / 2);
+    const int top = y + h + 4;
+    lower_->setGeometry(layout_.lower.left, top, layout_.lower.width,
+                        std::max(layout_.lower.bottom() - top + 1, 1));
 }
 
 void ReviewPanels::resizeEvent(QResizeEvent*) {
@@ -147,6 +157,7 @@ void ReviewPanels::resizeEvent(QResizeEvent*) {
 void ReviewPanels::redraw() {
     render_buffers();
     update();
+    lower_->redraw();
 }
 
 void ReviewPanels::set_st_pair(int pair_command) {
@@ -162,6 +173,7 @@ void ReviewPanels::set_ectopic_view_open(bool open) {
 
 void ReviewPanels::set_table_checked(bool checked) {
     table_->setChecked(checked);
+    lower_->setVisible(checked);
 }
 
 bool ReviewPanels::table_checked() const {
@@ -185,9 +197,12 @@ void ReviewPanels::toggle_st_scale() {
 // painted again; the back buffers stay as they are.
 void ReviewPanels::cursor_moved(int old_x) {
     if (axis_.cursor() == old_x) return;
+    lower_->set_display_position(cursor_position_50hz());
+    lower_->cursor_moved();
     QRegion dirty(cursor_strip(old_x));
     dirty += cursor_strip(axis_.cursor());
     dirty += hr_value_box_;
+    dirty += lower_hr_box_;
     dirty += readout_box_;
     update(dirty);
 }
@@ -223,6 +238,12 @@ void ReviewPanels::move_cursor_to_time(std::uint32_t time_s) {
 
 void ReviewPanels::move_cursor_to_position(std::uint32_t position_50hz) {
     move_cursor_to_time(axis_.start_s() + position_50hz / 50);
+    // The views that show a display position take it exactly (an event's
+    // start, a page moved by 2 s), not rounded to the cursor's trend point.
+    lower_->set_display_position(position_50hz);
+    lower_->cursor_moved();
+    update(hr_value_box_);
+    update(lower_hr_box_);
 }
 
 std::uint32_t ReviewPanels::cursor_position_50hz() const {
@@ -237,8 +258,16 @@ bool ReviewPanels::in_panel_columns(const QPoint& pos) const {
     return inside(layout_.hr) || inside(layout_.st);
 }
 
+void ReviewPanels::mouseReleaseEvent(QMouseEvent*) {
+    if (!dragging_) return;
+    dragging_ = false;
+    update(hr_value_box_);
+    update(lower_hr_box_);
+}
+
 void ReviewPanels::mousePressEvent(QMouseEvent* e) {
     setFocus();
+    dragging_ = e->button() == Qt::LeftButton && in_panel_columns(e->position().toPoint());
     if (e->button() == Qt::LeftButton && in_panel_columns(e->position().toPoint()))
         set_cursor_column(e->position().toPoint().x());
 }

@@ -26,6 +26,7 @@ class QCheckBox;
 
 namespace virovu {
 
+class LowerViews;
 class ZoomButton;
 class LabelButton;
 class NavigationButton;
@@ -67,6 +68,8 @@ class ReviewPanels : public QWidget {
     const model::ReviewLayout& review_layout() const { return layout_; }
     bool st_fine_scale() const { return st_fine_; }
     int st_pair_command() const { return st_pair_; }
+    // The lower area's views (ECG views, table, ...), below the navigation row.
+    LowerViews& lower() const { return *lower_; }
     // The image as the window shows it (back buffers and overlay).
     QImage render_image();
 
@@ -74,6 +77,7 @@ class ReviewPanels : public QWidget {
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -92,6 +96,7 @@ class ReviewPanels : public QWidget {
                            int right);
     void paint_overlay(QPainter& p);
     void paint_hr_value(QPainter& p);
+    int hr_value_point() const;
     void paint_readout(QPainter& p);
     void cursor_moved(int old_x);
     QRect cursor_strip(int x) const;
@@ -117,6 +122,8 @@ class ReviewPanels : public QWidget {
     std::vector<int> ticks_;
     std::vector<model::ColumnSpan> af_bars_;
     QRect hr_value_box_;
+    QRect lower_hr_box_; // the value again at the end of the navigation row
+    bool dragging_ = false;
     QRect readout_box_;
 
     ZoomButton* zoom_ = nullptr;
@@ -125,6 +132,7 @@ class ReviewPanels : public QWidget {
     NavigationButton* go_to_ = nullptr;
     NavigationButton* next_ = nullptr;
     QCheckBox* table_ = nullptr;
+    LowerViews* lower_ = nullptr;
 };
 
 } // namespace virovu

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -103,7 +104,7 @@ std::string not_private_message(const std::string& dir) {
 
 constexpr const char* kUsage =
     "usage: Virovu\n"
-    "       Virovu --grab FILE.png\n"
+    "       Virovu --grab FILE.png [--command N ...]\n"
     "       Virovu --help | --version\n"
     "\n"
     "The Holter workstation's main window: Read downloads a recording, the analysis\n"
@@ -112,6 +113,9 @@ constexpr const char* kUsage =
     "\n"
     "  --grab FILE.png  open the analysed recording of the data directory, lay the\n"
     "                   window out at 1600x1000, save it as a picture and end\n"
+    "  --command N      with --grab: give the window menu or window command N\n"
+    "                   first (repeatable; 143 the hourly table, 132 the ectopic\n"
+    "                   ECG, 2014 the next event, ...)\n"
     "\n"
     "Files in the program directory (the directory of this program): color.ini\n"
     "(settings), path.tmp (the data directory), path.dat and aktp.dat (database\n"
@@ -197,6 +201,7 @@ int run_virovu(int argc, char** argv) {
     Shell shell(ShellPorts{platform, hooks, edits}, ctx);
     MainWindow window(shell, language);
     window.attach_model(&model);
+    window.set_code_table(code_table.get());
     window_hooks.attach(&window);
     model::ModelHookCallbacks callbacks = model::shell_callbacks(
         shell, model,
@@ -219,8 +224,16 @@ int run_virovu(int argc, char** argv) {
     // 10. Data and database directories.
     shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir);
     if (grab) {
+        const auto commands = grab_commands(argc, argv);
+        if (!commands) {
+            std::fprintf(stderr, "Virovu: --command needs a command number\n");
+            return 2;
+        }
         hooks.open_current_recording();
-        return grab_window(window, *grab);
+        return grab_window(window, *grab, [&] {
+            for (int id : *commands)
+                window.post_command(id);
+        });
     }
 
     // 11.-13. Print stays greyed until a recording is shown; splash; window.

@@ -1,5 +1,6 @@
 #include "window_hooks.h"
 
+#include "delete_groups_dialog.h"
 #include "main_window.h"
 #include "review_panels.h"
 
@@ -32,6 +33,10 @@ void WindowHooks::set_wait_cursor(bool on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+std::optional<std::size_t> WindowHooks::delete_group_choice(std::size_t remembered) {
+    return run_delete_groups_dialog(window_, remembered);
 }
 
 } // namespace virovu

@@ -19,6 +19,7 @@ class WindowHooks : public ShellHooks {
     void fill_review_position(ReviewPosition& review) override;
     void print_enabled_changed(bool enabled) override;
     void set_wait_cursor(bool on) override;
+    std::optional<std::size_t> delete_group_choice(std::size_t remembered) override;
 
   private:
     MainWindow* window_ = nullptr;

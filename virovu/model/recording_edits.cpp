@@ -46,4 +46,18 @@ void RecordingModel::hand_over_edits() {
     edits_.recompute_requested = true;
 }
 
+void RecordingModel::set_comment_text(const std::string& text) {
+    std::array<std::uint8_t, kCommentBytes> stored = comment_;
+    store_comment(text, stored);
+    if (stored == comment_) return;
+    comment_ = stored;
+    if (loaded_) modified_ = true;
+}
+
+bool RecordingModel::write_comment(const std::string& recording_path) const {
+    rec::RecordingFile file;
+    if (file.open(recording_path, rec::OpenMode::ReadWrite) != rec::RecStatus::Ok) return false;
+    return file.write_bytes(rec::kCommentOffset, comment_) == rec::RecStatus::Ok;
+}
+
 } // namespace virovu::model

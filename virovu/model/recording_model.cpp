@@ -8,6 +8,7 @@
 
 #include <platform/beep_sleep.h>
 
+#include <filesystem>
 #include <new>
 
 namespace virovu::model {
@@ -37,6 +38,21 @@ bool read_all(const rec::RecordingFile& file, const ReadOptions& options, Record
     return true;
 }
 
+// forms.mem beside the recording; an invalid one is reported.
+std::optional<FormsFile> read_forms(const std::string& recording_path, LoadResult& r) {
+    const std::string dir = std::filesystem::path(recording_path).parent_path().string();
+    FormsFile forms;
+    switch (read_forms_file(dir.empty() ? "." : dir, forms)) {
+    case FormsStatus::Ok:
+        return forms;
+    case FormsStatus::Invalid:
+        r.messages.emplace_back(kInvalidFormsFile);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 RecordingModel::RecordingModel(ModelOptions options) : options_(std::move(options)) {}
@@ -48,6 +64,9 @@ LoadResult RecordingModel::load(const std::string& path, bool fresh_download) {
     if (!open_recording(path, file, r)) return r;
     if (fresh_download) clear_download_comment(options_.temp_dir);
     if (!read_all(file, ReadOptions{options_.temp_dir}, data_, r)) return r;
+    comment_.fill(0);
+    if (file.read_bytes(rec::kCommentOffset, comment_) != rec::RecStatus::Ok) comment_.fill(0);
+    forms_ = read_forms(path, r);
     loaded_ = true;
     ++load_count_;
     path_ = path;
@@ -78,6 +97,7 @@ LoadResult RecordingModel::reload_results() {
     if (current_ >= 0 && static_cast<std::size_t>(current_) >= current_list_records())
         current_ = -1;
     edits_.recompute_requested = false;
+    forms_ = read_forms(path_, r);
     r.ok = true;
     return r;
 }
@@ -88,6 +108,8 @@ void RecordingModel::free() {
     path_.clear();
     current_ = -1;
     edits_ = HeldEdits{};
+    comment_.fill(0);
+    forms_.reset();
 }
 
 const BlockHandle& RecordingModel::block(std::uint8_t id) const {

@@ -7,6 +7,8 @@
 // Units: beat positions in 1/200 s, display positions in 1/50 s, event
 // times in 0.1 s, trend points of 10 s.
 #include "display_modes.h"
+#include "forms_file.h"
+#include "lower_views.h"
 #include "recording_data.h"
 
 #include <functional>
@@ -104,6 +106,19 @@ class RecordingModel {
     bool write_held_edits(const std::string& recording_path);
     void hand_over_edits();
 
+    // ---- comment (750 bytes at offset 4096 of the data file), loaded with
+    // the recording and kept over reloads of the results.
+    std::span<const std::uint8_t> comment() const { return comment_; }
+    std::string comment_text() const { return model::comment_text(comment_); }
+    // Stores the editor's text; the modified flag is set when it changed.
+    void set_comment_text(const std::string& text);
+    // Writes the whole buffer back at offset 4096 of `recording_path`.
+    bool write_comment(const std::string& recording_path) const;
+
+    // ---- forms.mem of the recording's directory, read with every load and
+    // reload (an invalid file is reported and leaves none).
+    const std::optional<FormsFile>& forms() const { return forms_; }
+
   private:
     std::size_t list_records(std::uint8_t block_id) const;
     bool accepts(std::size_t index) const;
@@ -120,6 +135,8 @@ class RecordingModel {
     int current_ = -1;
     std::array<bool, kHighestBlockId + 1> view_open_{};
     HeldEdits edits_;
+    std::array<std::uint8_t, kCommentBytes> comment_{};
+    std::optional<FormsFile> forms_;
 };
 
 } // namespace virovu::model

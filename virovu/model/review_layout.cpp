@@ -10,8 +10,9 @@ constexpr int kGap = 4;           // between rows and at the window's edges
 constexpr int kBoxPadding = 4;    // label box height above the text height
 constexpr int kMarginPadding = 6; // axis label box beside its text
 constexpr int kMinPanelHeight = 40;
-constexpr int kHrPercent = 40;
-constexpr int kStPercent = 25;
+// The lower area holds the hourly table's 28 lines of text.
+constexpr int kHrPercent = 34;
+constexpr int kStPercent = 18;
 
 } // namespace
 

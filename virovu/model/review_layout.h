@@ -37,8 +37,9 @@ struct ReviewLayout {
 
 // The client area `width` × `height` in pixels. The panels share left,
 // right and margin so that a pixel column means the same time in both.
-// Heights: the HR panel takes 40 %, the ST panel 25 % of what the label
-// rows leave, the lower area the rest; each panel at least 40 pixels.
+// Heights: the HR panel takes 34 %, the ST panel 18 % of what the label
+// rows leave, the lower area the rest (the hourly table's 28 lines of
+// text); each panel at least 40 pixels.
 ReviewLayout lay_out_review(int width, int height, const LabelExtents& extents);
 
 } // namespace virovu::model

@@ -42,9 +42,14 @@ RecordingBuilder& RecordingBuilder::remove(std::uint8_t id) {
     return *this;
 }
 
+RecordingBuilder& RecordingBuilder::segments(std::vector<std::vector<std::uint8_t>> records) {
+    segments_ = std::move(records);
+    return *this;
+}
+
 std::vector<std::uint8_t> RecordingBuilder::image() const {
     std::vector<std::uint8_t> image;
-    if (rec::assemble_recording(blocks_, {}, image) != rec::RecStatus::Ok)
+    if (rec::assemble_recording(blocks_, segments_, image) != rec::RecStatus::Ok)
         throw std::runtime_error("assemble_recording failed");
     return image;
 }

@@ -31,12 +31,16 @@ class RecordingBuilder {
     RecordingBuilder& set(std::uint8_t id, std::vector<std::uint8_t> bytes,
                           std::uint16_t step_s = 0);
     RecordingBuilder& remove(std::uint8_t id);
+    // ECG segment records (9-byte header and both channels each), listed
+    // by a segment index block 18.
+    RecordingBuilder& segments(std::vector<std::vector<std::uint8_t>> records);
     // Writes virovu.mem into `dir`; returns its path.
     std::string write(const std::string& dir) const;
     std::vector<std::uint8_t> image() const;
 
   private:
     std::vector<rec::BlockContent> blocks_;
+    std::vector<std::vector<std::uint8_t>> segments_;
 };
 
 std::vector<std::uint8_t> event_list(std::initializer_list<engine::Event> events);

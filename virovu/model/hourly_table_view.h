@@ -1,0 +1,65 @@
+#pragma once
+// The hourly table of the lower view: its 146-unit column geometry, the
+// texts of the heading row, of one row per hourly record and of the total
+// row, the row of the cursor's hour, and the totals line below the table.
+#include "beat_table.h"
+#include "recording_times.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace virovu::model {
+
+inline constexpr int kTableUnits = 146;
+inline constexpr int kTableTotalRow = 26; // row of "Summary" (row 0 holds the headings)
+
+// x of `unit` in a table `width` wide at `left`.
+inline int table_unit_x(int unit, int left, int width) {
+    return left + unit * width / kTableUnits;
+}
+
+struct TableCell {
+    int unit = 0;        // right edge of the text, in units
+    bool centred = false; // the time column: centred at 17/292 of the width
+    std::string text;
+};
+using TableRow = std::vector<TableCell>;
+
+// Column rules at 17, 47, 91, 128, 137 and 146 units.
+std::vector<int> table_rules();
+TableRow table_headings();
+// x of a cell's text anchor: its right edge, or the time column's centre.
+int table_cell_x(const TableCell& cell, int left, int width);
+
+// Number of hourly records R of `table` (block 12 as loaded, with the total
+// record appended): size ÷ 33 − 1, 0 for an empty table.
+std::size_t table_record_count(std::span<const std::uint8_t> table);
+// Row r (0 .. R − 1): "%s-%02d:%02d" time, beats, HR min/mean/max, VES total
+// and its counters, SVES total and its counters, pauses, manual events.
+TableRow table_record_row(std::span<const std::uint8_t> table, std::size_t r,
+                          const RecordingTimes& times);
+// The total row: "Summary", the recording's beat total and the total record.
+TableRow table_total_row(std::span<const std::uint8_t> table, std::uint32_t beat_total,
+                         const RecordingTimes& times);
+
+// The record row of the cursor's hour: (step × point + start minute × 60 +
+// start second) ÷ 3600.
+int cursor_hour_row(int point, std::uint32_t step_s, const RecordingTimes& times);
+
+// The totals line: the label and the values.
+struct TotalsLine {
+    std::string label;
+    std::string values;
+};
+TotalsLine table_totals_line(std::span<const std::uint8_t> table, std::uint32_t beat_total,
+                             const RecordingTimes& times, const BeatClassCounters& counters);
+
+// VES and SVES totals of a record: with the totals mark the stored totals
+// (counters of codes 36 and 51), otherwise the sums of codes 32, 33, 34, 35,
+// 37 and of 48, 49, 50, 52, 53 (pauses included).
+std::uint32_t record_ves_total(std::span<const std::uint8_t> record, bool totals_mark);
+std::uint32_t record_sves_total(std::span<const std::uint8_t> record, bool totals_mark);
+
+} // namespace virovu::model
