@@ -53,6 +53,10 @@ row "Virovu start to first paint of an analysed 24 h recording (--grab)" \
     "$(field review '^Virovu --grab' '{for(i=1;i<=NF;i++) if($i=="CPU") {print $(i-2) " ms CPU, " $(i-5) " ms wall"; exit}}')"
 row "review cursor move (overlay repaint), median / 90th percentile" \
     "$(field review '^cursor move' '{for(i=1;i<=NF;i++) if($i=="median") m=$(i+1); else if($i=="percentile") p=$(i+1); print m " us / " p " us"}')"
+row "ectopic ECG page decoded and painted (1600 x 400), median" \
+    "$(field review '^ectopic page' '{for(i=1;i<=NF;i++) if($i=="median") {print $(i+1) " ms"; exit}}')"
+row "switch between two lower views, median / worst pair" \
+    "$(field review '^lower view switch' '{for(i=1;i<=NF;i++) if($i=="median") m=$(i+1); else if($i=="pair") w=$(i+4); print m " ms / " w " ms"}')"
 row "download of a 20 MB image from recsim over a pseudo-terminal" \
     "$(field recpull 'pseudo-terminal set to' '{for(i=1;i<=NF;i++) if($i ~ /^[0-9.]+$/ && $(i+1)=="s") {print $i " s"; exit}}')"
 row "block request/answer turnaround over the pseudo-terminal" \
