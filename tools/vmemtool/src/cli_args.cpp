@@ -1,5 +1,7 @@
 #include "cli_args.h"
 
+#include "vmemtool/csv_export.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -162,6 +164,15 @@ CommandResult parse_mktable(CliArgs& a) {
     if (a.has("--seed") && !to_u64(a.value("--seed"), o.synth_seed))
         return usage("mktable", bad(a, "--seed"));
     return run_mktable(o);
+}
+
+// export RECORDING -o DIR --format csv: DIR/beats.csv and DIR/events.csv.
+CommandResult parse_export(CliArgs& a) {
+    std::string e;
+    if (!a.split({"-o", "--format"}, {}, e)) return usage("export", e);
+    if (a.positional().size() != 1) return usage("export", "give exactly one recording file");
+    if (a.value("--format", "csv") != "csv") return usage("export", bad(a, "--format", " (csv)"));
+    return run_export_csv({a.positional()[0], a.value("-o")});
 }
 
 } // namespace vmem

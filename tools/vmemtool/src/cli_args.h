@@ -34,5 +34,6 @@ CommandResult parse_import(CliArgs& args);
 CommandResult parse_info(CliArgs& args);
 CommandResult parse_annot(CliArgs& args);
 CommandResult parse_mktable(CliArgs& args);
+CommandResult parse_export(CliArgs& args);
 
 } // namespace vmem

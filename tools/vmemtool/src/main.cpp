@@ -21,6 +21,7 @@ const char* kUsage =
     "                 [--annotator atr] [--kind ordinary|extended] [--table FILE]\n"
     "  vmemtool info FILE [--json] [--table FILE]\n"
     "  vmemtool annot FILE -o OUT [--freq F] [--annotator atr]\n"
+    "  vmemtool export FILE -o DIR --format csv\n"
     "  vmemtool mktable [DIR ...] [-o FILE] [--synth-hours H] [--seed S]\n"
     "  vmemtool compare REF TEST [REF TEST ...] [--window 0.15] [--start 300] [--json]\n"
     "                 [--test-fs HZ]\n"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         r = vmem::parse_info(args);
     else if (command == "annot")
         r = vmem::parse_annot(args);
+    else if (command == "export")
+        r = vmem::parse_export(args);
     else if (command == "mktable")
         r = vmem::parse_mktable(args);
     else {
