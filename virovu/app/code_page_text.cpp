@@ -21,9 +21,14 @@ const char* code_page_of_language(int language) {
     }
 }
 
-QString from_code_page(const std::string& bytes, int language) {
-    iconv_t cd = iconv_open("UTF-8", code_page_of_language(language));
-    if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(bytes.data(), bytes.size());
+namespace {
+
+// `bytes` through iconv from `from` to `to`; a byte sequence it cannot
+// convert becomes '?' (one input byte skipped at a time).
+std::string convert(const std::string& bytes, const char* to, const char* from, bool* ok) {
+    iconv_t cd = iconv_open(to, from);
+    *ok = cd != reinterpret_cast<iconv_t>(-1);
+    if (!*ok) return bytes;
     std::string out;
     std::vector<char> in(bytes.begin(), bytes.end());
     char* src = in.data();
@@ -41,7 +46,24 @@ QString from_code_page(const std::string& bytes, int language) {
         }
     }
     iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+QString from_code_page(const std::string& bytes, int language) {
+    bool ok = false;
+    const std::string out = convert(bytes, "UTF-8", code_page_of_language(language), &ok);
+    if (!ok) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+std::string to_code_page(const QString& text, int language) {
+    const QByteArray utf8 = text.toUtf8();
+    bool ok = false;
+    const std::string out = convert(std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                                    code_page_of_language(language), "UTF-8", &ok);
+    return ok ? out : text.toLatin1().toStdString();
 }
 
 } // namespace virovu

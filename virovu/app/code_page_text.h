@@ -14,4 +14,8 @@ const char* code_page_of_language(int language);
 // `bytes` decoded from that code page; bytes it cannot convert become '?'.
 QString from_code_page(const std::string& bytes, int language);
 
+// `text` in that code page, for comparing with stored texts; characters the
+// code page lacks become '?'.
+std::string to_code_page(const QString& text, int language);
+
 } // namespace virovu

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "code_page_text.h"
+#include "database_commands.h"
 #include "review_panels.h"
 
 #include "shell/command_ids.h"
@@ -128,6 +129,7 @@ void MainWindow::handle_window_command(int command) {
         open_help();
         break;
     default:
+        if (database_) database_->handle(command);
         break; // the functions of the other items come with their parts
     }
 }

@@ -18,6 +18,7 @@ class QLabel;
 
 namespace virovu {
 
+class DatabaseCommands;
 class ReviewPanels;
 
 class MainWindow : public QMainWindow {
@@ -34,6 +35,8 @@ class MainWindow : public QMainWindow {
     const MenuBuilder& menu() const { return menu_; }
 
     void set_print_enabled(bool enabled);
+    // The D&Base commands (181, 184, 187, 188, 232).
+    void set_database_commands(DatabaseCommands* commands) { database_ = commands; }
 
     // The recording the window shows (none in tests of the menu alone).
     void attach_model(model::RecordingModel* model);
@@ -69,6 +72,7 @@ class MainWindow : public QMainWindow {
     // status tip of every menu item the pointer passes over.
     QLabel* status_label_ = nullptr;
     ReviewPanels* panels_ = nullptr;
+    DatabaseCommands* database_ = nullptr;
     int language_;
     bool destroyed_ = false;
 };

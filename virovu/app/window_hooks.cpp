@@ -1,5 +1,6 @@
 #include "window_hooks.h"
 
+#include "database_commands.h"
 #include "main_window.h"
 #include "review_panels.h"
 
@@ -32,6 +33,10 @@ void WindowHooks::set_wait_cursor(bool on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+bool WindowHooks::save_dialog() {
+    return database_ && database_->save();
 }
 
 } // namespace virovu
