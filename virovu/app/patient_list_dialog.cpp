@@ -81,7 +81,8 @@ PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidg
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(mode == Mode::Remove ? QAbstractItemView::ExtendedSelection
                                                  : QAbstractItemView::SingleSelection);
-    list_->header()->resizeSection(0, 260);
+    list_->header()->resizeSection(0, 300);
+    list_->header()->resizeSection(1, 150);
     list_->setMinimumHeight(260);
     born_ = new QLabel("Born date:", this);
     id_ = new QLabel("ID number:", this);

@@ -69,6 +69,7 @@ SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentit
     status_->setObjectName("status_line");
     status_->setFrameShape(QFrame::Panel);
     status_->setFrameShadow(QFrame::Sunken);
+    status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     progress_ = new QProgressBar(this);
     progress_->setVisible(false);
 
@@ -83,8 +84,9 @@ SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentit
     layout->addWidget(stats_);
     layout->addWidget(progress_);
     layout->addWidget(buttons);
+    layout->addStretch();
     layout->addWidget(status_);
-    resize(460, 520);
+    resize(460, 480);
     tell_database_problems(ctx_.platform, database_, ctx_.language);
 }
 
