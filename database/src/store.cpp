@@ -74,7 +74,9 @@ std::vector<std::uint16_t> index_with(const std::vector<std::uint16_t>& old_inde
     std::vector<std::uint16_t> out;
     bool placed = false;
     for (std::uint16_t i : old_index) {
-        if (i >= db.decoded.size() || !db.decoded[i].in_use()) continue;
+        // Removed records go; so does the slot's old entry when a stored
+        // recording is saved again in its place.
+        if (i >= db.decoded.size() || !db.decoded[i].in_use() || i == slot) continue;
         if (!placed && compare(db.decoded[i], added) > 0) {
             out.push_back(static_cast<std::uint16_t>(slot));
             placed = true;

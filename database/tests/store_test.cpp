@@ -83,6 +83,23 @@ TEST_F(Store, ARemovedSlotIsReusedAndDroppedFromTheIndexes) {
     EXPECT_EQ(read_bytes(base.file("Virovu.003")), "R3");
 }
 
+TEST_F(Store, ARecordSavedAgainReplacesItsSlot) {
+    save(person("A", {1, 1, 2026}), "R1");
+    save(person("B", {2, 1, 2026}), "R2");
+    Database d = read_database(base.path());
+    write_bytes(data.file("Virovu.Mem"), "R1 edited");
+    std::string error;
+    ASSERT_TRUE(copy_file_replacing(data.file("Virovu.Mem"), DatabaseFiles{base.path()}.recording(1),
+                                    "Virovu.Tmp", error));
+    const ChangeResult r =
+        store_record(base.path(), d, 0, encode_record(person("A", {1, 1, 2026}, kTypeTemporary)), "");
+    EXPECT_EQ(r.number, 1);
+    EXPECT_EQ(read_bytes(base.file("_Name.X")), std::string("\0\0\1\0", 4));
+    EXPECT_EQ(read_bytes(base.file("_Born.X")), std::string("\0\0\1\0", 4));
+    EXPECT_EQ(read_bytes(base.file("Virovu.001")), "R1 edited");
+    EXPECT_EQ(read_database(base.path()).decoded[0].type, kTypeTemporary);
+}
+
 TEST_F(Store, ARecordChangedSinceTheListWasShownIsNotRemoved) {
     save(person("A", {1, 1, 2026}), "R1");
     std::vector<ListEntry> list = list_records(read_database(base.path()), Order::Name, {});

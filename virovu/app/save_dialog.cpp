@@ -117,7 +117,7 @@ void SaveDialog::on_ok() {
         tell_database_problems(ctx_.platform, database_, ctx_.language);
         return;
     }
-    const std::optional<int> slot = db::free_slot(database_);
+    const std::optional<int> slot = dbflow::slot_for_save(database_, current_.record);
     if (!slot) {
         ctx_.platform.message_box(text(Text::DatabaseFull, ctx_.language),
                                   text(Text::Attention, ctx_.language), BoxButtons::Ok,

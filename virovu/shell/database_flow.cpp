@@ -57,15 +57,28 @@ bool same_recording(db::PatientRecord a, db::PatientRecord b) {
 
 } // namespace
 
-bool already_stored(const db::Database& database, const db::RecordBytes& current) {
+namespace {
+
+std::optional<int> stored_slot(const db::Database& database, const db::RecordBytes& current) {
     const db::PatientRecord wanted = db::decode_record(current);
     for (std::uint16_t i : database.name_index) {
         if (i >= database.decoded.size()) continue;
         const db::PatientRecord& r = database.decoded[i];
         if (r.in_use() && db::compare_names(r.name, wanted.name) == 0 && same_recording(r, wanted))
-            return true;
+            return i;
     }
-    return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool already_stored(const db::Database& database, const db::RecordBytes& current) {
+    return stored_slot(database, current).has_value();
+}
+
+std::optional<int> slot_for_save(const db::Database& database, const db::RecordBytes& current) {
+    if (const std::optional<int> stored = stored_slot(database, current)) return stored;
+    return db::free_slot(database);
 }
 
 bool stored_as(const db::Database& database, int number, const db::RecordBytes& current) {

@@ -38,6 +38,11 @@ enum class SaveCheck { Ok, NotWritable, TooMany };
 // name (found through the name index) and the same contents.
 bool already_stored(const db::Database& database, const db::RecordBytes& current);
 
+// The slot a save uses: the record of the same recording when it is stored
+// already (saved again in its place, with its new type and edits), else the
+// first free one; nothing when the database is full.
+std::optional<int> slot_for_save(const db::Database& database, const db::RecordBytes& current);
+
 // Record `number` of the database is the current recording's (in use, the
 // same fields but the type).
 bool stored_as(const db::Database& database, int number, const db::RecordBytes& current);

@@ -73,7 +73,8 @@ inline constexpr const char* kCantCreateName = "Can't create the file Name.X !";
 inline constexpr const char* kCantCreateBorn = "Can't create the file Born.X !";
 
 // Copies the forms file (deletes Forms.NNN without one) and stores the
-// record at `slot` in Patient.dat and both indexes. The recording must be in
+// record at `slot` in Patient.dat and both indexes (a slot in use is
+// replaced: the same recording saved again). The recording must be in
 // Virovu.NNN already (a FileCopy to recording(slot + 1)).
 ChangeResult store_record(const std::string& dir, Database& db, int slot, const RecordBytes& record,
                           const std::string& forms_path);

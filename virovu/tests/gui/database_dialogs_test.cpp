@@ -167,6 +167,18 @@ void DatabaseDialogsTest::saveRemoveLoadExport() {
     QVERIFY(f.model.loaded());
     QCOMPARE(f.database->current_number(), 2);
 
+    // Saved again: the stored record is replaced, not doubled.
+    when_dialog_opens([](QDialog* d) {
+        auto* save = dynamic_cast<SaveDialog*>(d);
+        save->choose_type(db::kTypeTemporary);
+        save->press_ok();
+    });
+    f.database->handle(cmd::kDbSave);
+    QCOMPARE(f.database->current_number(), 2);
+    const db::Database stored = db::read_database(f.base.path());
+    QCOMPARE(db::list_records(stored, db::Order::Name, {}).size(), std::size_t{1});
+    QCOMPARE(stored.decoded[1].type, db::kTypeTemporary);
+
     // The export item appears with the marker file and writes VDXEF002.TXT.
     test::write_file(f.prog.file("vdxef.txt"), "");
     QMenuBar bar;
