@@ -1,8 +1,9 @@
 #pragma once
-// A scratch database directory and records to fill it with.
+// Records to fill a scratch database directory with, and file helpers.
 #include "database/patient_record.h"
 
-#include <cstdlib>
+#include <test_support/scratch_dir.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,24 +12,7 @@
 
 namespace db::test {
 
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "dbtest.XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data()) ? tmpl : std::string();
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
+using test_support::ScratchDir;
 
 inline PatientRecord person(const std::string& name, Date recorded, int type = kTypeEvaluated) {
     PatientRecord r;

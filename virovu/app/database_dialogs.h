@@ -5,6 +5,7 @@
 // so that the dialog stays responsive.
 #include "shell/database_flow.h"
 #include "shell/platform_services.h"
+#include "timed_copy.h"
 
 #include <database/database.h>
 #include <database/store.h>
@@ -22,13 +23,9 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class QTreeWidget;
 
 namespace virovu {
-
-// Bytes copied per timer tick (in 8192-byte blocks).
-inline constexpr std::size_t kCopyBytesPerTick = 512 * 1024;
 
 struct DatabaseDialogContext {
     PlatformServices& platform;
@@ -67,7 +64,7 @@ class PatientListDialog : public QDialog {
     void on_ok();
     void remove_chosen();
     void start_load(const db::ListEntry& e);
-    void copy_tick();
+    void loaded(bool complete);
     std::vector<db::ListEntry> chosen() const;
 
     Mode mode_;
@@ -83,10 +80,7 @@ class PatientListDialog : public QDialog {
     QLabel* born_ = nullptr;
     QLabel* id_ = nullptr;
     StatisticsBox* stats_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QTimer* timer_ = nullptr;
-    std::unique_ptr<db::FileCopy> copy_;
+    std::unique_ptr<TimedCopy> copy_;
     db::ListEntry loading_;
     int loaded_number_ = 0;
     db::PatientRecord loaded_record_;
@@ -106,8 +100,7 @@ class SaveDialog : public QDialog {
 
   private:
     void on_ok();
-    void copy_tick();
-    void finish();
+    void finish(bool complete);
 
     DatabaseDialogContext ctx_;
     dbflow::RecordingIdentity current_;
@@ -115,10 +108,7 @@ class SaveDialog : public QDialog {
     QButtonGroup* type_group_ = nullptr;
     StatisticsBox* stats_ = nullptr;
     QLabel* status_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QTimer* timer_ = nullptr;
-    std::unique_ptr<db::FileCopy> copy_;
+    std::unique_ptr<TimedCopy> copy_;
     db::RecordBytes record_{};
     int slot_ = 0;
     int saved_number_ = 0;

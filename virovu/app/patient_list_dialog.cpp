@@ -17,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -93,13 +92,7 @@ PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidg
     stats_ = new StatisticsBox(this);
     stats_->show_statistics(db::scan_statistics(ctx_.database_dir, database_),
                             ctx_.platform.free_bytes(ctx_.database_dir));
-    progress_ = new QProgressBar(this);
-    progress_->setVisible(false);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { on_ok(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    copy_ = std::make_unique<TimedCopy>(this, [this] { on_ok(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filter);
@@ -107,8 +100,8 @@ PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidg
     layout->addWidget(list_, 1);
     layout->addLayout(details);
     layout->addWidget(stats_);
-    layout->addWidget(progress_);
-    layout->addWidget(buttons);
+    layout->addWidget(copy_->bar());
+    layout->addWidget(copy_->buttons());
     resize(640, 620);
 
     connect(name_, &QLineEdit::textChanged, this, [this] { refill(); });
@@ -159,7 +152,7 @@ std::vector<db::ListEntry> PatientListDialog::chosen() const {
 }
 
 void PatientListDialog::on_ok() {
-    if (copy_) return; // a load is under way
+    if (copy_->running()) return; // a load is under way
     const std::vector<db::ListEntry> picked = chosen();
     if (picked.empty()) return;
     if (mode_ == Mode::Remove)
@@ -185,39 +178,25 @@ void PatientListDialog::remove_chosen() {
 }
 
 void PatientListDialog::start_load(const db::ListEntry& e) {
-    copy_ = std::make_unique<db::FileCopy>();
     const dbflow::LoadResult begun =
-        dbflow::begin_load(ctx_.data_dir, ctx_.database_dir, e.number(), *copy_);
+        dbflow::begin_load(ctx_.data_dir, ctx_.database_dir, e.number(), copy_->file());
     if (!begun.ok) {
-        copy_.reset();
         ctx_.platform.message_box(begun.message, text(Text::Attention, ctx_.language),
                                   BoxButtons::Ok, BoxIcon::Exclamation);
         return;
     }
     loading_ = e;
-    ok_->setEnabled(false);
-    progress_->setVisible(true);
-    progress_->setRange(0, 1000);
-    timer_ = new QTimer(this);
-    connect(timer_, &QTimer::timeout, this, [this] { copy_tick(); });
-    timer_->start(0);
+    copy_->start([this](bool complete) { loaded(complete); });
 }
 
-void PatientListDialog::copy_tick() {
-    const db::FileCopy::Step s = copy_->step(kCopyBytesPerTick);
-    const std::uint64_t total = std::max<std::uint64_t>(copy_->total(), 1);
-    progress_->setValue(static_cast<int>(1000 * copy_->copied() / total));
-    if (s == db::FileCopy::Step::More) return;
-    timer_->stop();
+void PatientListDialog::loaded(bool complete) {
     dbflow::LoadResult r{false, "Can't copy the recording of this patient."};
-    if (s == db::FileCopy::Step::Done)
-        r = dbflow::finish_load(ctx_.data_dir, ctx_.database_dir, loading_.number(), *copy_);
-    copy_.reset();
+    if (complete)
+        r = dbflow::finish_load(ctx_.data_dir, ctx_.database_dir, loading_.number(), copy_->file());
     if (!r.ok) {
+        copy_->reset();
         ctx_.platform.message_box(r.message, text(Text::Attention, ctx_.language), BoxButtons::Ok,
                                   BoxIcon::Exclamation);
-        progress_->setVisible(false);
-        ok_->setEnabled(true);
         return;
     }
     loaded_number_ = loading_.number();

@@ -15,7 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -70,20 +69,14 @@ SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentit
     status_->setFrameShape(QFrame::Panel);
     status_->setFrameShadow(QFrame::Sunken);
     status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    progress_ = new QProgressBar(this);
-    progress_->setVisible(false);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { on_ok(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    copy_ = std::make_unique<TimedCopy>(this, [this] { on_ok(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(patient);
     layout->addWidget(types);
     layout->addWidget(stats_);
-    layout->addWidget(progress_);
-    layout->addWidget(buttons);
+    layout->addWidget(copy_->bar());
+    layout->addWidget(copy_->buttons());
     layout->addStretch();
     layout->addWidget(status_);
     resize(460, 480);
@@ -97,7 +90,7 @@ void SaveDialog::choose_type(int type) {
 }
 
 void SaveDialog::on_ok() {
-    if (copy_) return; // the copy is under way
+    if (copy_->running()) return; // the copy is under way
     const db::PatientRecord r = db::decode_record(current_.record);
     if (r.name.empty() || !has_birth_date(r.born)) {
         ctx_.platform.message_box(dbflow::kNameAndBornMissing, text(Text::Attention, ctx_.language),
@@ -128,51 +121,31 @@ void SaveDialog::on_ok() {
     record_ = dbflow::record_for_save(current_.record, type_group_->checkedId(), current_.start);
     // The stored recording carries its record: a later load shows it as saved.
     dbflow::write_record_into(recording, record_);
-    copy_ = std::make_unique<db::FileCopy>();
     std::string error;
-    if (!copy_->open(recording, db::DatabaseFiles{ctx_.database_dir}.recording(slot_ + 1),
-                     "Virovu.Tmp", error)) {
-        copy_.reset();
+    if (!copy_->file().open(recording, db::DatabaseFiles{ctx_.database_dir}.recording(slot_ + 1),
+                            "Virovu.Tmp", error)) {
         ctx_.platform.message_box(error, text(Text::Attention, ctx_.language), BoxButtons::Ok,
                                   BoxIcon::Exclamation);
         return;
     }
-    ok_->setEnabled(false);
-    progress_->setVisible(true);
-    progress_->setRange(0, 1000);
-    timer_ = new QTimer(this);
-    connect(timer_, &QTimer::timeout, this, [this] { copy_tick(); });
-    timer_->start(0);
+    copy_->start([this](bool complete) { finish(complete); });
 }
 
-void SaveDialog::copy_tick() {
-    const db::FileCopy::Step s = copy_->step(kCopyBytesPerTick);
-    const std::uint64_t total = std::max<std::uint64_t>(copy_->total(), 1);
-    progress_->setValue(static_cast<int>(1000 * copy_->copied() / total));
-    if (s == db::FileCopy::Step::More) return;
-    timer_->stop();
+void SaveDialog::finish(bool complete) {
     std::string error = "Can't copy the recording into the database.";
-    if (s == db::FileCopy::Step::Done && copy_->commit(error)) {
-        finish();
+    if (!complete || !copy_->file().commit(error)) {
+        copy_->reset();
+        ctx_.platform.message_box(error, text(Text::Attention, ctx_.language), BoxButtons::Ok,
+                                  BoxIcon::Exclamation);
         return;
     }
-    copy_.reset();
-    ctx_.platform.message_box(error, text(Text::Attention, ctx_.language), BoxButtons::Ok,
-                              BoxIcon::Exclamation);
-    progress_->setVisible(false);
-    ok_->setEnabled(true);
-}
-
-void SaveDialog::finish() {
-    copy_.reset();
     const db::ChangeResult r =
         db::store_record(ctx_.database_dir, database_, slot_, record_,
                          plat::resolve_nocase(ctx_.data_dir, "Forms.Mem"));
     for (const std::string& m : r.messages)
         ctx_.platform.message_box(m, "Attention !", BoxButtons::Ok, BoxIcon::Exclamation);
     if (!r.ok) {
-        progress_->setVisible(false);
-        ok_->setEnabled(true);
+        copy_->reset();
         return;
     }
     saved_number_ = r.number;

@@ -20,6 +20,16 @@ bool read_analysed_block(const rec::RecordingFile& f, std::uint8_t id,
     return true;
 }
 
+bool open_analysed(const std::string& path, rec::RecordingFile& f, std::vector<std::uint8_t>& beats,
+                   std::vector<std::uint8_t>& events, std::string& error) {
+    if (f.open(path, rec::OpenMode::ReadOnly) != rec::RecStatus::Ok) {
+        error = f.last_error();
+        return false;
+    }
+    return read_analysed_block(f, rec::kBlockBeats, beats, error) &&
+           read_analysed_block(f, rec::kBlockEvents, events, error);
+}
+
 std::vector<std::uint8_t> af_block(const rec::RecordingFile& f) {
     std::vector<std::uint8_t> b;
     if (f.find_block(rec::kBlockAfEpisodes).found &&

@@ -56,13 +56,9 @@ CommandResult run_export_csv(const CsvExportOptions& o) {
     const std::string what = "export " + o.file;
     if (o.out_dir.empty()) return {false, what + ": no output folder (-o DIR)"};
     rec::RecordingFile f;
-    if (f.open(o.file, rec::OpenMode::ReadOnly) != rec::RecStatus::Ok)
-        return {false, what + ": " + f.last_error()};
     std::vector<std::uint8_t> beats, events;
     std::string error;
-    if (!read_analysed_block(f, rec::kBlockBeats, beats, error) ||
-        !read_analysed_block(f, rec::kBlockEvents, events, error))
-        return {false, what + ": " + error};
+    if (!open_analysed(o.file, f, beats, events, error)) return {false, what + ": " + error};
     const std::vector<std::uint32_t> words = beat_words(beats);
     const std::string beats_path = join_path(o.out_dir, "beats.csv");
     const std::string events_path = join_path(o.out_dir, "events.csv");

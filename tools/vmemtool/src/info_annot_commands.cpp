@@ -29,13 +29,9 @@ CommandResult run_annot(const AnnotOptions& o) {
     if (!(o.frequency_hz > 0.0) || o.frequency_hz > 1e6) return {false, what + ": bad frequency"};
     if (o.out.empty()) return {false, what + ": no output name (-o OUT)"};
     rec::RecordingFile f;
-    if (f.open(o.file, rec::OpenMode::ReadOnly) != rec::RecStatus::Ok)
-        return {false, what + ": " + f.last_error()};
     std::vector<std::uint8_t> beats, events;
     std::string error;
-    if (!read_analysed_block(f, rec::kBlockBeats, beats, error) ||
-        !read_analysed_block(f, rec::kBlockEvents, events, error))
-        return {false, what + ": " + error};
+    if (!open_analysed(o.file, f, beats, events, error)) return {false, what + ": " + error};
     const std::vector<std::uint32_t> words = beat_words(beats);
 
     const std::size_t slash = o.out.rfind('/');
