@@ -166,7 +166,7 @@ void PatientListDialog::remove_chosen() {
     char question[96];
     std::snprintf(question, sizeof question, dbflow::kRemoveQuestion, static_cast<int>(picked.size()));
     if (ctx_.platform.message_box(question, text(Text::Attention, ctx_.language),
-                                  BoxButtons::YesNo, BoxIcon::Exclamation) != BoxAnswer::Yes)
+                                  BoxButtons::OkCancel, BoxIcon::Exclamation) != BoxAnswer::Ok)
         return;
     const db::ChangeResult r = db::remove_records(ctx_.database_dir, picked);
     for (const std::string& m : r.messages)

@@ -138,7 +138,7 @@ void DatabaseDialogsTest::saveRemoveLoadExport() {
     const std::string szabo = f.recording();
 
     // Remove Kovács (first in name order).
-    f.platform.answers = {BoxAnswer::Yes};
+    f.platform.answers = {BoxAnswer::Ok};
     QStringList names;
     when_dialog_opens([&](QDialog* d) {
         auto* list = dynamic_cast<PatientListDialog*>(d);
@@ -151,6 +151,7 @@ void DatabaseDialogsTest::saveRemoveLoadExport() {
     QCOMPARE(names, (QStringList{"Kovács Péter pre-evaluated", "Szabó Anna evaluated"}));
     QCOMPARE(QString::fromStdString(f.platform.boxes.back().text),
              QString("Do you wish to remove 1 entry (s)?"));
+    QVERIFY(f.platform.boxes.back().buttons == BoxButtons::OkCancel);
     QVERIFY(!test::file_exists(f.base.file("Virovu.001")));
 
     // Load Szabó over another recording.
