@@ -27,8 +27,7 @@ struct Timing {
     double cpu_ms;
 };
 
-template <typename F>
-Timing timed(F f) {
+template <typename F> Timing timed(F f) {
     const std::clock_t c0 = std::clock();
     const auto t0 = std::chrono::steady_clock::now();
     f();
@@ -43,18 +42,38 @@ void report(const char* what, std::vector<Timing> t, const char* target) {
     for (const Timing& x : t)
         cpu.push_back(x.cpu_ms);
     std::sort(cpu.begin(), cpu.end());
-    std::printf("%s (%zu runs): median %.2f ms (min %.2f, max %.2f), CPU median %.2f ms (target %s)\n",
-                what, t.size(), t[t.size() / 2].wall_ms, t.front().wall_ms, t.back().wall_ms,
-                cpu[cpu.size() / 2], target);
+    std::printf(
+        "%s (%zu runs): median %.2f ms (min %.2f, max %.2f), CPU median %.2f ms (target %s)\n",
+        what, t.size(), t[t.size() / 2].wall_ms, t.front().wall_ms, t.back().wall_ms,
+        cpu[cpu.size() / 2], target);
 }
 
 // CP1250 names: family names with Hungarian, Czech and Polish letters.
 std::string name_of(int i) {
-    static const char* family[] = {"Kov\xe1" "cs", "Szab\xf3", "T\xf3th", "\xd6rd\xf6g",
-                                   "\xc1" "brah\xe1" "m", "Nov\xe1k", "\xc8" "ern\xfd",
-                                   "\xa3" "ukasik", "W\xf3jcik", "Nagy"};
-    static const char* given[] = {"Anna", "P\xe9ter", "\xc9va", "Ji\xf8\xed", "Ma\xb3gorzata",
-                                  "Istv\xe1n", "Zs\xf3" "fia", "Tom\xe1\x9a"};
+    static const char* family[] = {"Kov\xe1"
+                                   "cs",
+                                   "Szab\xf3",
+                                   "T\xf3th",
+                                   "\xd6rd\xf6g",
+                                   "\xc1"
+                                   "brah\xe1"
+                                   "m",
+                                   "Nov\xe1k",
+                                   "\xc8"
+                                   "ern\xfd",
+                                   "\xa3"
+                                   "ukasik",
+                                   "W\xf3jcik",
+                                   "Nagy"};
+    static const char* given[] = {"Anna",
+                                  "P\xe9ter",
+                                  "\xc9va",
+                                  "Ji\xf8\xed",
+                                  "Ma\xb3gorzata",
+                                  "Istv\xe1n",
+                                  "Zs\xf3"
+                                  "fia",
+                                  "Tom\xe1\x9a"};
     return std::string(family[(i * 7) % 10]) + " " + given[(i * 3) % 8] + " " + std::to_string(i);
 }
 

@@ -66,11 +66,21 @@ bool passes(const PatientRecord& r, const ListFilter& f, const std::string& uppe
 
 } // namespace
 
-std::string DatabaseFiles::patient_dat() const { return plat::resolve_nocase(dir, "Patient.dat"); }
-std::string DatabaseFiles::name_index() const { return plat::resolve_nocase(dir, "_Name.X"); }
-std::string DatabaseFiles::born_index() const { return plat::resolve_nocase(dir, "_Born.X"); }
-std::string DatabaseFiles::recording(int number) const { return numbered(dir, "Virovu", number); }
-std::string DatabaseFiles::forms(int number) const { return numbered(dir, "Forms", number); }
+std::string DatabaseFiles::patient_dat() const {
+    return plat::resolve_nocase(dir, "Patient.dat");
+}
+std::string DatabaseFiles::name_index() const {
+    return plat::resolve_nocase(dir, "_Name.X");
+}
+std::string DatabaseFiles::born_index() const {
+    return plat::resolve_nocase(dir, "_Born.X");
+}
+std::string DatabaseFiles::recording(int number) const {
+    return numbered(dir, "Virovu", number);
+}
+std::string DatabaseFiles::forms(int number) const {
+    return numbered(dir, "Forms", number);
+}
 
 std::vector<std::uint16_t> build_index(const std::vector<PatientRecord>& records, bool name_order) {
     std::vector<std::uint16_t> index;
@@ -90,10 +100,11 @@ Database read_database(const std::string& dir) {
     const std::size_t whole = std::min<std::size_t>(bytes.size() / kRecordBytes, kMaxRecords);
     db.trailing_bytes = bytes.size() - whole * kRecordBytes;
     if (bytes.size() % kRecordBytes != 0)
-        db.problems.push_back("The patient file Patient.dat of the database is damaged: its size (" +
-                              std::to_string(bytes.size()) +
-                              " bytes) is not a multiple of 532. The complete records are shown; "
-                              "nothing can be saved into or removed from this database.");
+        db.problems.push_back(
+            "The patient file Patient.dat of the database is damaged: its size (" +
+            std::to_string(bytes.size()) +
+            " bytes) is not a multiple of 532. The complete records are shown; "
+            "nothing can be saved into or removed from this database.");
     for (std::size_t i = 0; i < whole; ++i) {
         RecordBytes r;
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kRecordBytes), kRecordBytes,
@@ -101,8 +112,9 @@ Database read_database(const std::string& dir) {
         db.records.push_back(r);
         db.decoded.push_back(decode_record(r));
         if (db.decoded.back().name_unterminated)
-            db.problems.push_back("The name of record " + std::to_string(i + 1) +
-                                  " in Patient.dat has no end mark; it is shown cut to 30 characters.");
+            db.problems.push_back(
+                "The name of record " + std::to_string(i + 1) +
+                " in Patient.dat has no end mark; it is shown cut to 30 characters.");
     }
     db.name_index = read_index(files.name_index());
     db.born_index = read_index(files.born_index());

@@ -38,7 +38,8 @@ std::array<std::uint8_t, 256> build_upper_table() {
         table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     iconv_t to_unicode = iconv_open("UTF-32LE", "CP1250");
     iconv_t from_unicode = iconv_open("CP1250", "UTF-32LE");
-    if (to_unicode != reinterpret_cast<iconv_t>(-1) && from_unicode != reinterpret_cast<iconv_t>(-1)) {
+    if (to_unicode != reinterpret_cast<iconv_t>(-1) &&
+        from_unicode != reinterpret_cast<iconv_t>(-1)) {
         for (int i = 0x61; i < 256; ++i) {
             const char byte = static_cast<char>(i);
             char32_t u = 0;
@@ -46,7 +47,8 @@ std::array<std::uint8_t, 256> build_upper_table() {
             const char32_t upper = unicode_upper(u);
             if (upper == u) continue;
             char back = 0;
-            if (convert(from_unicode, reinterpret_cast<const char*>(&upper), sizeof upper, &back, 1))
+            if (convert(from_unicode, reinterpret_cast<const char*>(&upper), sizeof upper, &back,
+                        1))
                 table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(back);
         }
     } else {

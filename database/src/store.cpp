@@ -284,6 +284,16 @@ ChangeResult insert_recording(const std::string& dir, const RecordBytes& record,
     return store_record(dir, db, *slot, record, forms_path);
 }
 
+bool save_rebuilt_indexes(const std::string& dir, const Database& db) {
+    if (!db.indexes_rebuilt || !db.writable()) return true;
+    const DatabaseFiles files{dir};
+    const bool names =
+        write_file_replacing(files.name_index(), "_Name.Tmp", index_bytes(db.name_index));
+    const bool dates =
+        write_file_replacing(files.born_index(), "_Born.Tmp", index_bytes(db.born_index));
+    return names && dates;
+}
+
 ChangeResult remove_records(const std::string& dir, const std::vector<ListEntry>& chosen) {
     const DatabaseFiles files{dir};
     Database db = read_database(dir);

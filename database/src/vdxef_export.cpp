@@ -62,7 +62,8 @@ std::string vdxef_text(const PatientRecord& record, const std::optional<rec::Rec
     out += two(s.hour, "\t") + two(s.minute, "\r\n");
 
     char count[32];
-    std::snprintf(count, sizeof count, "#5\t%-6lu\t", static_cast<unsigned long>(beat_words.size()));
+    std::snprintf(count, sizeof count, "#5\t%-6lu\t",
+                  static_cast<unsigned long>(beat_words.size()));
     out += count;
     out += four(s.year) + two(s.month, "\t") + two(s.day, "\t") + two(s.hour, "\t") +
            two(s.minute, "\t") + two(s.second, "\r\n");
@@ -124,7 +125,8 @@ bool write_vdxef(const std::string& database_dir, int number, const std::string&
     std::error_code ec;
     std::filesystem::create_directories(database_dir + "/VDXEF", ec);
     const std::string text = vdxef_text(record, start, words);
-    if (!write_file_replacing(path, "VDXEF.Tmp", std::vector<std::uint8_t>(text.begin(), text.end()))) {
+    if (!write_file_replacing(path, "VDXEF.Tmp",
+                              std::vector<std::uint8_t>(text.begin(), text.end()))) {
         error = "Can't create the file " + path + " !";
         return false;
     }

@@ -26,8 +26,7 @@ constexpr int kStopped = 77;
 
 // Runs `change` in a child that ends at its `stop_at`-th step. True when the
 // change finished before reaching that step.
-template <typename Change>
-bool run_stopped_at(int stop_at, Change change) {
+template <typename Change> bool run_stopped_at(int stop_at, Change change) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         int steps = 0;

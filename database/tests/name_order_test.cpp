@@ -12,10 +12,24 @@ TEST(NameOrder, UpperCasingFollowsTheCodePage) {
         const char* out;
     };
     const Case cases[] = {
-        {"kov\xe1" "cs \xf6" "d\xf6n", "KOV\xc1" "CS \xd6" "D\xd6N"}, // Hungarian á ö
-        {"\xf5r\xfbs", "\xd5R\xdbS"},                           // ő ű
-        {"\xe8" "apek \xbe" "ubo\x9a", "\xc8" "APEK \xbc" "UBO\x8a"}, // Czech/Slovak č ľ š
-        {"\xb3" "ukasz \xbf\xf3\xb3w \x9c" "ciana", "\xa3UKASZ \xaf\xd3\xa3W \x8c" "CIANA"}, // Polish
+        {"kov\xe1"
+         "cs \xf6"
+         "d\xf6n",
+         "KOV\xc1"
+         "CS \xd6"
+         "D\xd6N"},                   // Hungarian á ö
+        {"\xf5r\xfbs", "\xd5R\xdbS"}, // ő ű
+        {"\xe8"
+         "apek \xbe"
+         "ubo\x9a",
+         "\xc8"
+         "APEK \xbc"
+         "UBO\x8a"}, // Czech/Slovak č ľ š
+        {"\xb3"
+         "ukasz \xbf\xf3\xb3w \x9c"
+         "ciana",
+         "\xa3UKASZ \xaf\xd3\xa3W \x8c"
+         "CIANA"},                // Polish
         {"\xdf 1-2", "\xdf 1-2"}, // ß has no capital in the code page
     };
     for (const Case& c : cases)
@@ -29,20 +43,37 @@ TEST(NameOrder, NamesSortByWeightWithAccentsBehindTheirBaseLetter) {
         const char* b;
     };
     const Case cases[] = {
-        {"OZMA", "\xd3" "AB"},          // every O before every Ó
-        {"\xd3" "ZD", "\xd6" "AB"},     // Ó before Ö
-        {"\xd6" "ZD", "\xd5" "AB"},     // Ö before Ő
-        {"\xd5" "ZD", "PA"},            // Ő before P
-        {"AZ", "\xc1" "A"},             // A < Á
-        {"\xc1" "Z", "B"},              // Á < B
-        {"UZ", "\xdc" "A"},             // U < Ü
-        {"CZECH", "\xc8" "APEK"},       // Czech Č among the C names ...
-        {"\xc8" "APEK", "DVO\xd8\xc1K"}, // ... before D
-        {"LIS", "\xa3UKASZ"},           // Polish Ł behind L ...
-        {"\xa3UKASZ", "MAREK"},         // ... before M
-        {"ZYGMUNT", "\xaf" "AK"},       // Ż behind Z
-        {"kiss", "KISS ANNA"},          // a prefix first, case ignored
-        {"NAGY  ", "NAGYA"},            // blank before a letter
+        {"OZMA", "\xd3"
+                 "AB"}, // every O before every Ó
+        {"\xd3"
+         "ZD",
+         "\xd6"
+         "AB"}, // Ó before Ö
+        {"\xd6"
+         "ZD",
+         "\xd5"
+         "AB"}, // Ö before Ő
+        {"\xd5"
+         "ZD",
+         "PA"}, // Ő before P
+        {"AZ", "\xc1"
+               "A"}, // A < Á
+        {"\xc1"
+         "Z",
+         "B"}, // Á < B
+        {"UZ", "\xdc"
+               "A"}, // U < Ü
+        {"CZECH", "\xc8"
+                  "APEK"}, // Czech Č among the C names ...
+        {"\xc8"
+         "APEK",
+         "DVO\xd8\xc1K"},       // ... before D
+        {"LIS", "\xa3UKASZ"},   // Polish Ł behind L ...
+        {"\xa3UKASZ", "MAREK"}, // ... before M
+        {"ZYGMUNT", "\xaf"
+                    "AK"},     // Ż behind Z
+        {"kiss", "KISS ANNA"}, // a prefix first, case ignored
+        {"NAGY  ", "NAGYA"},   // blank before a letter
     };
     for (const Case& c : cases) {
         EXPECT_LT(compare_names(c.a, c.b), 0) << c.a << " < " << c.b;

@@ -24,10 +24,26 @@ TEST(PatientRecordCodec, FieldsLieAtTheirOffsets) {
         std::size_t offset;
         int value;
     };
-    const Field fields[] = {{0, 'K'},  {31, 24},  {32, 0},   {33, 12},  {35, 2026 & 0xFF},
-                            {36, 2026 >> 8}, {37, 1}, {39, 172}, {41, 70}, {43, 2},
-                            {44, 1},   {46, '1'}, {57, 0},   {58, 'B'}, {242, 3},
-                            {244, 4},  {246, 1961 & 0xFF},   {248, 'p'}, {528, 1}, {531, 4}};
+    const Field fields[] = {{0, 'K'},
+                            {31, 24},
+                            {32, 0},
+                            {33, 12},
+                            {35, 2026 & 0xFF},
+                            {36, 2026 >> 8},
+                            {37, 1},
+                            {39, 172},
+                            {41, 70},
+                            {43, 2},
+                            {44, 1},
+                            {46, '1'},
+                            {57, 0},
+                            {58, 'B'},
+                            {242, 3},
+                            {244, 4},
+                            {246, 1961 & 0xFF},
+                            {248, 'p'},
+                            {528, 1},
+                            {531, 4}};
     for (const Field& f : fields)
         EXPECT_EQ(b[f.offset], f.value) << "offset " << f.offset;
     EXPECT_EQ(decode_record(b), r);
@@ -74,8 +90,8 @@ TEST(PatientRecordCodec, RecordingDateFromTheTwoDigitYear) {
         int year_since_1900;
         int year;
     };
-    for (const Case& c : {Case{126, 2026}, Case{149, 2049}, Case{99, 1999}, Case{50, 1950},
-                          Case{100, 2000}})
+    for (const Case& c :
+         {Case{126, 2026}, Case{149, 2049}, Case{99, 1999}, Case{50, 1950}, Case{100, 2000}})
         EXPECT_EQ(recording_date_from_start(1, 2, c.year_since_1900).year, c.year);
     EXPECT_EQ(format_date({3, 4, 2026}), "03-04-2026");
 }

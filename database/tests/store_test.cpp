@@ -50,15 +50,23 @@ TEST_F(Store, TheFirstSaveCreatesTheDatabase) {
 
 TEST_F(Store, IndexesKeepNameAndDateOrder) {
     save(person("Nagy B\xe9la", {5, 1, 2026}), "A");
-    save(person("\xc1" "bel Ede", {3, 1, 2026}), "B");
+    save(person("\xc1"
+                "bel Ede",
+                {3, 1, 2026}),
+         "B");
     save(person("Nagy B\xe9la", {1, 1, 2026}), "C");
     save(person("Antal Ida", {4, 1, 2026}), "D");
-    EXPECT_EQ(names(Order::Name),
-              (std::vector<std::string>{"Antal Ida", "\xc1" "bel Ede", "Nagy B\xe9la", "Nagy B\xe9la"}));
-    const std::vector<ListEntry> by_name = list_records(read_database(base.path()), Order::Name, {});
+    EXPECT_EQ(names(Order::Name), (std::vector<std::string>{"Antal Ida",
+                                                            "\xc1"
+                                                            "bel Ede",
+                                                            "Nagy B\xe9la", "Nagy B\xe9la"}));
+    const std::vector<ListEntry> by_name =
+        list_records(read_database(base.path()), Order::Name, {});
     EXPECT_EQ(by_name[2].number(), 3); // the earlier recording of the same name first
-    EXPECT_EQ(names(Order::Date),
-              (std::vector<std::string>{"Nagy B\xe9la", "\xc1" "bel Ede", "Antal Ida", "Nagy B\xe9la"}));
+    EXPECT_EQ(names(Order::Date), (std::vector<std::string>{"Nagy B\xe9la",
+                                                            "\xc1"
+                                                            "bel Ede",
+                                                            "Antal Ida", "Nagy B\xe9la"}));
 }
 
 TEST_F(Store, ARemovedSlotIsReusedAndDroppedFromTheIndexes) {
@@ -89,10 +97,10 @@ TEST_F(Store, ARecordSavedAgainReplacesItsSlot) {
     Database d = read_database(base.path());
     write_bytes(data.file("Virovu.Mem"), "R1 edited");
     std::string error;
-    ASSERT_TRUE(copy_file_replacing(data.file("Virovu.Mem"), DatabaseFiles{base.path()}.recording(1),
-                                    "Virovu.Tmp", error));
-    const ChangeResult r =
-        store_record(base.path(), d, 0, encode_record(person("A", {1, 1, 2026}, kTypeTemporary)), "");
+    ASSERT_TRUE(copy_file_replacing(data.file("Virovu.Mem"),
+                                    DatabaseFiles{base.path()}.recording(1), "Virovu.Tmp", error));
+    const ChangeResult r = store_record(
+        base.path(), d, 0, encode_record(person("A", {1, 1, 2026}, kTypeTemporary)), "");
     EXPECT_EQ(r.number, 1);
     EXPECT_EQ(read_bytes(base.file("_Name.X")), std::string("\0\0\1\0", 4));
     EXPECT_EQ(read_bytes(base.file("_Born.X")), std::string("\0\0\1\0", 4));
@@ -122,8 +130,14 @@ TEST_F(Store, StatisticsCountRecordsInUseAndTheirRecordingSizes) {
 }
 
 TEST_F(Store, ListsAreNarrowedByTypeNameAndExamDate) {
-    save(person("Kov\xe1" "cs P\xe9ter", {1, 1, 2026}, kTypeTemporary), "1");
-    save(person("Kov\xe1" "cs Anna", {2, 1, 2026}, kTypeEvaluated), "2");
+    save(person("Kov\xe1"
+                "cs P\xe9ter",
+                {1, 1, 2026}, kTypeTemporary),
+         "1");
+    save(person("Kov\xe1"
+                "cs Anna",
+                {2, 1, 2026}, kTypeEvaluated),
+         "2");
     save(person("Szab\xf3 Ede", {2, 1, 2026}, kTypeEvaluated), "3");
     const Database d = read_database(base.path());
     ListFilter f;
@@ -186,7 +200,12 @@ TEST_F(Store, IndexesThatDisagreeWithThePatientFileAreRebuilt) {
         EXPECT_EQ(d.name_index, (std::vector<std::uint16_t>{1, 0})) << c.what;
         EXPECT_EQ(d.problems.size(), 1u) << c.what;
     }
+    // Written back, they read without a repair.
+    ASSERT_TRUE(save_rebuilt_indexes(base.path(), read_database(base.path())));
+    EXPECT_FALSE(read_database(base.path()).indexes_rebuilt);
+    EXPECT_EQ(read_bytes(base.file("_Name.X")), std::string("\1\0\0\0", 4));
     // The next save writes whole indexes again.
+    std::filesystem::remove(base.file("_Born.X"));
     save(person("C", {3, 1, 2026}), "R3");
     EXPECT_EQ(read_bytes(base.file("_Name.X")), std::string("\1\0\0\0\2\0", 6));
     EXPECT_FALSE(read_database(base.path()).indexes_rebuilt);

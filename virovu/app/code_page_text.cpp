@@ -61,8 +61,8 @@ QString from_code_page(const std::string& bytes, int language) {
 std::string to_code_page(const QString& text, int language) {
     const QByteArray utf8 = text.toUtf8();
     bool ok = false;
-    const std::string out = convert(std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                                    code_page_of_language(language), "UTF-8", &ok);
+    const std::string bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const std::string out = convert(bytes, code_page_of_language(language), "UTF-8", &ok);
     return ok ? out : text.toLatin1().toStdString();
 }
 

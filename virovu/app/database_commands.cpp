@@ -141,9 +141,9 @@ void DatabaseCommands::export_beat_list() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = current && db::write_vdxef(shell_.context().dirs.database_dir, current_number_,
-                                               recording, db::decode_record(current->record),
-                                               error);
+    const bool ok =
+        current && db::write_vdxef(shell_.context().dirs.database_dir, current_number_, recording,
+                                   db::decode_record(current->record), error);
     QApplication::restoreOverrideCursor();
     if (!ok) say(error);
 }

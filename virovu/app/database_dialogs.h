@@ -38,8 +38,7 @@ class StatisticsBox;
 
 // Each of the database's problems (damaged Patient.dat, rebuilt indexes ...)
 // in a box.
-void tell_database_problems(PlatformServices& platform, const db::Database& database,
-                            int language);
+void tell_database_problems(PlatformServices& platform, const db::Database& database, int language);
 
 class PatientListDialog : public QDialog {
   public:

@@ -60,7 +60,8 @@ void DirectoriesDialog::new_path() {
 void DirectoriesDialog::add_path(const std::string& dir) {
     std::string error;
     if (!dirs_.add(dir, error)) {
-        platform_.message_box(error, text(Text::Attention, 2), BoxButtons::Ok, BoxIcon::Exclamation);
+        platform_.message_box(error, text(Text::Attention, 2), BoxButtons::Ok,
+                              BoxIcon::Exclamation);
         return;
     }
     fill();

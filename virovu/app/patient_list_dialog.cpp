@@ -46,6 +46,7 @@ PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidg
     setObjectName(mode == Mode::Load ? "dialog_1181" : "dialog_1187");
     setWindowTitle(mode == Mode::Load ? "Load patient data" : "Remove patient data");
     database_ = db::read_database(ctx_.database_dir);
+    db::save_rebuilt_indexes(ctx_.database_dir, database_); // a read-only folder keeps them
 
     name_ = new QLineEdit(this);
     name_->setObjectName("field_4001");
@@ -121,7 +122,8 @@ void PatientListDialog::refill() {
         f.types[static_cast<std::size_t>(t)] = types_[t]->isChecked();
     f.name = to_code_page(name_->text().trimmed(), ctx_.language);
     f.exam = db::parse_exam_date(exam_->text().trimmed().toStdString());
-    shown_ = db::list_records(database_, by_name_->isChecked() ? db::Order::Name : db::Order::Date, f);
+    shown_ =
+        db::list_records(database_, by_name_->isChecked() ? db::Order::Name : db::Order::Date, f);
     list_->clear();
     for (const db::ListEntry& e : shown_) {
         auto* item = new QTreeWidgetItem(list_);
@@ -147,7 +149,8 @@ void PatientListDialog::show_details() {
 std::vector<db::ListEntry> PatientListDialog::chosen() const {
     std::vector<db::ListEntry> out;
     for (int i = 0; i < list_->topLevelItemCount(); ++i)
-        if (list_->topLevelItem(i)->isSelected()) out.push_back(shown_[static_cast<std::size_t>(i)]);
+        if (list_->topLevelItem(i)->isSelected())
+            out.push_back(shown_[static_cast<std::size_t>(i)]);
     return out;
 }
 
@@ -164,7 +167,8 @@ void PatientListDialog::on_ok() {
 void PatientListDialog::remove_chosen() {
     const std::vector<db::ListEntry> picked = chosen();
     char question[96];
-    std::snprintf(question, sizeof question, dbflow::kRemoveQuestion, static_cast<int>(picked.size()));
+    std::snprintf(question, sizeof question, dbflow::kRemoveQuestion,
+                  static_cast<int>(picked.size()));
     if (ctx_.platform.message_box(question, text(Text::Attention, ctx_.language),
                                   BoxButtons::OkCancel, BoxIcon::Exclamation) != BoxAnswer::Ok)
         return;

@@ -35,14 +35,15 @@ SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentit
     setObjectName("dialog_1184");
     setWindowTitle("Save patient data");
     database_ = db::read_database(ctx_.database_dir);
+    db::save_rebuilt_indexes(ctx_.database_dir, database_); // a read-only folder keeps them
     const db::PatientRecord r = db::decode_record(current_.record);
 
     auto* patient = new QGroupBox("Patient", this);
     auto* form = new QFormLayout(patient);
     form->addRow("Name:", new QLabel(from_code_page(r.name, ctx_.language)));
-    form->addRow("Born date:", new QLabel(has_birth_date(r.born)
-                                              ? QString::fromStdString(db::format_date(r.born))
-                                              : QString()));
+    form->addRow("Born date:",
+                 new QLabel(has_birth_date(r.born) ? QString::fromStdString(db::format_date(r.born))
+                                                   : QString()));
     form->addRow("Height:", new QLabel(QString::number(r.height_cm) + " cm"));
     form->addRow("Sex:", new QLabel(r.sex == 1 ? "male" : "female"));
     form->addRow("Weight:", new QLabel(QString::number(r.weight_kg) + " kg"));
@@ -62,8 +63,8 @@ SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentit
     const std::optional<std::uint64_t> free = ctx_.platform.free_bytes(ctx_.database_dir);
     stats_ = new StatisticsBox(this);
     stats_->show_statistics(statistics, free);
-    status_ = new QLabel(QString::fromStdString(
-                             dbflow::free_space_message(free.value_or(0), statistics.total_count())),
+    status_ = new QLabel(QString::fromStdString(dbflow::free_space_message(
+                             free.value_or(0), statistics.total_count())),
                          this);
     status_->setObjectName("status_line");
     status_->setFrameShape(QFrame::Panel);
@@ -139,9 +140,8 @@ void SaveDialog::finish(bool complete) {
                                   BoxIcon::Exclamation);
         return;
     }
-    const db::ChangeResult r =
-        db::store_record(ctx_.database_dir, database_, slot_, record_,
-                         plat::resolve_nocase(ctx_.data_dir, "Forms.Mem"));
+    const db::ChangeResult r = db::store_record(ctx_.database_dir, database_, slot_, record_,
+                                                plat::resolve_nocase(ctx_.data_dir, "Forms.Mem"));
     for (const std::string& m : r.messages)
         ctx_.platform.message_box(m, "Attention !", BoxButtons::Ok, BoxIcon::Exclamation);
     if (!r.ok) {

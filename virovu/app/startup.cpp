@@ -201,7 +201,8 @@ int run_virovu(int argc, char** argv) {
 
     // 10. Data and database directories; the D&Base commands.
     shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir);
-    DatabaseCommands database(shell, platform, &window, [&hooks] { return hooks.open_current_recording(); });
+    DatabaseCommands database(shell, platform, &window,
+                              [&hooks] { return hooks.open_current_recording(); });
     window.set_database_commands(&database);
     window_hooks.attach_database(&database);
     database.install_export_item(window.menuBar(), ctx.working_dir,

@@ -22,9 +22,11 @@ StatisticsBox::StatisticsBox(QWidget* parent) : QGroupBox("Statistics", parent) 
     grid->addWidget(free_, 5, 0, 1, 3);
 }
 
-void StatisticsBox::show_statistics(const db::Statistics& s, std::optional<std::uint64_t> free_bytes) {
+void StatisticsBox::show_statistics(const db::Statistics& s,
+                                    std::optional<std::uint64_t> free_bytes) {
     for (int r = 0; r < 3; ++r) {
-        size_[r]->setText(QString::fromStdString(db::format_mbyte(s.bytes[static_cast<std::size_t>(r)])));
+        size_[r]->setText(
+            QString::fromStdString(db::format_mbyte(s.bytes[static_cast<std::size_t>(r)])));
         count_[r]->setText(QString::number(s.count[static_cast<std::size_t>(r)]));
     }
     size_[3]->setText(QString::fromStdString(db::format_mbyte(s.total_bytes())));

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kFormsWithReprf = 1300;  // a longer forms file carries reprf.qrs
+constexpr std::size_t kFormsWithReprf = 1300;   // a longer forms file carries reprf.qrs
 constexpr std::size_t kFormsReprfOffset = 1242; // where its reprf.qrs bytes begin
 constexpr std::uint8_t kMaxDirectoryCount = 37;
 constexpr std::uint8_t kRepairedDirectoryCount = 23;
@@ -113,8 +113,8 @@ db::RecordBytes record_for_save(db::RecordBytes current, int type,
     db::set_type(current, type);
     db::set_free_mark(current, 0);
     if (start)
-        db::set_recording_date(current, db::recording_date_from_start(start->day, start->month,
-                                                                      start->year - 1900));
+        db::set_recording_date(
+            current, db::recording_date_from_start(start->day, start->month, start->year - 1900));
     return current;
 }
 

@@ -80,7 +80,7 @@ struct LoadResult {
     std::string message;
 };
 LoadResult finish_load(const std::string& data_dir, const std::string& database_dir, int number,
-                      db::FileCopy& recording_copy);
+                       db::FileCopy& recording_copy);
 // Opens the copy of Virovu.NNN into data_dir/Virovu.Mem (through Virovu.Tmp).
 LoadResult begin_load(const std::string& data_dir, const std::string& database_dir, int number,
                       db::FileCopy& recording_copy);

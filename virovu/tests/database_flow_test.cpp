@@ -61,8 +61,8 @@ TEST(DatabaseFlow, SaveChecksSpaceWriteAccessAndNumber) {
 }
 
 TEST(DatabaseFlow, TheStoredRecordTakesTypeAndDateOfTheRecording) {
-    const db::RecordBytes r =
-        record_for_save(patient("A"), db::kTypeTemporary, rec::RecordingStart{24, 12, 2026, 0, 0, 8});
+    const db::RecordBytes r = record_for_save(patient("A"), db::kTypeTemporary,
+                                              rec::RecordingStart{24, 12, 2026, 0, 0, 8});
     const db::PatientRecord d = db::decode_record(r);
     EXPECT_EQ(d.type, db::kTypeTemporary);
     EXPECT_EQ(d.recorded, (db::Date{24, 12, 2026}));
@@ -137,7 +137,8 @@ TEST(DatabaseFlow, DirectoryListKeepsPathDatInStep) {
     EXPECT_EQ(list.dirs().size(), 2u);
     EXPECT_EQ(list.selected(), 0);
     ASSERT_TRUE(list.remove_selected());
-    EXPECT_EQ(cfg::read_path_dat(prog.with_slash()).tokens, std::vector<std::string>{root.file("b")});
+    EXPECT_EQ(cfg::read_path_dat(prog.with_slash()).tokens,
+              std::vector<std::string>{root.file("b")});
 }
 
 } // namespace

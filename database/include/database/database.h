@@ -29,14 +29,14 @@ struct DatabaseFiles {
 };
 
 struct Database {
-    std::vector<RecordBytes> records;         // Patient.dat, whole records
-    std::vector<PatientRecord> decoded;       // the same, decoded
-    std::vector<std::uint16_t> name_index;    // as read, or rebuilt
+    std::vector<RecordBytes> records;      // Patient.dat, whole records
+    std::vector<PatientRecord> decoded;    // the same, decoded
+    std::vector<std::uint16_t> name_index; // as read, or rebuilt
     std::vector<std::uint16_t> born_index;
     bool patient_dat_found = false;
-    std::size_t trailing_bytes = 0;           // Patient.dat size % 532
-    bool indexes_rebuilt = false;             // they disagreed with Patient.dat
-    std::vector<std::string> problems;        // what the user is told
+    std::size_t trailing_bytes = 0;    // Patient.dat size % 532
+    bool indexes_rebuilt = false;      // they disagreed with Patient.dat
+    std::vector<std::string> problems; // what the user is told
 
     // Saving and removing rewrite Patient.dat: not when its size shows damage.
     bool writable() const { return trailing_bytes == 0; }

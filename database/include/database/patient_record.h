@@ -40,12 +40,12 @@ struct PatientRecord {
     int sex = 0;      // 1 male, 0 female
     int height_cm = 0;
     int weight_kg = 0;
-    int type = 0;       // 1 temporary, 2 pre-evaluated, 3 evaluated
-    int free_mark = 0;  // 0 in use, 1 removed (slot free for reuse)
-    std::string id;     // at most 11 bytes
+    int type = 0;      // 1 temporary, 2 pre-evaluated, 3 evaluated
+    int free_mark = 0; // 0 in use, 1 removed (slot free for reuse)
+    std::string id;    // at most 11 bytes
     std::string address;
     Date born;
-    std::string indications; // at most 279 bytes
+    std::string indications;            // at most 279 bytes
     std::array<std::uint8_t, 4> tail{}; // bytes 528..531, carried unchanged
 
     // The field's text lacked its NUL (decoded up to the field's last byte

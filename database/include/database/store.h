@@ -83,6 +83,10 @@ ChangeResult store_record(const std::string& dir, Database& db, int slot, const 
 ChangeResult insert_recording(const std::string& dir, const RecordBytes& record,
                               const std::string& recording_path, const std::string& forms_path);
 
+// Writes the indexes of a database whose indexes were rebuilt when it was
+// read (nothing else changes); false when they could not be written.
+bool save_rebuilt_indexes(const std::string& dir, const Database& db);
+
 // Marks the chosen records removed when each still holds what the list
 // showed, then deletes their files.
 ChangeResult remove_records(const std::string& dir, const std::vector<ListEntry>& chosen);

@@ -17,10 +17,10 @@
 #include <model/recording_model.h>
 
 #include <QApplication>
-#include <QListWidget>
-#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -93,9 +93,8 @@ struct Fixture {
         ctx.dirs = DataDirectories{data.path(), base.path()};
         ctx.settings.language = 1; // Hungarian: CP1250 names
         shell = std::make_unique<Shell>(ShellPorts{platform, hooks, edits}, ctx);
-        database = std::make_unique<DatabaseCommands>(*shell, platform, nullptr, [this] {
-            return model.load(data.file("Virovu.Mem")).ok;
-        });
+        database = std::make_unique<DatabaseCommands>(
+            *shell, platform, nullptr, [this] { return model.load(data.file("Virovu.Mem")).ok; });
         hooks.attach_database(database.get());
     }
     std::string recording() const { return test::read_file(data.file("Virovu.Mem")); }
@@ -114,7 +113,8 @@ class DatabaseDialogsTest : public QObject {
 
 void DatabaseDialogsTest::saveRemoveLoadExport() {
     Fixture f;
-    write_recording(f.data.file("Virovu.Mem"), "Kov\xe1" "cs P\xe9ter");
+    write_recording(f.data.file("Virovu.Mem"), "Kov\xe1"
+                                               "cs P\xe9ter");
     test::write_file(f.data.file("Forms.Mem"), std::string(1400, 'f'));
     QString status;
     when_dialog_opens([&](QDialog* d) {
@@ -143,7 +143,8 @@ void DatabaseDialogsTest::saveRemoveLoadExport() {
     when_dialog_opens([&](QDialog* d) {
         auto* list = dynamic_cast<PatientListDialog*>(d);
         for (int i = 0; i < list->list()->topLevelItemCount(); ++i)
-            names << list->list()->topLevelItem(i)->text(0) + " " + list->list()->topLevelItem(i)->text(2);
+            names << list->list()->topLevelItem(i)->text(0) + " " +
+                         list->list()->topLevelItem(i)->text(2);
         pick_row(list->list(), 0);
         list->press_ok();
     });
