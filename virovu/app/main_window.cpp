@@ -3,6 +3,7 @@
 #include "code_page_text.h"
 #include "ectopic_view.h"
 #include "lower_views.h"
+#include "database_commands.h"
 #include "review_panels.h"
 
 #include "shell/command_ids.h"
@@ -189,6 +190,7 @@ void MainWindow::handle_window_command(int command) {
         open_help();
         break;
     default:
+        if (database_) database_->handle(command);
         break; // the functions of the other items come with their parts
     }
 }

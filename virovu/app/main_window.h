@@ -23,6 +23,7 @@ class QLabel;
 
 namespace virovu {
 
+class DatabaseCommands;
 class ReviewPanels;
 
 class MainWindow : public QMainWindow {
@@ -41,6 +42,8 @@ class MainWindow : public QMainWindow {
     void set_print_enabled(bool enabled);
     // The code table the ectopic ECG view decodes with (none: no ECG shown).
     void set_code_table(const rec::CodeTable* table);
+    // The D&Base commands (181, 184, 187, 188, 232).
+    void set_database_commands(DatabaseCommands* commands) { database_ = commands; }
 
     // The recording the window shows (none in tests of the menu alone).
     void attach_model(model::RecordingModel* model);
@@ -79,6 +82,7 @@ class MainWindow : public QMainWindow {
     // status tip of every menu item the pointer passes over.
     QLabel* status_label_ = nullptr;
     ReviewPanels* panels_ = nullptr;
+    DatabaseCommands* database_ = nullptr;
     int language_;
     bool destroyed_ = false;
     std::unique_ptr<rec::FastChannelDecoder> decoder_;

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "database_commands.h"
 #include "grab.h"
 #include "main_window.h"
 #include "window_hooks.h"
@@ -221,8 +222,14 @@ int run_virovu(int argc, char** argv) {
         plat::qt::activate_on_request(*bus, &window);
     }
 
-    // 10. Data and database directories.
+    // 10. Data and database directories; the D&Base commands.
     shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir);
+    DatabaseCommands database(shell, platform, &window,
+                              [&hooks] { return hooks.open_current_recording(); });
+    window.set_database_commands(&database);
+    window_hooks.attach_database(&database);
+    database.install_export_item(window.menuBar(), ctx.working_dir,
+                                 [&window](int id) { window.post_command(id); });
     if (grab) {
         const auto commands = grab_commands(argc, argv);
         if (!commands) {

@@ -1,5 +1,6 @@
 #include "window_hooks.h"
 
+#include "database_commands.h"
 #include "delete_groups_dialog.h"
 #include "main_window.h"
 #include "review_panels.h"
@@ -37,6 +38,10 @@ void WindowHooks::set_wait_cursor(bool on) {
 
 std::optional<std::size_t> WindowHooks::delete_group_choice(std::size_t remembered) {
     return run_delete_groups_dialog(window_, remembered);
+}
+
+bool WindowHooks::save_dialog() {
+    return database_ && database_->save();
 }
 
 } // namespace virovu

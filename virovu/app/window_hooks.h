@@ -5,11 +5,13 @@
 
 namespace virovu {
 
+class DatabaseCommands;
 class MainWindow;
 
 class WindowHooks : public ShellHooks {
   public:
     void attach(MainWindow* window) { window_ = window; }
+    void attach_database(DatabaseCommands* database) { database_ = database; }
 
     // Loads and reloads reach the window through the model's callbacks
     // (MainWindow::recording_changed), not through these hooks.
@@ -20,9 +22,11 @@ class WindowHooks : public ShellHooks {
     void print_enabled_changed(bool enabled) override;
     void set_wait_cursor(bool on) override;
     std::optional<std::size_t> delete_group_choice(std::size_t remembered) override;
+    bool save_dialog() override;
 
   private:
     MainWindow* window_ = nullptr;
+    DatabaseCommands* database_ = nullptr;
 };
 
 } // namespace virovu

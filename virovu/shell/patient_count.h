@@ -2,6 +2,8 @@
 // How many recordings the patient database holds: the records of Patient.dat
 // (532 bytes each) that are in use (free mark 0 at offset 44) and have a data
 // type of 1 (temporary), 2 (pre-evaluated) or 3 (evaluated).
+#include <database/patient_record.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,7 +11,7 @@
 
 namespace virovu {
 
-inline constexpr std::size_t kPatientRecordBytes = 532;
+inline constexpr std::size_t kPatientRecordBytes = db::kRecordBytes;
 inline constexpr std::size_t kPatientTypeOffset = 43;     // u8
 inline constexpr std::size_t kPatientFreeMarkOffset = 44; // u16, 0 = in use
 // A new download is refused when the database already holds more than this.

@@ -17,6 +17,8 @@ plat::MbButtons to_plat(BoxButtons b) {
         return plat::MbButtons::YesNo;
     case BoxButtons::YesNoCancel:
         return plat::MbButtons::YesNoCancel;
+    case BoxButtons::OkCancel:
+        return plat::MbButtons::OkCancel;
     case BoxButtons::Ok:
         break;
     }

@@ -8,7 +8,7 @@
 
 namespace virovu {
 
-enum class BoxButtons { Ok, YesNo, YesNoCancel };
+enum class BoxButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class BoxIcon { None, Information, Exclamation, Stop };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
 

@@ -1,5 +1,7 @@
 #include "cli_args.h"
 
+#include "vmemtool/csv_export.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -169,4 +171,5 @@ CommandResult parse_mktable(CliArgs& a) {
     return run_mktable(o);
 }
 
+// export RECORDING -o DIR --format csv: DIR/beats.csv and DIR/events.csv.
 } // namespace vmem

@@ -1,6 +1,9 @@
 // Command-line parsing of `vmemtool export` and `vmemtool batch`.
 #include "cli_args.h"
 
+#include "vmemtool/csv_export.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace vmem {
@@ -29,15 +32,31 @@ CommandResult parse_export(CliArgs& a) {
     o.file = a.positional()[0];
     o.out = a.value("-o");
     o.table_path = a.value("--table");
+    // A comma list of edf, wfdb and csv, each at most once.
     const std::string format = a.value("--format", "edf,wfdb");
-    o.edf = format == "edf" || format == "edf,wfdb" || format == "wfdb,edf";
-    o.wfdb = format == "wfdb" || format == "edf,wfdb" || format == "wfdb,edf";
-    if (!o.edf && !o.wfdb)
-        return usage("export", "bad --format " + format + " (edf, wfdb or edf,wfdb)");
+    bool csv = false;
+    o.edf = o.wfdb = false;
+    std::size_t from = 0;
+    while (from <= format.size()) {
+        const std::size_t comma = std::min(format.find(',', from), format.size());
+        const std::string name = format.substr(from, comma - from);
+        bool* flag = name == "edf" ? &o.edf : name == "wfdb" ? &o.wfdb : name == "csv" ? &csv : nullptr;
+        if (!flag || *flag)
+            return usage("export", "bad --format " + format + " (a list of edf, wfdb and csv)");
+        *flag = true;
+        from = comma + 1;
+    }
     if (a.has("--wfdb-format") && (!to_int(a.value("--wfdb-format"), 16, 212, o.wfdb_format) ||
                                    (o.wfdb_format != 16 && o.wfdb_format != 212)))
         return usage("export", "bad --wfdb-format " + a.value("--wfdb-format") + " (16 or 212)");
-    return run_export(o);
+    CommandResult r{true, ""};
+    if (o.edf || o.wfdb) r = run_export(o);
+    if (r.ok && csv) {
+        // The spreadsheet files go into the folder OUT: OUT/beats.csv, OUT/events.csv.
+        const CommandResult c = run_export_csv({o.file, o.out});
+        r = {c.ok, r.message.empty() ? c.message : r.message + "\n" + c.message};
+    }
+    return r;
 }
 
 CommandResult parse_batch(CliArgs& a) {

@@ -4,7 +4,7 @@
 #include "vmemtool/recording_info.h"
 #include "vmemtool/truth_files.h"
 
-#include "le_put.h"
+#include "analysed_blocks.h"
 
 #include "common/recording_file.h"
 #include "common/recording_layout.h"
@@ -24,48 +24,15 @@ CommandResult run_info(const InfoOptions& o) {
     return {true, o.json ? format_info_json(info) : format_info_text(info)};
 }
 
-namespace {
-
-bool read_analysed_block(const rec::RecordingFile& f, std::uint8_t id,
-                         std::vector<std::uint8_t>& out, std::string& error) {
-    const rec::BlockLocation loc = f.find_block(id);
-    if (!loc.found || loc.size_bytes == rec::kMaxU24) {
-        error = "the recording was never analysed (block " + std::to_string(id) + ")";
-        return false;
-    }
-    if (f.read_block(id, out) != rec::RecStatus::Ok) {
-        error = "block " + std::to_string(id) + " lies past the end of the file";
-        return false;
-    }
-    return true;
-}
-
-// Block 24 when the analysis wrote one; empty otherwise (no AF lines).
-std::vector<std::uint8_t> af_block(const rec::RecordingFile& f) {
-    std::vector<std::uint8_t> b;
-    if (f.find_block(rec::kBlockAfEpisodes).found &&
-        f.read_block(rec::kBlockAfEpisodes, b) != rec::RecStatus::Ok)
-        b.clear();
-    return b;
-}
-
-} // namespace
-
 CommandResult run_annot(const AnnotOptions& o) {
     const std::string what = "annot " + o.file;
     if (!(o.frequency_hz > 0.0) || o.frequency_hz > 1e6) return {false, what + ": bad frequency"};
     if (o.out.empty()) return {false, what + ": no output name (-o OUT)"};
     rec::RecordingFile f;
-    if (f.open(o.file, rec::OpenMode::ReadOnly) != rec::RecStatus::Ok)
-        return {false, what + ": " + f.last_error()};
     std::vector<std::uint8_t> beats, events;
     std::string error;
-    if (!read_analysed_block(f, rec::kBlockBeats, beats, error) ||
-        !read_analysed_block(f, rec::kBlockEvents, events, error))
-        return {false, what + ": " + error};
-    std::vector<std::uint32_t> words(beats.size() / 4);
-    for (std::size_t i = 0; i < words.size(); ++i)
-        words[i] = detail::get_u32(&beats[4 * i]);
+    if (!open_analysed(o.file, f, beats, events, error)) return {false, what + ": " + error};
+    const std::vector<std::uint32_t> words = beat_words(beats);
 
     const std::size_t slash = o.out.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : o.out.substr(0, slash);

@@ -1,0 +1,331 @@
+#include "database/store.h"
+
+#include "database/name_order.h"
+
+#include <common/le_bytes.h>
+#include <platform/files.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace db {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+StepHook& hook() {
+    static StepHook h;
+    return h;
+}
+
+void step_done(const char* step) {
+    if (hook()) hook()(step);
+}
+
+constexpr std::size_t kCopyBlock = 8192;
+
+std::string directory_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string temp_beside(const std::string& target, const std::string& temp_name) {
+    return plat::resolve_nocase(directory_of(target), temp_name);
+}
+
+bool flush_to_disk(std::FILE* f) {
+    return std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+}
+
+void sync_directory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool rename_into_place(const std::string& temp, const std::string& target) {
+    if (std::rename(temp.c_str(), target.c_str()) != 0) return false;
+    sync_directory(directory_of(target));
+    return true;
+}
+
+void remove_file(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+std::vector<std::uint8_t> index_bytes(const std::vector<std::uint16_t>& index) {
+    std::vector<std::uint8_t> out(index.size() * 2);
+    for (std::size_t i = 0; i < index.size(); ++i)
+        rec::detail::put_u16(&out[2 * i], index[i]);
+    return out;
+}
+
+// The index walked in order without its removed records, with the new slot
+// before the first record that sorts after the new one.
+std::vector<std::uint16_t> index_with(const std::vector<std::uint16_t>& old_index,
+                                      const Database& db, int slot, const PatientRecord& added,
+                                      int (*compare)(const PatientRecord&, const PatientRecord&)) {
+    std::vector<std::uint16_t> out;
+    bool placed = false;
+    for (std::uint16_t i : old_index) {
+        // Removed records go; so does the slot's old entry when a stored
+        // recording is saved again in its place.
+        if (i >= db.decoded.size() || !db.decoded[i].in_use() || i == slot) continue;
+        if (!placed && compare(db.decoded[i], added) > 0) {
+            out.push_back(static_cast<std::uint16_t>(slot));
+            placed = true;
+        }
+        out.push_back(i);
+    }
+    if (!placed) out.push_back(static_cast<std::uint16_t>(slot));
+    return out;
+}
+
+std::vector<std::uint8_t> patient_bytes(const std::vector<RecordBytes>& records) {
+    std::vector<std::uint8_t> out;
+    out.reserve(records.size() * kRecordBytes);
+    for (const RecordBytes& r : records)
+        out.insert(out.end(), r.begin(), r.end());
+    return out;
+}
+
+} // namespace
+
+void set_step_hook(StepHook h) {
+    hook() = std::move(h);
+}
+
+bool write_file_replacing(const std::string& target, const std::string& temp_name,
+                          const std::vector<std::uint8_t>& bytes) {
+    const std::string temp = temp_beside(target, temp_name);
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return false;
+    // Written in two halves: a stop between them leaves a half-written
+    // temporary file, which no reader takes for the real one.
+    const std::size_t half = bytes.size() / 2;
+    bool ok = std::fwrite(bytes.data(), 1, half, f) == half;
+    step_done("write half");
+    ok = ok && std::fwrite(bytes.data() + half, 1, bytes.size() - half, f) == bytes.size() - half;
+    ok = flush_to_disk(f) && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        remove_file(temp);
+        return false;
+    }
+    step_done("written");
+    return rename_into_place(temp, target);
+}
+
+FileCopy::~FileCopy() {
+    abandon();
+}
+
+bool FileCopy::open(const std::string& source, const std::string& target,
+                    const std::string& temp_name, std::string& error) {
+    abandon();
+    in_ = std::fopen(source.c_str(), "rb");
+    if (!in_) {
+        error = "Can't open the file " + source + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    std::error_code ec;
+    total_ = fs::file_size(source, ec);
+    target_ = target;
+    temp_ = temp_beside(target, temp_name);
+    out_ = std::fopen(temp_.c_str(), "wb");
+    if (!out_) {
+        error = "Can't create the file " + temp_ + " (" + std::strerror(errno) + ")";
+        abandon();
+        return false;
+    }
+    copied_ = 0;
+    return true;
+}
+
+FileCopy::Step FileCopy::step(std::size_t max_bytes) {
+    if (!in_ || !out_) return Step::Failed;
+    char block[kCopyBlock];
+    std::size_t done = 0;
+    while (done < max_bytes) {
+        const std::size_t n = std::fread(block, 1, sizeof block, in_);
+        if (n > 0 && std::fwrite(block, 1, n, out_) != n) return Step::Failed;
+        copied_ += n;
+        done += n;
+        if (n < sizeof block) return std::ferror(in_) ? Step::Failed : Step::Done;
+    }
+    step_done("copy block");
+    return Step::More;
+}
+
+bool FileCopy::commit(std::string& error) {
+    if (!in_ || !out_) return false;
+    bool ok = flush_to_disk(out_);
+    ok = std::fclose(out_) == 0 && ok;
+    out_ = nullptr;
+    std::fclose(in_);
+    in_ = nullptr;
+    step_done("copied");
+    if (!ok || !rename_into_place(temp_, target_)) {
+        error = "Can't write the file " + target_ + " (" + std::strerror(errno) + ")";
+        remove_file(temp_);
+        return false;
+    }
+    step_done("renamed");
+    return true;
+}
+
+void FileCopy::abandon() {
+    if (out_) {
+        std::fclose(out_);
+        out_ = nullptr;
+        remove_file(temp_);
+    }
+    if (in_) std::fclose(in_);
+    in_ = nullptr;
+}
+
+bool copy_file_replacing(const std::string& source, const std::string& target,
+                         const std::string& temp_name, std::string& error) {
+    FileCopy copy;
+    if (!copy.open(source, target, temp_name, error)) return false;
+    FileCopy::Step s;
+    while ((s = copy.step(1 << 20)) == FileCopy::Step::More) {
+    }
+    if (s == FileCopy::Step::Failed) {
+        error = "Can't copy the file to " + target;
+        return false;
+    }
+    return copy.commit(error);
+}
+
+std::optional<int> free_slot(const Database& db) {
+    for (std::size_t i = 0; i < db.decoded.size(); ++i)
+        if (!db.decoded[i].in_use()) return static_cast<int>(i);
+    if (db.decoded.size() >= static_cast<std::size_t>(kMaxRecords)) return std::nullopt;
+    return static_cast<int>(db.decoded.size());
+}
+
+ChangeResult store_record(const std::string& dir, Database& db, int slot, const RecordBytes& record,
+                          const std::string& forms_path) {
+    const DatabaseFiles files{dir};
+    ChangeResult r;
+    r.number = slot + 1;
+    std::string error;
+    std::error_code ec;
+    if (!forms_path.empty() && fs::exists(forms_path, ec)) {
+        if (!copy_file_replacing(forms_path, files.forms(r.number), "Forms.Tmp", error)) {
+            r.messages.push_back(error);
+            return r;
+        }
+    } else {
+        remove_file(files.forms(r.number));
+    }
+    step_done("forms");
+
+    RecordBytes stored = record;
+    set_free_mark(stored, 0);
+    const PatientRecord added = decode_record(stored);
+    std::vector<RecordBytes> records = db.records;
+    if (static_cast<std::size_t>(slot) < records.size())
+        records[static_cast<std::size_t>(slot)] = stored;
+    else
+        records.push_back(stored);
+    if (!write_file_replacing(files.patient_dat(), "Patient.Tmp", patient_bytes(records))) {
+        r.messages.push_back(kCantCreatePatient);
+        return r;
+    }
+    step_done("Patient.dat");
+    const std::vector<std::uint16_t> names =
+        index_with(db.name_index, db, slot, added, compare_name_order);
+    const std::vector<std::uint16_t> dates =
+        index_with(db.born_index, db, slot, added, compare_date_order);
+    // An index that fails here lacks the record: the next read rebuilds it.
+    if (!write_file_replacing(files.name_index(), "_Name.Tmp", index_bytes(names)))
+        r.messages.push_back(kCantCreateName);
+    step_done("_Name.X");
+    if (!write_file_replacing(files.born_index(), "_Born.Tmp", index_bytes(dates)))
+        r.messages.push_back(kCantCreateBorn);
+    step_done("_Born.X");
+    db.records = std::move(records);
+    db.decoded.clear();
+    for (const RecordBytes& b : db.records)
+        db.decoded.push_back(decode_record(b));
+    db.name_index = names;
+    db.born_index = dates;
+    r.ok = true;
+    return r;
+}
+
+ChangeResult insert_recording(const std::string& dir, const RecordBytes& record,
+                              const std::string& recording_path, const std::string& forms_path) {
+    Database db = read_database(dir);
+    ChangeResult r;
+    if (!db.writable()) {
+        r.messages = db.problems;
+        return r;
+    }
+    const std::optional<int> slot = free_slot(db);
+    if (!slot) {
+        r.messages.push_back("The database is full (999 recordings).");
+        return r;
+    }
+    std::string error;
+    if (!copy_file_replacing(recording_path, DatabaseFiles{dir}.recording(*slot + 1), "Virovu.Tmp",
+                             error)) {
+        r.messages.push_back(error);
+        return r;
+    }
+    return store_record(dir, db, *slot, record, forms_path);
+}
+
+bool save_rebuilt_indexes(const std::string& dir, const Database& db) {
+    if (!db.indexes_rebuilt || !db.writable()) return true;
+    const DatabaseFiles files{dir};
+    const bool names =
+        write_file_replacing(files.name_index(), "_Name.Tmp", index_bytes(db.name_index));
+    const bool dates =
+        write_file_replacing(files.born_index(), "_Born.Tmp", index_bytes(db.born_index));
+    return names && dates;
+}
+
+ChangeResult remove_records(const std::string& dir, const std::vector<ListEntry>& chosen) {
+    const DatabaseFiles files{dir};
+    Database db = read_database(dir);
+    ChangeResult r;
+    if (!db.writable()) {
+        r.messages = db.problems;
+        return r;
+    }
+    std::vector<int> removed;
+    for (const ListEntry& e : chosen) {
+        if (e.index >= db.decoded.size() || !db.decoded[e.index].in_use()) continue;
+        PatientRecord now = db.decoded[e.index];
+        if (!(now == e.record)) continue; // changed since the list was shown
+        set_free_mark(db.records[e.index], 1);
+        removed.push_back(e.number());
+    }
+    if (removed.empty()) {
+        r.ok = true;
+        return r;
+    }
+    if (!write_file_replacing(files.patient_dat(), "Patient.Tmp", patient_bytes(db.records))) {
+        r.messages.push_back("Can't remove data from this drive!");
+        return r;
+    }
+    step_done("Patient.dat");
+    for (int number : removed) {
+        remove_file(files.recording(number));
+        step_done("delete Virovu");
+        remove_file(files.forms(number));
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace db

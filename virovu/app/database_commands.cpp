@@ -1,0 +1,165 @@
+#include "database_commands.h"
+
+#include "database_dialogs.h"
+
+#include "shell/command_ids.h"
+#include "shell/shell_texts.h"
+
+#include <common/path_files.h>
+#include <database/vdxef_export.h>
+#include <platform/files.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+#include <filesystem>
+
+namespace virovu {
+
+DatabaseCommands::DatabaseCommands(Shell& shell, PlatformServices& platform, QWidget* window,
+                                   std::function<bool()> show_current_recording)
+    : shell_(shell), platform_(platform), window_(window),
+      show_current_recording_(std::move(show_current_recording)) {}
+
+DatabaseDialogContext DatabaseCommands::context() const {
+    const ShellContext& c = shell_.context();
+    return {platform_, c.dirs.data_dir, c.dirs.database_dir, c.settings.language};
+}
+
+void DatabaseCommands::say(const std::string& text_to_show, BoxIcon icon) {
+    platform_.message_box(text_to_show, text(Text::Attention, shell_.context().settings.language),
+                          BoxButtons::Ok, icon);
+}
+
+bool DatabaseCommands::handle(int command) {
+    switch (command) {
+    case cmd::kDbLoad:
+        load();
+        return true;
+    case cmd::kDbSave:
+        save();
+        return true;
+    case cmd::kDbRemove:
+        remove();
+        return true;
+    case cmd::kDbDirectories:
+        directories();
+        return true;
+    case cmd::kExport:
+        export_beat_list();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DatabaseCommands::load() {
+    PatientListDialog dialog(PatientListDialog::Mode::Load, context(), window_);
+    if (dialog.exec() != QDialog::Accepted || dialog.loaded_number() == 0) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool shown = show_current_recording_ && show_current_recording_();
+    QApplication::restoreOverrideCursor();
+    shell_.state().data_modified = false;
+    current_number_ = shown ? dialog.loaded_number() : 0;
+    set_export_enabled(shown);
+}
+
+bool DatabaseCommands::usable_for_save() {
+    const std::string recording = shell_.context().dirs.data_file("Virovu.Mem");
+    const std::optional<dbflow::RecordingIdentity> current = dbflow::read_identity(recording);
+    if (!current) {
+        say(text(Text::LoadPatientData, shell_.context().settings.language));
+        return false;
+    }
+    for (;;) {
+        const std::string& dir = shell_.context().dirs.database_dir;
+        const dbflow::SaveCheck check =
+            dbflow::check_save(platform_, dir, db::read_database(dir), current->record);
+        if (check == dbflow::SaveCheck::Ok) return true;
+        const int lang = shell_.context().settings.language;
+        say(text(check == dbflow::SaveCheck::NotWritable ? Text::DataDirNotWritable
+                                                         : Text::DatabaseFull,
+                 lang));
+        if (!directories()) return false;
+    }
+}
+
+bool DatabaseCommands::save() {
+    if (!usable_for_save()) return false;
+    const std::optional<dbflow::RecordingIdentity> current =
+        dbflow::read_identity(shell_.context().dirs.data_file("Virovu.Mem"));
+    if (!current) return false;
+    SaveDialog dialog(context(), *current, window_);
+    if (dialog.exec() != QDialog::Accepted || dialog.saved_number() == 0) return false;
+    current_number_ = dialog.saved_number();
+    shell_.state().data_modified = false;
+    set_export_enabled(true);
+    return true;
+}
+
+bool DatabaseCommands::usable_for_remove() {
+    while (!platform_.probe_writable(shell_.context().dirs.database_dir)) {
+        say(dbflow::kCantRemove);
+        if (!directories()) return false;
+    }
+    return true;
+}
+
+void DatabaseCommands::remove() {
+    if (!usable_for_remove()) return;
+    PatientListDialog dialog(PatientListDialog::Mode::Remove, context(), window_);
+    dialog.exec();
+}
+
+bool DatabaseCommands::directories() {
+    ShellContext& c = shell_.context();
+    DirectoriesDialog dialog(platform_, c.program_dir, c.dirs.database_dir, window_);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().empty()) return false;
+    if (dialog.chosen() != c.dirs.database_dir) {
+        c.dirs.database_dir = dialog.chosen();
+        current_number_ = 0; // the number belonged to the other database
+        set_export_enabled(false);
+    }
+    write_database_choice(c.program_dir, c.dirs); // aktp.dat follows the choice at once
+    return true;
+}
+
+void DatabaseCommands::export_beat_list() {
+    if (current_number_ == 0) return;
+    const std::string recording = shell_.context().dirs.data_file("Virovu.Mem");
+    const std::optional<dbflow::RecordingIdentity> current = dbflow::read_identity(recording);
+    std::string error = "Can't read the recording " + recording;
+    // The recording shown may have changed since (a download): the number
+    // must still name its record.
+    if (current && !dbflow::stored_as(db::read_database(shell_.context().dirs.database_dir),
+                                      current_number_, current->record)) {
+        current_number_ = 0;
+        set_export_enabled(false);
+        say("The current recording is not the one loaded from the database; load or save it "
+            "first.");
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok =
+        current && db::write_vdxef(shell_.context().dirs.database_dir, current_number_, recording,
+                                   db::decode_record(current->record), error);
+    QApplication::restoreOverrideCursor();
+    if (!ok) say(error);
+}
+
+void DatabaseCommands::install_export_item(QMenuBar* bar, const std::string& working_dir,
+                                           const std::function<void(int)>& trigger) {
+    std::error_code ec;
+    if (!std::filesystem::exists(plat::resolve_nocase(working_dir, db::kVdxefMarker), ec)) return;
+    export_item_ = bar->addAction("VDXEF");
+    export_item_->setData(cmd::kExport);
+    QObject::connect(export_item_, &QAction::triggered, [trigger] { trigger(cmd::kExport); });
+    set_export_enabled(current_number_ != 0);
+}
+
+void DatabaseCommands::set_export_enabled(bool on) {
+    if (export_item_) export_item_->setEnabled(on);
+}
+
+} // namespace virovu

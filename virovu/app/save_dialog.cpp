@@ -1,0 +1,155 @@
+#include "code_page_text.h"
+#include "database_dialogs.h"
+#include "statistics_box.h"
+
+#include "shell/shell_texts.h"
+
+#include <platform/files.h>
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace virovu {
+
+namespace {
+
+bool has_birth_date(const db::Date& d) {
+    return d.day >= 1 && d.day <= 31 && d.month >= 1 && d.month <= 12 && d.year > 0;
+}
+
+} // namespace
+
+SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentity& current,
+                       QWidget* parent)
+    : QDialog(parent), ctx_(std::move(ctx)), current_(current) {
+    setObjectName("dialog_1184");
+    setWindowTitle("Save patient data");
+    database_ = db::read_database(ctx_.database_dir);
+    db::save_rebuilt_indexes(ctx_.database_dir, database_); // a read-only folder keeps them
+    const db::PatientRecord r = db::decode_record(current_.record);
+
+    auto* patient = new QGroupBox("Patient", this);
+    auto* form = new QFormLayout(patient);
+    form->addRow("Name:", new QLabel(from_code_page(r.name, ctx_.language)));
+    form->addRow("Born date:",
+                 new QLabel(has_birth_date(r.born) ? QString::fromStdString(db::format_date(r.born))
+                                                   : QString()));
+    form->addRow("Height:", new QLabel(QString::number(r.height_cm) + " cm"));
+    form->addRow("Sex:", new QLabel(r.sex == 1 ? "male" : "female"));
+    form->addRow("Weight:", new QLabel(QString::number(r.weight_kg) + " kg"));
+
+    auto* types = new QGroupBox("Data type", this);
+    auto* type_row = new QHBoxLayout(types);
+    type_group_ = new QButtonGroup(this);
+    const char* names[] = {"Temporary", "Pre-evaluated", "Evaluated"};
+    for (int t = 1; t <= 3; ++t) {
+        auto* b = new QRadioButton(names[t - 1], types);
+        type_group_->addButton(b, t);
+        type_row->addWidget(b);
+    }
+    choose_type(r.type >= 1 && r.type <= 3 ? r.type : db::kTypeEvaluated);
+
+    const db::Statistics statistics = db::scan_statistics(ctx_.database_dir, database_);
+    const std::optional<std::uint64_t> free = ctx_.platform.free_bytes(ctx_.database_dir);
+    stats_ = new StatisticsBox(this);
+    stats_->show_statistics(statistics, free);
+    status_ = new QLabel(QString::fromStdString(dbflow::free_space_message(
+                             free.value_or(0), statistics.total_count())),
+                         this);
+    status_->setObjectName("status_line");
+    status_->setFrameShape(QFrame::Panel);
+    status_->setFrameShadow(QFrame::Sunken);
+    status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    copy_ = std::make_unique<TimedCopy>(this, [this] { on_ok(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(patient);
+    layout->addWidget(types);
+    layout->addWidget(stats_);
+    layout->addWidget(copy_->bar());
+    layout->addWidget(copy_->buttons());
+    layout->addStretch();
+    layout->addWidget(status_);
+    resize(460, 480);
+    tell_database_problems(ctx_.platform, database_, ctx_.language);
+}
+
+SaveDialog::~SaveDialog() = default;
+
+void SaveDialog::choose_type(int type) {
+    if (auto* b = type_group_->button(type)) b->setChecked(true);
+}
+
+void SaveDialog::on_ok() {
+    if (copy_->running()) return; // the copy is under way
+    const db::PatientRecord r = db::decode_record(current_.record);
+    if (r.name.empty() || !has_birth_date(r.born)) {
+        ctx_.platform.message_box(dbflow::kNameAndBornMissing, text(Text::Attention, ctx_.language),
+                                  BoxButtons::Ok, BoxIcon::Stop);
+        return;
+    }
+    const std::string recording = plat::resolve_nocase(ctx_.data_dir, "Virovu.Mem");
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(recording, ec);
+    const std::optional<std::uint64_t> free = ctx_.platform.free_bytes(ctx_.database_dir);
+    if (!free || *free < size + dbflow::kReserveBytes) {
+        ctx_.platform.message_box(dbflow::kNotEnoughSpace, dbflow::kNotEnoughSpaceCaption,
+                                  BoxButtons::Ok, BoxIcon::Stop);
+        return;
+    }
+    if (!database_.writable()) {
+        tell_database_problems(ctx_.platform, database_, ctx_.language);
+        return;
+    }
+    const std::optional<int> slot = dbflow::slot_for_save(database_, current_.record);
+    if (!slot) {
+        ctx_.platform.message_box(text(Text::DatabaseFull, ctx_.language),
+                                  text(Text::Attention, ctx_.language), BoxButtons::Ok,
+                                  BoxIcon::Exclamation);
+        return;
+    }
+    slot_ = *slot;
+    record_ = dbflow::record_for_save(current_.record, type_group_->checkedId(), current_.start);
+    // The stored recording carries its record: a later load shows it as saved.
+    dbflow::write_record_into(recording, record_);
+    std::string error;
+    if (!copy_->file().open(recording, db::DatabaseFiles{ctx_.database_dir}.recording(slot_ + 1),
+                            "Virovu.Tmp", error)) {
+        ctx_.platform.message_box(error, text(Text::Attention, ctx_.language), BoxButtons::Ok,
+                                  BoxIcon::Exclamation);
+        return;
+    }
+    copy_->start([this](bool complete) { finish(complete); });
+}
+
+void SaveDialog::finish(bool complete) {
+    std::string error = "Can't copy the recording into the database.";
+    if (!complete || !copy_->file().commit(error)) {
+        copy_->reset();
+        ctx_.platform.message_box(error, text(Text::Attention, ctx_.language), BoxButtons::Ok,
+                                  BoxIcon::Exclamation);
+        return;
+    }
+    const db::ChangeResult r = db::store_record(ctx_.database_dir, database_, slot_, record_,
+                                                plat::resolve_nocase(ctx_.data_dir, "Forms.Mem"));
+    for (const std::string& m : r.messages)
+        ctx_.platform.message_box(m, "Attention !", BoxButtons::Ok, BoxIcon::Exclamation);
+    if (!r.ok) {
+        copy_->reset();
+        return;
+    }
+    saved_number_ = r.number;
+    accept();
+}
+
+} // namespace virovu

@@ -1,0 +1,250 @@
+// The D&Base commands end to end on the offscreen platform: save two
+// recordings into an empty database, remove one, load the other, export its
+// beat list, and save through the close question. The dialogs are the real
+// ones, driven as a user would (rows picked, OK pressed) while they are
+// shown modally. With HOLTER_GRAB_DIR set, each dialog is saved there as a
+// PNG as it opens.
+#include "../../model/tests/recording_builder.h"
+#include "app/database_commands.h"
+#include "app/database_dialogs.h"
+#include "app/window_hooks.h"
+#include "fake_platform.h"
+#include "shell/command_ids.h"
+#include "shell/pending_edits.h"
+#include "temp_dir.h"
+
+#include <database/patient_record.h>
+#include <model/recording_model.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+using namespace virovu;
+namespace mt = virovu::model::test;
+
+namespace {
+
+// An analysed-looking recording of `name` (CP1250) with a birth date unless told.
+void write_recording(const std::string& path, const std::string& name, bool born = true) {
+    db::PatientRecord r;
+    r.name = name;
+    if (born) r.born = {7, 5, 1961};
+    r.height_cm = 170;
+    r.weight_kg = 72;
+    r.sex = 1;
+    r.id = "A-" + name.substr(0, 3);
+    const db::RecordBytes bytes = db::encode_record(r);
+    std::vector<std::uint8_t> block1(bytes.begin(), bytes.end());
+    block1.resize(800, 0);
+    const std::vector<std::uint8_t> image =
+        mt::RecordingBuilder()
+            .set(1, block1)
+            .set(2, std::vector<std::uint8_t>(30, 70), 10)
+            .set(21, mt::beat_words({200, 400, 600 | (2u << 25)}))
+            .image();
+    test::write_file(path, std::string(image.begin(), image.end()));
+}
+
+// Runs `act` on the modal dialog as soon as it is shown.
+void when_dialog_opens(std::function<void(QDialog*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        if (const char* dir = std::getenv("HOLTER_GRAB_DIR"))
+            dialog->grab().save(QString(dir) + "/" + dialog->objectName() + ".png");
+        act(dialog);
+    });
+    poll->start(10);
+}
+
+void pick_row(QTreeWidget* list, int row) {
+    list->clearSelection();
+    list->topLevelItem(row)->setSelected(true);
+}
+
+struct Fixture {
+    test::TempDir prog{"virovu-db-prog"};
+    test::TempDir data{"virovu-db-data"};
+    test::TempDir base{"virovu-db-base"};
+    test::FakePlatform platform;
+    WindowHooks hooks;
+    MemoryPendingEdits edits;
+    model::RecordingModel model;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<DatabaseCommands> database;
+
+    Fixture() {
+        ShellContext ctx;
+        ctx.program_dir = prog.with_slash();
+        ctx.working_dir = prog.path();
+        ctx.dirs = DataDirectories{data.path(), base.path()};
+        ctx.settings.language = 1; // Hungarian: CP1250 names
+        shell = std::make_unique<Shell>(ShellPorts{platform, hooks, edits}, ctx);
+        database = std::make_unique<DatabaseCommands>(
+            *shell, platform, nullptr, [this] { return model.load(data.file("Virovu.Mem")).ok; });
+        hooks.attach_database(database.get());
+    }
+    std::string recording() const { return test::read_file(data.file("Virovu.Mem")); }
+};
+
+} // namespace
+
+class DatabaseDialogsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void saveRemoveLoadExport();
+    void saveRefusesWithoutNameAndBirthDate();
+    void closeQuestionSaves();
+    void directoriesDialog();
+};
+
+void DatabaseDialogsTest::saveRemoveLoadExport() {
+    Fixture f;
+    write_recording(f.data.file("Virovu.Mem"), "Kov\xe1"
+                                               "cs P\xe9ter");
+    test::write_file(f.data.file("Forms.Mem"), std::string(1400, 'f'));
+    QString status;
+    when_dialog_opens([&](QDialog* d) {
+        auto* save = dynamic_cast<SaveDialog*>(d);
+        QVERIFY(save);
+        status = save->status_line()->text();
+        save->choose_type(db::kTypePreEvaluated);
+        save->press_ok();
+    });
+    f.database->handle(cmd::kDbSave);
+    QCOMPARE(status, QString("Free space 400 MByte for 40 patient data."));
+    QCOMPARE(f.database->current_number(), 1);
+    QCOMPARE(test::read_file(f.base.file("Virovu.001")), f.recording());
+    QVERIFY(test::file_exists(f.base.file("Forms.001")));
+
+    write_recording(f.data.file("Virovu.Mem"), "Szab\xf3 Anna");
+    std::filesystem::remove(f.data.file("Forms.Mem"));
+    when_dialog_opens([](QDialog* d) { dynamic_cast<SaveDialog*>(d)->press_ok(); });
+    f.database->handle(cmd::kDbSave);
+    QCOMPARE(f.database->current_number(), 2);
+    const std::string szabo = f.recording();
+
+    // Remove Kovács (first in name order).
+    f.platform.answers = {BoxAnswer::Ok};
+    QStringList names;
+    when_dialog_opens([&](QDialog* d) {
+        auto* list = dynamic_cast<PatientListDialog*>(d);
+        for (int i = 0; i < list->list()->topLevelItemCount(); ++i)
+            names << list->list()->topLevelItem(i)->text(0) + " " +
+                         list->list()->topLevelItem(i)->text(2);
+        pick_row(list->list(), 0);
+        list->press_ok();
+    });
+    f.database->handle(cmd::kDbRemove);
+    QCOMPARE(names, (QStringList{"Kovács Péter pre-evaluated", "Szabó Anna evaluated"}));
+    QCOMPARE(QString::fromStdString(f.platform.boxes.back().text),
+             QString("Do you wish to remove 1 entry (s)?"));
+    QVERIFY(f.platform.boxes.back().buttons == BoxButtons::OkCancel);
+    QVERIFY(!test::file_exists(f.base.file("Virovu.001")));
+
+    // Load Szabó over another recording.
+    write_recording(f.data.file("Virovu.Mem"), "Other");
+    when_dialog_opens([](QDialog* d) {
+        auto* list = dynamic_cast<PatientListDialog*>(d);
+        QCOMPARE(list->list()->topLevelItemCount(), 1);
+        pick_row(list->list(), 0);
+        list->press_ok();
+    });
+    f.database->handle(cmd::kDbLoad);
+    QCOMPARE(f.recording(), szabo);
+    QVERIFY(!test::file_exists(f.data.file("Forms.Mem")));
+    QVERIFY(f.model.loaded());
+    QCOMPARE(f.database->current_number(), 2);
+
+    // Saved again: the stored record is replaced, not doubled.
+    when_dialog_opens([](QDialog* d) {
+        auto* save = dynamic_cast<SaveDialog*>(d);
+        save->choose_type(db::kTypeTemporary);
+        save->press_ok();
+    });
+    f.database->handle(cmd::kDbSave);
+    QCOMPARE(f.database->current_number(), 2);
+    const db::Database stored = db::read_database(f.base.path());
+    QCOMPARE(db::list_records(stored, db::Order::Name, {}).size(), std::size_t{1});
+    QCOMPARE(stored.decoded[1].type, db::kTypeTemporary);
+
+    // The export item appears with the marker file and writes VDXEF002.TXT.
+    test::write_file(f.prog.file("vdxef.txt"), "");
+    QMenuBar bar;
+    f.database->install_export_item(&bar, f.prog.path(), [](int) {});
+    QVERIFY(f.database->export_item());
+    QCOMPARE(f.database->export_item()->text(), QString("VDXEF"));
+    QVERIFY(f.database->export_item()->isEnabled());
+    f.database->handle(cmd::kExport);
+    const std::string vdxef = test::read_file(f.base.file("VDXEF/VDXEF002.TXT"));
+    QVERIFY(vdxef.rfind("#1\tVantidex export file v1.0\t", 0) == 0);
+    QVERIFY(vdxef.find("#5\t3     \t") != std::string::npos);
+    QVERIFY(vdxef.find("0\tN\r\n1000\tN\r\n1000\tV\r\n#7\r\n") != std::string::npos);
+}
+
+void DatabaseDialogsTest::saveRefusesWithoutNameAndBirthDate() {
+    Fixture f;
+    write_recording(f.data.file("Virovu.Mem"), "Nagy", false);
+    bool stayed = false;
+    when_dialog_opens([&](QDialog* d) {
+        dynamic_cast<SaveDialog*>(d)->press_ok();
+        stayed = d->isVisible();
+        d->reject();
+    });
+    f.database->handle(cmd::kDbSave);
+    QVERIFY(stayed);
+    QCOMPARE(QString::fromStdString(f.platform.boxes.back().text),
+             QString("The Name and Born must be specified in identification window !"));
+    QVERIFY(f.platform.boxes.back().icon == BoxIcon::Stop);
+    QVERIFY(!test::file_exists(f.base.file("Patient.dat")));
+}
+
+void DatabaseDialogsTest::closeQuestionSaves() {
+    Fixture f;
+    write_recording(f.data.file("Virovu.Mem"), "Nagy");
+    f.shell->state().data_modified = true;
+    f.platform.answers = {BoxAnswer::Yes};
+    when_dialog_opens([](QDialog* d) { dynamic_cast<SaveDialog*>(d)->press_ok(); });
+    QVERIFY(f.shell->on_close() == CloseDecision::Destroy);
+    QVERIFY(test::file_exists(f.base.file("Virovu.001")));
+    QVERIFY(!f.shell->state().data_modified);
+
+    // Cancelled in the dialog: the window stays.
+    f.shell->state().data_modified = true;
+    f.platform.answers = {BoxAnswer::Yes};
+    when_dialog_opens([](QDialog* d) { d->reject(); });
+    QVERIFY(f.shell->on_close() == CloseDecision::Stay);
+}
+
+void DatabaseDialogsTest::directoriesDialog() {
+    Fixture f;
+    test::TempDir other("virovu-db-other");
+    DirectoriesDialog dialog(f.platform, f.prog.with_slash(), f.base.path());
+    if (const char* dir = std::getenv("HOLTER_GRAB_DIR"))
+        dialog.grab().save(QString(dir) + "/DIRECTORY_DLG.png");
+    QCOMPARE(dialog.list()->count(), 1);
+    dialog.delete_path();
+    QCOMPARE(QString::fromStdString(f.platform.boxes.back().text),
+             QString("The last data directory is not to be deleted!"));
+    dialog.add_path(other.path());
+    QCOMPARE(dialog.list()->count(), 2);
+    QCOMPARE(dialog.list()->currentRow(), 1);
+    QCOMPARE(QString::fromStdString(test::read_file(f.prog.file("path.dat"))),
+             QString::fromStdString(f.base.path() + "\n" + other.path() + "\n"));
+}
+
+QTEST_MAIN(DatabaseDialogsTest)
+#include "database_dialogs_test.moc"
