@@ -43,6 +43,14 @@ Outcome AnalysisRun::read_inputs() {
     const cfg::DoMemRead run = cfg::read_do_mem(result_.data_dir);
     if (run.status == cfg::HandoffStatus::FileMissing)
         return Outcome::fatal(fatal::kDoMemMissing, kTextDoMemMissing);
+    // An empty, garbled or out-of-range do.mem is not a request to analyse
+    // with made-up limits: the run ends before the recording is touched.
+    if (run.status != cfg::HandoffStatus::Ok)
+        return Outcome::fatal(fatal::kDoMemData, std::string(kTextDoMemData) + ": " +
+                                                     std::to_string(run.fields_read) +
+                                                     " of its 7 numbers read");
+    if (const auto problem = cfg::run_parameters_problem(run.parameters))
+        return Outcome::fatal(fatal::kDoMemData, std::string(kTextDoMemData) + ": " + *problem);
     parameters_ = run.parameters;
     return Outcome::ok();
 }

@@ -32,10 +32,12 @@ inline constexpr int kRecordingEmpty = 98;
 inline constexpr int kDatafileNotValid = 21;
 inline constexpr int kDatafileBadEntry = 22;
 inline constexpr int kStageFile = 130; // a side file of a stage
+inline constexpr int kDoMemData = 99;  // do.mem unreadable or out of range
 } // namespace fatal
 
 inline constexpr const char* kTextPathTmpMissing = "File not found: path.tmp";
 inline constexpr const char* kTextDoMemMissing = "File not found: do.mem";
+inline constexpr const char* kTextDoMemData = "File data error: do.mem";
 inline constexpr const char* kTextRecordingMissing = "File not found: virovu.mem";
 inline constexpr const char* kTextBackupFailed =
     "File duplication failed: virovu.mem to virovu.tmp";

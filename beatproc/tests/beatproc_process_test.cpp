@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <thread>
 
 namespace beatproc::test {
@@ -218,6 +220,10 @@ struct FatalCase {
     std::function<void(Sandbox&, std::vector<std::uint8_t>&)> damage;
 };
 
+void write_text(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 TEST_F(Run, FatalConditionsEndWith200AndNoBroadcast) {
     const auto entry_of = [](const std::vector<std::uint8_t>& image, std::uint8_t id) {
         std::vector<rec::DirectoryEntry> entries;
@@ -227,6 +233,18 @@ TEST_F(Run, FatalConditionsEndWith200AndNoBroadcast) {
     const FatalCase cases[] = {
         {"no path.tmp", [](Sandbox& b, auto&) { fs::remove(b.program_dir() + "path.tmp"); }},
         {"no do.mem", [](Sandbox& b, auto&) { fs::remove(b.data_dir() + "/do.mem"); }},
+        // do.mem that is no request: the recording must not be analysed with
+        // made-up limits (it was read as mode 0 before).
+        {"empty do.mem", [](Sandbox& b, auto&) { write_text(b.data_dir() + "/do.mem", ""); }},
+        {"text do.mem", [](Sandbox& b, auto&) { write_text(b.data_dir() + "/do.mem", "hello"); }},
+        {"tachycardia 1/min",
+         [](Sandbox& b, auto&) { write_text(b.data_dir() + "/do.mem", "1.6 5 32 1 480 20 60"); }},
+        {"prematurity -1000",
+         [](Sandbox& b, auto&) {
+             write_text(b.data_dir() + "/do.mem", "1.6 5 32 150 480 -1000 60");
+         }},
+        {"pause 0", [](Sandbox& b, auto&) { write_text(b.data_dir() + "/do.mem", "1.6 5 32 150 0 20 60"); }},
+        {"mode 12", [](Sandbox& b, auto&) { write_text(b.data_dir() + "/do.mem", "1.6 12 32 150 480 20 60"); }},
         {"no code table", [](Sandbox& b, auto&) { fs::remove(b.program_dir() + "huffman.ko2"); }},
         {"no recording", [](Sandbox& b, auto&) { fs::remove(b.recording()); }},
         {"zero length", [](Sandbox&, auto& image) { image.clear(); }},
@@ -254,6 +272,11 @@ TEST_F(Run, FatalConditionsEndWith200AndNoBroadcast) {
         }
         EXPECT_EQ(run_beatproc(box, {}), 200) << c.name;
         EXPECT_TRUE(end_messages(*bus, 300).empty()) << c.name;
+        const std::string name = c.name;
+        if (name.find("do.mem") != std::string::npos || name == "tachycardia 1/min" ||
+            name == "prematurity -1000" || name == "pause 0" || name == "mode 12") {
+            EXPECT_EQ(read_bytes_file(box.recording()), image) << c.name; // untouched
+        }
     }
 }
 

@@ -48,6 +48,34 @@ DoMemRead parse_do_mem(std::string_view text) {
     return r;
 }
 
+namespace {
+std::string out_of_range(const char* what, int value, int lo, int hi, const char* unit) {
+    return std::string(what) + " " + std::to_string(value) + unit + ", not " + std::to_string(lo) +
+           ".." + std::to_string(hi);
+}
+bool reclassifiable_kind(int kind) {
+    return (kind >= 32 && kind <= 38) || (kind >= 48 && kind <= 54);
+}
+} // namespace
+
+std::optional<std::string> run_parameters_problem(const RunParameters& p) {
+    if (p.mode < run_mode::kReanalysisAfterViewer || p.mode > run_mode::kJPointChanged)
+        return out_of_range("mode", p.mode, run_mode::kReanalysisAfterViewer, run_mode::kJPointChanged, "");
+    if (p.mode == run_mode::kReclassifyEventKind && !reclassifiable_kind(p.argument))
+        return "event kind " + std::to_string(p.argument) + ", not 32..38 or 48..54";
+    // The parameter dialog's ranges (the settings hold nothing else).
+    if (p.tachycardia_bpm < 130 || p.tachycardia_bpm > 180)
+        return out_of_range("tachycardia limit", p.tachycardia_bpm, 130, 180, " /min");
+    if (p.pause_limit_5ms < 1600 / 5 || p.pause_limit_5ms > 6000 / 5)
+        return out_of_range("pause limit", p.pause_limit_5ms, 1600 / 5, 6000 / 5, " x 5 ms");
+    if (p.prematurity_percent < 10 || p.prematurity_percent > 80)
+        return out_of_range("prematurity", p.prematurity_percent, 10, 80, " %");
+    if (p.j_point_offset_ms() < 40 || p.j_point_offset_ms() > 80 || p.j_point_code < 0 ||
+        p.j_point_code > 0xFF)
+        return out_of_range("J point", p.j_point_code, 40, 80, " ms");
+    return std::nullopt;
+}
+
 DoMemRead read_do_mem(const std::string& data_dir) {
     const auto text = read_text_file(path_in(data_dir, kDoMemName));
     if (!text) return {};

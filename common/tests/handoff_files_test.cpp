@@ -73,3 +73,27 @@ TEST(HandoffFiles, DoreRoundTrip) {
 }
 
 } // namespace
+
+// do.mem values: the edges of the parameter dialog's ranges are taken, one
+// step beyond is refused; the event kind matters only for mode 3.
+TEST(HandoffFiles, RunParameterRanges) {
+    const struct {
+        const char* line;
+        bool ok;
+    } cases[] = {
+        {"1.6 5 32 130 320 10 40", true},   {"1.6 5 32 180 1200 80 208", true}, // 80 | fixed
+        {"0.0 0 0 150 480 20 60", true},    {"0.0 9 0 150 480 20 60", true},
+        {"0.0 3 38 150 480 20 60", true},   {"0.0 3 54 150 480 20 60", true},
+        {"1.6 5 32 129 480 20 60", false},  {"1.6 5 32 181 480 20 60", false},
+        {"1.6 5 32 150 319 20 60", false},  {"1.6 5 32 150 1201 20 60", false},
+        {"1.6 5 32 150 480 9 60", false},   {"1.6 5 32 150 480 81 60", false},
+        {"1.6 5 32 150 480 20 39", false},  {"1.6 5 32 150 480 20 81", false},
+        {"1.6 10 32 150 480 20 60", false}, {"1.6 -1 32 150 480 20 60", false},
+        {"0.0 3 40 150 480 20 60", false},  {"0.0 3 0 150 480 20 60", false},
+    };
+    for (const auto& c : cases) {
+        const cfg::DoMemRead r = cfg::parse_do_mem(c.line);
+        ASSERT_EQ(r.status, cfg::HandoffStatus::Ok) << c.line;
+        EXPECT_EQ(!cfg::run_parameters_problem(r.parameters).has_value(), c.ok) << c.line;
+    }
+}

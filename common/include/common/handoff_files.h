@@ -7,6 +7,7 @@
 #include "common/settings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,10 @@ struct DoMemRead {
     int fields_read = 0;
 };
 DoMemRead parse_do_mem(std::string_view text);
+// What is wrong with run parameters read from do.mem, in words ("tachycardia
+// limit 1 /min, not 130..180"); nothing when every field lies in the range
+// the parameter dialog and the modes allow.
+std::optional<std::string> run_parameters_problem(const RunParameters& p);
 DoMemRead read_do_mem(const std::string& data_dir);
 bool write_do_mem(const std::string& data_dir, const RunParameters& p);
 
