@@ -51,7 +51,7 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
     const ViewState& st = w.state();
     const QString sans = "Liberation Sans";
     const QFont small = f.font(sans, 250, 300), large = f.font(sans, 350, 300),
-                title = f.font("Liberation Serif", 500, 100);
+                title = f.font("Liberation Serif", 400, 100);
     const QPen thin(Qt::black, 8 * f.scale()), thick(Qt::black, 40 * f.scale()),
         mid(Qt::black, 20 * f.scale());
 
@@ -63,7 +63,7 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
     f.text(p, 1200, -330, 6000, 600, Qt::AlignLeft | Qt::AlignVCenter, t(16));
     f.text(p, 1200, -930, 6000, 600, Qt::AlignLeft | Qt::AlignVCenter, t(13));
     p.setFont(title);
-    f.text(p, 6000, -330, 8000, 1200, Qt::AlignCenter, t(17));
+    f.text(p, 5200, -330, 9600, 1200, Qt::AlignCenter, t(17));
     p.setFont(small);
     f.text(p, 13000, -330, 5800, 600, Qt::AlignRight | Qt::AlignVCenter, t(14));
     f.text(p, 13000, -930, 5800, 600, Qt::AlignRight | Qt::AlignVCenter,
@@ -92,6 +92,7 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
     ViewState printed = st;
     const int mag_n = printed_samples(st.zoom);
     paint_overview(p, overview, rec, printed, black, g);
+    p.setPen(Qt::black);
 
     // The line at 180 mm: amplitude, speed, heart rate.
     const int mm_per_mv = 5 << (valid_amplitude(st.amplitude) - 1);
@@ -112,10 +113,12 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
     o.samples = mag_n;
     o.print = true;
     o.units_per_mv = mm_per_mv * 100 * f.scale();
+    o.letter_height = 400 * f.scale();
     o.caliper_scale = detail.width() / std::max(1, w.magnified_width());
     p.setFont(small);
     paint_magnified(p, detail, rec, printed, black, o);
     p.setFont(small);
+    p.setPen(Qt::black);
     p.setPen(Qt::black);
     f.text(p, 1000, -26100, 9000, 600, Qt::AlignLeft | Qt::AlignVCenter,
            QString::asprintf(texts::kPrint[20].data(), channel_mv(rec, 1, st.mag_start, mag_n)));

@@ -103,7 +103,7 @@ void paint_overview(QPainter& p, const QRectF& area, ViewerRecording& rec, const
     poly.reserve(4096);
     const auto& beats = rec.beats();
     QFont font = p.font();
-    font.setPixelSize(std::max(6, static_cast<int>(std::min(g.label_width / 6.0, f.row_h * 0.3))));
+    font.setPixelSize(std::max(6, static_cast<int>(std::min(g.label_width / 6.5, f.row_h * 0.3))));
     p.setFont(font);
     const std::int64_t mag_len = magnified_samples(static_cast<int>(f.w), st.zoom);
     for (int row = 0; row < f.rows; ++row) {
@@ -114,7 +114,8 @@ void paint_overview(QPainter& p, const QRectF& area, ViewerRecording& rec, const
         p.setClipRect(QRectF(area.left(), area.top() + row * f.row_h, area.width(), f.row_h));
         if (seg < rec.segment_count() && (st.shape.channels != Channels::Both || plan.channel == 1)) {
             p.setPen(c.text);
-            p.drawText(QRectF(area.left(), mid - f.row_h / 2, g.label_width - 4, f.row_h),
+            p.drawText(QRectF(area.left() + g.label_width * 0.06, mid - f.row_h / 2,
+                              g.label_width * 0.9, f.row_h),
                        Qt::AlignLeft | Qt::AlignVCenter,
                        clock_text(time_of_day_s(rec.start_seconds_of_day(), seg)));
         }
@@ -198,7 +199,7 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
                      const StripColours& c, const MagnifiedOptions& o) {
     const int n = shown_samples(area, st, o);
     const auto& beats = rec.beats();
-    const double letter_h = std::min(area.height() * 0.12, 22.0);
+    const double letter_h = o.letter_height > 0 ? o.letter_height : std::min(area.height() * 0.12, 22.0);
     QFont font = p.font();
     font.setPixelSize(std::max(6, static_cast<int>(letter_h * 0.8)));
     font.setBold(true);

@@ -46,6 +46,7 @@ struct MagnifiedOptions {
     int samples = 0;        // samples shown (0: area width / zoom)
     bool print = false;     // RR as "%d msec"
     double units_per_mv = 0; // 0: screen scaling by the amplitude step
+    double letter_height = 0; // 0: the screen's
     double caliper_scale = 1; // device units per screen pixel of the caliper columns
 };
 
