@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace eventdesk {
@@ -221,6 +222,11 @@ void EventWindow::command(int id) {
     default:
         ViewerWindow::command(id);
     }
+}
+
+void EventWindow::resizeEvent(QResizeEvent* e) {
+    ViewerWindow::resizeEvent(e);
+    show_event();
 }
 
 void EventWindow::keyPressEvent(QKeyEvent* e) {

@@ -30,6 +30,8 @@ class EventWindow : public viewer::ViewerWindow {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The strip's width is known once the window is laid out: centre the event again.
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void show_list();

@@ -79,7 +79,8 @@ void fatal(std::string_view text) {
 // HOLTER_VIEWER_ACTIONS, for the process tests: comma-separated steps run
 // once the window is up: "select=SAMPLE" (the beat nearest that 50 Hz
 // sample), "key=N|V|A|PageDown|PageUp|Down|Up|Left|Right|Delete",
-// "button=ID", "close".
+// "button=ID", "caliper=A:B", "close". HOLTER_VIEWER_GRAB_ACTIONS does the
+// same before --grab paints (for the README's pictures).
 void run_actions(ViewerWindow& w, const std::string& actions) {
     std::stringstream in(actions);
     std::string step;
@@ -101,6 +102,10 @@ void run_actions(ViewerWindow& w, const std::string& actions) {
                 {"Delete", Qt::Key_Delete}};
             for (auto [name, key] : keys)
                 if (arg == name) send_key(&w, key, arg.size() == 1 ? QString::fromStdString(arg) : QString());
+        } else if (verb == "caliper") { // "caliper=A:B", columns of the magnified strip
+            w.state().caliper_a = std::atoi(arg.c_str());
+            w.state().caliper_b = std::atoi(arg.substr(arg.find(':') + 1).c_str());
+            w.refresh();
         } else if (verb == "button") {
             w.command(std::atoi(arg.c_str()));
         } else if (verb == "close") {

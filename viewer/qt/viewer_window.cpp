@@ -15,9 +15,10 @@
 
 namespace viewer {
 
-class OverviewWidget : public QWidget {
+// The two strip areas: painted whole on the background colour, keys go to the window.
+class StripArea : public QWidget {
   public:
-    explicit OverviewWidget(ViewerWindow* w) : QWidget(w), win_(w) {
+    explicit StripArea(ViewerWindow* w) : QWidget(w), win_(w) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -26,6 +27,18 @@ class OverviewWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), win_->colours_.background);
+        paint(p);
+    }
+    virtual void paint(QPainter& p) = 0;
+    ViewerWindow* win_;
+};
+
+class OverviewWidget : public StripArea {
+  public:
+    using StripArea::StripArea;
+
+  protected:
+    void paint(QPainter& p) override {
         paint_overview(p, QRectF(rect()), win_->rec_, win_->state_, win_->colours_, win_->geometry_);
     }
     // A click puts the magnified strip there.
@@ -36,22 +49,14 @@ class OverviewWidget : public QWidget {
     void wheelEvent(QWheelEvent* e) override {
         win_->command(e->angleDelta().y() > 0 ? -1 : -2);
     }
-
-  private:
-    ViewerWindow* win_;
 };
 
-class MagnifiedWidget : public QWidget {
+class MagnifiedWidget : public StripArea {
   public:
-    explicit MagnifiedWidget(ViewerWindow* w) : QWidget(w), win_(w) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::NoFocus);
-    }
+    using StripArea::StripArea;
 
   protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), win_->colours_.background);
+    void paint(QPainter& p) override {
         paint_magnified(p, QRectF(rect()), win_->rec_, win_->state_, win_->colours_, {});
     }
     // Left button: select the beat under the pointer (Ctrl adds to the
@@ -89,7 +94,6 @@ class MagnifiedWidget : public QWidget {
         if (auto b = beat_at_column(QRectF(rect()), win_->rec_, win_->state_, x))
             win_->state_.selected.push_back(*b);
     }
-    ViewerWindow* win_;
     int drag_from_ = -1;
 };
 

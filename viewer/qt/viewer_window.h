@@ -87,6 +87,7 @@ class ViewerWindow : public QWidget {
     QHBoxLayout* body_ = nullptr;
     bool closing_ = false;
     std::map<int, QPushButton*> buttons_;
+    friend class StripArea;
     friend class OverviewWidget;
     friend class MagnifiedWidget;
 };
