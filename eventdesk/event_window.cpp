@@ -1,5 +1,7 @@
 #include "event_window.h"
 
+#include "core/beat_labels.h"
+
 #include <common/recording_layout.h>
 #include <platform/beep_sleep.h>
 
@@ -65,8 +67,9 @@ viewer::EventSources sources(viewer::ViewerRecording& rec) {
 } // namespace
 
 EventWindow::EventWindow(viewer::ViewerRecording& rec, viewer::ViewState state,
-                         viewer::StripColours colours, int screen_width, int display_mode)
-    : ViewerWindow(rec, std::move(state), colours, screen_width) {
+                         viewer::StripColours colours, int screen_width, int display_mode,
+                         int form_count)
+    : ViewerWindow(rec, std::move(state), colours, screen_width), form_count_(form_count) {
     cats_ = viewer::build_categories(sources(rec));
     category_ = viewer::category_for_display_mode(display_mode, cats_);
     setProperty("events_changed", false);
@@ -119,13 +122,27 @@ QString EventWindow::extreme_line() const {
     return {};
 }
 
+// The QRS form of the event's first beat (the beat word holds the form the
+// analysis matched it to), with the number of forms of the analysis.
+QString EventWindow::form_line() const {
+    const auto& c = current();
+    if (c.entries.empty()) return {};
+    const auto& e = c.entries[static_cast<std::size_t>(c.current)];
+    const auto& beats = const_cast<EventWindow*>(this)->recording().beats();
+    const auto in_event = viewer::beats_between(beats, e.start - 5, std::max(e.end, e.start) + 6);
+    if (in_event.empty()) return {};
+    const int form = viewer::class_code(beats[in_event.front()]) >> 2;
+    return QString("QRS form %1 / %2").arg(form).arg(form_count_);
+}
+
 void EventWindow::show_list() {
     const auto& info = viewer::category_table()[static_cast<std::size_t>(category_)];
     title_->setText(QString("%1  %2   %3")
                         .arg(QString::fromLatin1(info.short_name.data(), static_cast<int>(info.short_name.size())))
                         .arg(QString::fromLatin1(info.long_name.data(), static_cast<int>(info.long_name.size())))
                         .arg(entry_of_count()));
-    value_->setText(extreme_line());
+    const QString extreme = extreme_line();
+    value_->setText(extreme.isEmpty() ? form_line() : extreme);
     list_->clear();
     const auto& c = current();
     int number = 1;
@@ -175,15 +192,26 @@ void EventWindow::select_entry(int index) {
 void EventWindow::toggle_printer_mark(int index) {
     auto& c = cats_[static_cast<std::size_t>(category_)];
     if (index < 0 || index >= static_cast<int>(c.entries.size())) return;
-    auto& e = c.entries[static_cast<std::size_t>(index)];
-    if (e.record < 0) return; // only records of the event list carry the mark
-    e.to_printer = !e.to_printer;
+    const viewer::EventEntry entry = c.entries[static_cast<std::size_t>(index)];
+    if (entry.record < 0) return; // only records of the event list carry the mark
+    const bool mark = !entry.to_printer;
     auto& ev = recording().events();
-    std::uint8_t& flags = ev[static_cast<std::size_t>(e.record) * 12];
-    flags = static_cast<std::uint8_t>(e.to_printer ? flags | 0x80 : flags & 0x7F);
-    ev[static_cast<std::size_t>(e.record) * 12 + 10] &= 0x7F;
+    std::uint8_t& flags = ev[static_cast<std::size_t>(entry.record) * 12];
+    flags = static_cast<std::uint8_t>(mark ? flags | 0x80 : flags & 0x7F);
+    ev[static_cast<std::size_t>(entry.record) * 12 + 10] &= 0x7F;
     setProperty("events_changed", true);
-    cats_ = viewer::build_categories(sources(recording()));
+    for (auto& cat : cats_)
+        for (auto& e : cat.entries)
+            if (e.record == entry.record) e.to_printer = mark;
+    auto& printer = cats_[viewer::kToPrinterCategory];
+    if (mark) {
+        viewer::EventEntry copy = entry;
+        copy.to_printer = true;
+        printer.entries.push_back(copy);
+    } else {
+        std::erase_if(printer.entries, [&](const viewer::EventEntry& e) { return e.record == entry.record; });
+        printer.current = std::clamp(printer.current, 0, std::max(0, static_cast<int>(printer.entries.size()) - 1));
+    }
     show_list();
 }
 
@@ -194,16 +222,14 @@ void EventWindow::delete_current() {
     if (c.entries.empty()) return;
     const viewer::EventEntry e = c.entries[static_cast<std::size_t>(c.current)];
     if (e.record < 0) {
-        plat::beep(); // only records of the event list can become artefacts
+        // Heart-rate extremes, manual marks, lead-off and artefact beats are
+        // not records of the event list.
+        plat::beep();
         return;
     }
-    viewer::event_to_artefact(recording().events(), e.record, recording().beats());
+    const auto excluded = viewer::event_to_artefact(recording().events(), e.record, recording().beats());
+    viewer::remove_as_artefact(cats_, category_, c.current, excluded, recording().beats());
     setProperty("events_changed", true);
-    // The lists are built again from the changed recording; the category keeps its place.
-    const int kept = c.current;
-    cats_ = viewer::build_categories(sources(recording()));
-    auto& now = cats_[static_cast<std::size_t>(category_)];
-    now.current = std::clamp(kept, 0, std::max(0, static_cast<int>(now.entries.size()) - 1));
     show_list();
     show_event();
 }

@@ -14,7 +14,7 @@ class EventWindow : public viewer::ViewerWindow {
     Q_OBJECT
   public:
     EventWindow(viewer::ViewerRecording& rec, viewer::ViewState state, viewer::StripColours colours,
-                int screen_width, int display_mode);
+                int screen_width, int display_mode, int form_count);
 
     void command(int id) override;
     int category() const { return category_; }
@@ -37,9 +37,11 @@ class EventWindow : public viewer::ViewerWindow {
     void show_list();
     void show_event();
     QString extreme_line() const;
+    QString form_line() const;
 
     std::array<viewer::Category, viewer::kCategoryCount> cats_;
     int category_ = 0;
+    int form_count_ = 0; // QRS forms of the analysis (forms.mem)
     QLabel* title_ = nullptr;
     QLabel* value_ = nullptr;
     QListWidget* list_ = nullptr;

@@ -2,6 +2,7 @@
 // category at a time, with the ECG of the selected event; events can be
 // marked for the printer or turned into artefacts, beats relabelled.
 #include "event_window.h"
+#include "forms_file.h"
 
 #include <qt/viewer_app.h>
 
@@ -14,7 +15,8 @@ constexpr const char* kUsage =
     "Lists the events of the recording virovu.mem of the data directory (path.tmp in\n"
     "the program directory) by kind and shows the ECG of the selected one. Virovu\n"
     "starts it with the index of the printer to use (PRINT_SEL; the last printer of\n"
-    "the list is \"PDF file\"); doef.mem names the view to open with.\n"
+    "the list is \"PDF file\"); doef.mem names the view to open with. forms.mem of\n"
+    "the data directory (the QRS forms of the analysis) must be there.\n"
     "\n"
     "  PRINTER_INDEX    position in the list of printers (default 0)\n"
     "  --pdf FILE       the file the \"PDF file\" printer writes (else a file dialog asks)\n"
@@ -30,14 +32,18 @@ constexpr const char* kUsage =
 } // namespace
 
 int main(int argc, char** argv) {
-    const viewer::ViewerProgram program{"eventdesk", "EVENTDESK ", kUsage, 2};
+    viewer::ViewerProgram program{"eventdesk", "EVENTDESK ", kUsage, 2};
+    int form_count = 0;
+    program.further_check = [&form_count](const std::string& data_dir) {
+        return eventdesk::read_forms_mem(data_dir, form_count);
+    };
     return viewer::viewer_main(
         argc, argv, program,
-        [](viewer::ViewerStart& start, viewer::ViewerRecording& rec, viewer::ViewState state) {
+        [&form_count](viewer::ViewerStart& start, viewer::ViewerRecording& rec, viewer::ViewState state) {
             state.shape.channels = viewer::Channels::Both;
             auto w = std::make_unique<eventdesk::EventWindow>(rec, state, start.colours,
                                                               start.screen_width,
-                                                              start.doef.display_mode);
+                                                              start.doef.display_mode, form_count);
             eventdesk::EventWindow* raw = w.get();
             w->on_print = [raw, &start] { viewer::print_page(*raw, start, raw->entry_of_count()); };
             return std::unique_ptr<viewer::ViewerWindow>(std::move(w));

@@ -4,6 +4,8 @@
 
 #include <common/le_bytes.h>
 
+#include <algorithm>
+
 namespace viewer {
 
 namespace {
@@ -37,7 +39,7 @@ const std::array<CategoryInfo, kCategoryCount>& category_table() {
         {"Artefact", "Artefact", kArtefactKind},
         {"Lead off", "Lead off", kLeadOffKind},
         {"To printer", "To printer", -1},
-        {"Other", "Other events", -2},
+        {"All", "All events", -2},
     }};
     return table;
 }
@@ -53,6 +55,18 @@ namespace {
 void add(std::array<Category, kCategoryCount>& cats, const EventEntry& e) {
     const int c = category_for_kind(e.kind);
     if (c >= 0) cats[static_cast<std::size_t>(c)].entries.push_back(e);
+}
+
+// Every entry of the kind lists (not "To printer"), in time order.
+void rebuild_all_events(std::array<Category, kCategoryCount>& cats) {
+    auto& all = cats[kAllEventsCategory];
+    all.entries.clear();
+    for (int i = 0; i < kToPrinterCategory; ++i)
+        for (const EventEntry& e : cats[static_cast<std::size_t>(i)].entries)
+            all.entries.push_back(e);
+    std::stable_sort(all.entries.begin(), all.entries.end(),
+                     [](const EventEntry& a, const EventEntry& b) { return a.start < b.start; });
+    all.current = std::clamp(all.current, 0, std::max(0, static_cast<int>(all.entries.size()) - 1));
 }
 
 void add_extreme(std::array<Category, kCategoryCount>& cats, std::span<const std::uint8_t> list,
@@ -96,12 +110,32 @@ std::array<Category, kCategoryCount> build_categories(const EventSources& src) {
             e.to_printer = true;
         }
         if (e.to_printer) cats[kToPrinterCategory].entries.push_back(e);
-        if (category_for_kind(e.kind) >= 0)
-            add(cats, e);
-        else if (!e.to_printer && e.kind != 47 && e.kind != 0)
-            cats[kOtherCategory].entries.push_back(e);
+        add(cats, e); // kinds not in the table are not listed
     }
+    rebuild_all_events(cats);
     return cats;
+}
+
+void remove_as_artefact(std::array<Category, kCategoryCount>& cats, int category, int index,
+                        std::span<const std::size_t> excluded_beats,
+                        std::span<const std::uint32_t> beats) {
+    auto& from = cats[static_cast<std::size_t>(category)].entries;
+    if (index < 0 || index >= static_cast<int>(from.size())) return;
+    const EventEntry gone = from[static_cast<std::size_t>(index)];
+    const auto same = [&](const EventEntry& e) {
+        return gone.record >= 0 ? e.record == gone.record
+                                : e.beat == gone.beat && e.kind == gone.kind && e.start == gone.start;
+    };
+    for (auto& c : cats) {
+        std::erase_if(c.entries, same);
+        c.current = std::clamp(c.current, 0, std::max(0, static_cast<int>(c.entries.size()) - 1));
+    }
+    for (std::size_t b : excluded_beats) {
+        const std::int64_t at = beat_sample50(beats[b]);
+        cats[kArtefactCategory].entries.push_back({kArtefactKind, false, at, at, {}, -1,
+                                                   static_cast<int>(b)});
+    }
+    rebuild_all_events(cats);
 }
 
 int category_for_display_mode(int mode, const std::array<Category, kCategoryCount>& cats) {

@@ -28,8 +28,10 @@ struct CategoryInfo {
 };
 
 inline constexpr int kCategoryCount = 19; // 18 of the table, then the further list
+inline constexpr int kArtefactCategory = 15;
 inline constexpr int kToPrinterCategory = 17;
-inline constexpr int kOtherCategory = 18;
+// The further list: every listed event in time order, to step through them all.
+inline constexpr int kAllEventsCategory = 18;
 const std::array<CategoryInfo, kCategoryCount>& category_table();
 // Index of the category that takes `kind`, or -1.
 int category_for_kind(int kind);
@@ -50,6 +52,13 @@ struct EventSources {
 
 std::array<Category, kCategoryCount> build_categories(const EventSources& src);
 
+// Takes entry `index` of category `category` out of every list that holds it
+// (the same record, or the same beat), adds an "Artefact" entry for each beat
+// of `excluded_beats`, and rebuilds the list of all events.
+void remove_as_artefact(std::array<Category, kCategoryCount>& cats, int category, int index,
+                        std::span<const std::size_t> excluded_beats,
+                        std::span<const std::uint32_t> beats);
+
 // The display mode handed over by the main application, as a category:
 // the HR trend views 103..115 name one kind each; anything else the first
 // category that holds entries.
@@ -58,6 +67,7 @@ int category_for_display_mode(int display_mode, const std::array<Category, kCate
 // Turns the event at `record` of the event list into an artefact: kind 59,
 // and every beat of its span that is neither excluded nor lead-off excluded
 // (class bits 3). Returns the indices of the beats it excluded.
+// Lead-off beats (top five class bits set) and excluded beats stay as they are.
 std::vector<std::size_t> event_to_artefact(std::span<std::uint8_t> events, int record,
                                            std::span<std::uint32_t> beats);
 

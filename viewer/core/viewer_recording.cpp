@@ -87,6 +87,7 @@ bool ViewerRecording::segment(int k, const rec::SegmentSamples*& out) {
     if (cache_.size() >= kCacheSegments) cache_.clear();
     rec::SegmentSamples s;
     const bool ok = rec::ViewerSegmentReader(file_, *decoder_).read(k, s) == rec::RecStatus::Ok;
+    if (!ok) failures_.push_back(k); // kept flat in the cache: told once
     out = &cache_.emplace(k, s).first->second;
     return ok;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace viewer {
@@ -39,6 +40,8 @@ class ViewerRecording {
     // Both channels of `segment`: 128 beyond the recording; a segment that
     // does not decode is flat too and returns false (once per segment).
     bool segment(int segment, const rec::SegmentSamples*& out);
+    // Segments that failed to decode since the last call (each is reported once).
+    std::vector<int> take_decode_failures() { return std::exchange(failures_, {}); }
     // One channel's sample at 50 Hz index `i` (128 outside the recording).
     std::uint8_t sample(int channel, std::int64_t i);
 
@@ -65,6 +68,7 @@ class ViewerRecording {
     std::unordered_map<int, std::vector<std::uint8_t>> blocks_;
     std::unordered_map<int, rec::SegmentSamples> cache_;
     rec::SegmentSamples flat_{};
+    std::vector<int> failures_;
 };
 
 } // namespace viewer

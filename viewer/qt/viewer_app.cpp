@@ -53,6 +53,8 @@ CommandLine parse(int argc, char** argv) {
     return c;
 }
 
+constexpr int kExitColorIniMissing = 255; // -1, as every program without color.ini
+
 bool prepare_platform() {
     const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!has_display && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -201,9 +203,14 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     if (!opened.ok) return end_early(opened.message);
     if (!doef_read) return end_early(texts::kDoefNotFound);
     const auto color_ini = read_text(start.program_dir, "color.ini");
-    if (!color_ini) return end_early(cfg::kColorIniNotFoundText);
+    if (!color_ini) {
+        end_early(cfg::kColorIniNotFoundText);
+        return kExitColorIniMissing;
+    }
     const cfg::TbColourRead tb = cfg::read_tbcolor_first_entry(start.program_dir);
     if (tb.status == cfg::TbColourStatus::FileMissing) return end_early(cfg::kTbColorIniNotFoundText);
+    if (program.further_check)
+        if (auto message = program.further_check(start.data_dir)) return end_early(*message);
     start.language = cfg::read_companion_language(start.program_dir).language;
     const cfg::ColourTable colours = cfg::colours_by_position(*color_ini);
     start.colours.background = to_q(colours[cfg::ColourKey::Background]);

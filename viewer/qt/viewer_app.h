@@ -11,6 +11,8 @@
 
 #include <common/handoff_files.h>
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +25,9 @@ struct ViewerProgram {
     const char* caption_prefix; // "STRIPDESK "
     const char* usage;
     int doef_fields; // written back at the end: 5 or 2
+    // A further file the program needs (the event viewer's forms.mem): the
+    // message that ends the start, or nothing.
+    std::function<std::optional<std::string>(const std::string& data_dir)> further_check = {};
 };
 
 struct ViewerStart {

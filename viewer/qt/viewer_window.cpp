@@ -2,6 +2,9 @@
 
 #include "core/beat_labels.h"
 
+#include <common/recording_messages.h>
+#include <platform/message_box.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace viewer {
@@ -28,6 +32,7 @@ class StripArea : public QWidget {
         QPainter p(this);
         p.fillRect(rect(), win_->colours_.background);
         paint(p);
+        if (!win_->rec_.take_decode_failures().empty()) win_->tell_decode_failure();
     }
     virtual void paint(QPainter& p) = 0;
     ViewerWindow* win_;
@@ -218,6 +223,17 @@ void ViewerWindow::show_sample(std::int64_t sample, bool centre) {
     if (seg < state_.position || seg >= state_.position + segments_per_screen(state_.shape))
         set_position(seg - seg % line_step(state_.shape));
     refresh();
+}
+
+// After the paint, not inside it: a box would run its own loop there.
+void ViewerWindow::tell_decode_failure() {
+    if (decode_box_pending_) return;
+    decode_box_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        plat::message_box(rec::messages::kViewerExtractError, rec::messages::kViewerExtractErrorTitle,
+                          plat::MbButtons::Ok, plat::MbIcon::Stop);
+        decode_box_pending_ = false;
+    });
 }
 
 void ViewerWindow::refresh() {

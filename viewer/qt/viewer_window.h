@@ -73,6 +73,7 @@ class ViewerWindow : public QWidget {
 
   private:
     void update_counts();
+    void tell_decode_failure(); // "Error while extracting!" once the paint is over
     void sync_scroll();
 
     ViewerRecording& rec_;
@@ -86,6 +87,7 @@ class ViewerWindow : public QWidget {
     QHBoxLayout* bar_ = nullptr;
     QHBoxLayout* body_ = nullptr;
     bool closing_ = false;
+    bool decode_box_pending_ = false;
     std::map<int, QPushButton*> buttons_;
     friend class StripArea;
     friend class OverviewWidget;

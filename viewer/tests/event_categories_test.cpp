@@ -91,3 +91,28 @@ TEST(EventCategories, AnEventTurnedIntoAnArtefactExcludesItsBeats) {
 
 } // namespace
 } // namespace viewer
+
+namespace viewer {
+namespace {
+
+TEST(EventCategories, ARemovedEventLeavesEveryListAndItsBeatsBecomeArtefactEntries) {
+    const auto events = list({record(0x80, 33, 10, 20), record(0, 52, 100, 140)});
+    const std::vector<std::uint32_t> beats{200u, 240u | 2u << 25, 2000u};
+    EventSources src;
+    src.events = events;
+    src.beats = beats;
+    auto cats = build_categories(src);
+    ASSERT_EQ(cats[kToPrinterCategory].entries.size(), 1u);
+    ASSERT_EQ(cats[kAllEventsCategory].entries.size(), 2u); // couplet and pause, in time order
+    EXPECT_EQ(cats[kAllEventsCategory].entries[1].kind, 52);
+    const std::size_t excluded[] = {0, 1};
+    remove_as_artefact(cats, 1, 0, excluded, beats);
+    EXPECT_TRUE(cats[1].entries.empty());
+    EXPECT_TRUE(cats[kToPrinterCategory].entries.empty());
+    ASSERT_EQ(cats[kArtefactCategory].entries.size(), 2u);
+    EXPECT_EQ(cats[kArtefactCategory].entries[1].start, 60); // beat at 240/200 s
+    EXPECT_EQ(cats[kAllEventsCategory].entries.size(), 3u);  // two artefacts and the pause
+}
+
+} // namespace
+} // namespace viewer

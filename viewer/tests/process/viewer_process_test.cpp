@@ -104,6 +104,9 @@ class ViewerProcessTest : public ::testing::Test {
         write_file(prog.file("TBcolor.ini"), "TB=128,128,128\n");
         cfg::write_path_tmp(prog.with_slash(), data.path());
         fs::copy_file(analysed_recording(), data.file("virovu.mem"));
+        const fs::path forms = fs::path(analysed_recording()).parent_path() / "forms.mem";
+        ASSERT_TRUE(fs::exists(forms)) << "the analysis wrote no forms.mem";
+        fs::copy_file(forms, data.file("forms.mem"));
         cfg::write_do_mem(data.path(), {0.0, 0, 0, 150, 480, 20, 60});
         ::setenv("HOLTER_PRINTERS", "", 1); // "PDF file" is printer 0
         me_ = plat::BusEndpoint::open();
@@ -214,6 +217,35 @@ TEST_F(ViewerProcessTest, MissingDoefMemIsReportedAndTheMainApplicationStillHear
     EXPECT_NE(err().find("File not found 'doef.mem' !"), std::string::npos) << err();
     EXPECT_EQ(end_messages(std::chrono::milliseconds(1500)), 1);
     EXPECT_FALSE(fs::exists(prog.file("doef.mem")));
+}
+
+TEST_F(ViewerProcessTest, ASegmentThatCannotBeReadIsToldOnceAndDrawnFlat) {
+    {
+        // Segment 1's index entry points beyond the file's end.
+        rec::RecordingFile file;
+        ASSERT_EQ(file.open(data.file("virovu.mem"), rec::OpenMode::ReadWrite), rec::RecStatus::Ok);
+        const rec::BlockLocation index = file.find_block(rec::kBlockSegmentIndex);
+        const std::uint8_t beyond[] = {0xFF, 0xFF, 0xFF};
+        ASSERT_EQ(file.write_bytes(index.file_offset + 3, beyond), rec::RecStatus::Ok);
+    }
+    cfg::write_doef_viewer_start(prog.with_slash(), {0, 0, 1, 1});
+    EXPECT_EQ(run("stripdesk", "key=Down,key=Up,key=Down,key=Up,close"), 0);
+    const std::string e = err();
+    const auto first = e.find("Error while extracting!");
+    EXPECT_NE(first, std::string::npos) << e;
+    EXPECT_EQ(e.find("Error while extracting!", first + 1), std::string::npos) << "told once: " << e;
+}
+
+TEST_F(ViewerProcessTest, EventdeskWithoutFormsMemSaysWhichFileIsMissing) {
+    cfg::write_doef_viewer_start(prog.with_slash(), {3000, 117, 1, 1});
+    fs::remove(data.file("forms.mem"));
+    EXPECT_EQ(run("eventdesk", "close"), 1);
+    EXPECT_NE(err().find("File not found \"" + data.path() + "/forms.mem\" !"), std::string::npos)
+        << err();
+    EXPECT_EQ(end_messages(std::chrono::milliseconds(1500)), 1);
+    const cfg::DoefRead back = cfg::read_doef(prog.with_slash()); // the start position handed back
+    EXPECT_EQ(back.fields_read, 2);
+    EXPECT_EQ(back.fields.position, 3000);
 }
 
 TEST_F(ViewerProcessTest, EventdeskTurnsTheShownEventIntoAnArtefact) {
