@@ -3,6 +3,7 @@
 #include "print/printer_list.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstdio>
 
 namespace print {
 
@@ -28,6 +30,11 @@ JobStart PrintJob::begin(int index, const QString& document_name, const QString&
     printer_->setFullPage(true);
     printer_->setDocName(document_name);
     if (is_pdf_printer(printer_name_)) {
+        if (pdf_file_.empty() && !QGuiApplication::platformName().compare("offscreen")) {
+            // Nobody could answer a file dialog: the file must be named beforehand.
+            std::fprintf(stderr, "print: no PDF file named (--pdf FILE); nothing printed\n");
+            return JobStart::Cancelled;
+        }
         if (pdf_file_.empty()) {
             const QString file = QFileDialog::getSaveFileName(parent_, QObject::tr("PDF file"),
                                                               document_name + ".pdf",

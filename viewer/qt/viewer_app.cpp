@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QScreen>
@@ -81,7 +82,7 @@ void fatal(std::string_view text) {
 // HOLTER_VIEWER_ACTIONS, for the process tests: comma-separated steps run
 // once the window is up: "select=SAMPLE" (the beat nearest that 50 Hz
 // sample), "key=N|V|A|PageDown|PageUp|Down|Up|Left|Right|Delete",
-// "button=ID", "caliper=A:B", "close". HOLTER_VIEWER_GRAB_ACTIONS does the
+// "button=ID", "caliper=A:B", "wait=MS", "close". HOLTER_VIEWER_GRAB_ACTIONS does the
 // same before --grab paints (for the README's pictures).
 void run_actions(ViewerWindow& w, const std::string& actions) {
     std::stringstream in(actions);
@@ -110,6 +111,11 @@ void run_actions(ViewerWindow& w, const std::string& actions) {
             w.refresh();
         } else if (verb == "button") {
             w.command(std::atoi(arg.c_str()));
+        } else if (verb == "wait") { // "wait=MS": let the window be shown and painted
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < std::atoi(arg.c_str()))
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
         } else if (verb == "close") {
             w.close();
             return;

@@ -181,9 +181,11 @@ ViewerWindow::ViewerWindow(ViewerRecording& rec, ViewState state, StripColours c
             command(-3);
             break;
         default:
-            break;
+            return;
         }
-        sync_scroll();
+        // The action is applied after this signal: it takes this thumb position.
+        scroll_->setSliderPosition(
+            thumb_for_position(state_.position, rec_.segment_count(), state_.shape, scroll_->maximum()));
     });
     connect(scroll_, &QScrollBar::sliderMoved, this, [this](int thumb) {
         set_position(position_for_thumb(thumb, rec_.segment_count(), state_.shape, scroll_->maximum()));

@@ -2,7 +2,9 @@
 // A print job on a printer of the list (printer_list.h): the printer is
 // opened, a status box with "Cancel" stays up while pages are drawn, and the
 // job ends by itself or when cancelled. On "PDF file" the file is the one
-// named beforehand (set_pdf_file) or asked for in a file dialog.
+// named beforehand (set_pdf_file) or asked for in a file dialog; on the
+// offscreen platform, where nobody could answer the dialog, a job without a
+// named file is cancelled.
 #include "print/page_frame.h"
 
 #include <QString>

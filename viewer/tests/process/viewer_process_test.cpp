@@ -229,7 +229,7 @@ TEST_F(ViewerProcessTest, ASegmentThatCannotBeReadIsToldOnceAndDrawnFlat) {
         ASSERT_EQ(file.write_bytes(index.file_offset + 3, beyond), rec::RecStatus::Ok);
     }
     cfg::write_doef_viewer_start(prog.with_slash(), {0, 0, 1, 1});
-    EXPECT_EQ(run("stripdesk", "key=Down,key=Up,key=Down,key=Up,close"), 0);
+    EXPECT_EQ(run("stripdesk", "wait=300,key=Down,key=Up,key=Down,key=Up,wait=600,close"), 0);
     const std::string e = err();
     const auto first = e.find("Error while extracting!");
     EXPECT_NE(first, std::string::npos) << e;
