@@ -123,7 +123,8 @@ void paint_overview(QPainter& p, const QRectF& area, ViewerRecording& rec, const
         trace_line(p, rec, plan.channel, first, f.samples_per_line, f.x0, f.w, mid, gain, poly);
         // Beat marks: a small ellipse above the trace, in the colour of the class.
         const auto in_line = beats_between(beats, first, first + f.samples_per_line);
-        const double r = std::max(1.5, f.row_h * 0.05);
+        // A dot a little larger than the trace's line, whatever the row height.
+        const double r = std::clamp(f.row_h * 0.04, 1.5, std::max(1.5, g.label_width / 24.0));
         for (std::size_t i : in_line) {
             const std::int64_t s = beat_sample50(beats[i]);
             const double x = f.x0 + f.w * static_cast<double>(s - first) / f.samples_per_line;
