@@ -84,6 +84,7 @@ EventWindow::EventWindow(viewer::ViewerRecording& rec, viewer::ViewState state,
     title_ = new QLabel(this);
     value_ = new QLabel(this);
     list_ = new EventList(this);
+    list_->setFocusPolicy(Qt::ClickFocus); // the keys belong to the main window until a click
     list_->setMinimumWidth(220);
     list_->setMaximumWidth(260);
     side->addWidget(title_);

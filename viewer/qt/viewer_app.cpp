@@ -254,6 +254,7 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     if (headless)
         w->resize(1600, 1000);
     w->showMaximized();
+    w->setFocus();
     if (const char* actions = std::getenv("HOLTER_VIEWER_ACTIONS")) {
         const std::string steps = actions;
         QTimer::singleShot(0, w, [w, steps] { run_actions(*w, steps); });

@@ -194,6 +194,14 @@ ViewerWindow::ViewerWindow(ViewerRecording& rec, ViewState state, StripColours c
     sync_scroll();
 }
 
+QWidget* ViewerWindow::overview_area() const {
+    return overview_;
+}
+
+QWidget* ViewerWindow::magnified_area() const {
+    return magnified_;
+}
+
 QPushButton* ViewerWindow::bar_button(int id) const {
     auto it = buttons_.find(id);
     return it == buttons_.end() ? nullptr : it->second;

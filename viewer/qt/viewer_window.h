@@ -58,6 +58,8 @@ class ViewerWindow : public QWidget {
     // Moves the magnified strip to start at `sample` and the overview to show it.
     void show_sample(std::int64_t sample, bool centre);
     void relabel_selected(char key);
+    QWidget* overview_area() const;
+    QWidget* magnified_area() const;
     void refresh();
     // The bar's button `id` (nullptr when there is none).
     QPushButton* bar_button(int id) const;
