@@ -21,8 +21,9 @@ QApplication& app() {
     static int argc = 1;
     static char name[] = "viewer_painting_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: Qt's input devices must not outlive it at exit.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
 }
 
 std::uint32_t beat(std::int64_t sample50, std::uint32_t code) {

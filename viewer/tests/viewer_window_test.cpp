@@ -23,8 +23,9 @@ QApplication& app() {
     static int argc = 1;
     static char name[] = "viewer_window_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: Qt's input devices must not outlive it at exit.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
 }
 
 class ViewerWindowTest : public ::testing::Test {
