@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     ::setenv("HOLTER_BUS_DIR", (dir + "/bus").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     if (!prepare(prog, data)) {
-        std::fprintf(stderr, "viewer_bench: can't make the analysed recording in %s\n", dir.c_str());
+        std::fprintf(stderr, "viewer_bench: can't make the analysed recording in %s\n",
+                     dir.c_str());
         return 1;
     }
 

@@ -114,12 +114,14 @@ QString EventWindow::extreme_line() const {
     const QString n = QString::fromLatin1(name.data(), static_cast<int>(name.size()));
     if (kind == 36 || kind == 51) {
         if (!c.entries.empty())
-            if (auto hr = viewer::heart_rate_at(const_cast<EventWindow*>(this)->recording(),
-                                                c.entries[static_cast<std::size_t>(c.current)].start))
+            if (auto hr =
+                    viewer::heart_rate_at(const_cast<EventWindow*>(this)->recording(),
+                                          c.entries[static_cast<std::size_t>(c.current)].start))
                 return QString::asprintf("%s : %3d %s", n.toLatin1().constData(), *hr, "b/min");
         return QString::asprintf("%s : --- %s", n.toLatin1().constData(), "b/min");
     }
-    if (kind == 60 || kind == 61) return QString::asprintf("%s : --- %s", n.toLatin1().constData(), "mV");
+    if (kind == 60 || kind == 61)
+        return QString::asprintf("%s : --- %s", n.toLatin1().constData(), "mV");
     return {};
 }
 
@@ -139,8 +141,10 @@ QString EventWindow::form_line() const {
 void EventWindow::show_list() {
     const auto& info = viewer::category_table()[static_cast<std::size_t>(category_)];
     title_->setText(QString("%1  %2   %3")
-                        .arg(QString::fromLatin1(info.short_name.data(), static_cast<int>(info.short_name.size())))
-                        .arg(QString::fromLatin1(info.long_name.data(), static_cast<int>(info.long_name.size())))
+                        .arg(QString::fromLatin1(info.short_name.data(),
+                                                 static_cast<int>(info.short_name.size())))
+                        .arg(QString::fromLatin1(info.long_name.data(),
+                                                 static_cast<int>(info.long_name.size())))
                         .arg(entry_of_count()));
     const QString extreme = extreme_line();
     value_->setText(extreme.isEmpty() ? form_line() : extreme);
@@ -149,7 +153,8 @@ void EventWindow::show_list() {
     int number = 1;
     for (const auto& e : c.entries) {
         const std::uint32_t tod = e.time_of_day_s.value_or(
-            (recording().start_seconds_of_day() + static_cast<std::uint32_t>(e.start / 50)) % 86400u);
+            (recording().start_seconds_of_day() + static_cast<std::uint32_t>(e.start / 50)) %
+            86400u);
         list_->addItem(QString("%1  %2 %3")
                            .arg(number++, 4)
                            .arg(viewer::clock_text(tod))
@@ -210,8 +215,10 @@ void EventWindow::toggle_printer_mark(int index) {
         copy.to_printer = true;
         printer.entries.push_back(copy);
     } else {
-        std::erase_if(printer.entries, [&](const viewer::EventEntry& e) { return e.record == entry.record; });
-        printer.current = std::clamp(printer.current, 0, std::max(0, static_cast<int>(printer.entries.size()) - 1));
+        std::erase_if(printer.entries,
+                      [&](const viewer::EventEntry& e) { return e.record == entry.record; });
+        printer.current = std::clamp(printer.current, 0,
+                                     std::max(0, static_cast<int>(printer.entries.size()) - 1));
     }
     show_list();
 }
@@ -228,7 +235,8 @@ void EventWindow::delete_current() {
         plat::beep();
         return;
     }
-    const auto excluded = viewer::event_to_artefact(recording().events(), e.record, recording().beats());
+    const auto excluded =
+        viewer::event_to_artefact(recording().events(), e.record, recording().beats());
     viewer::remove_as_artefact(cats_, category_, c.current, excluded, recording().beats());
     setProperty("events_changed", true);
     show_list();

@@ -39,11 +39,11 @@ int main(int argc, char** argv) {
     };
     return viewer::viewer_main(
         argc, argv, program,
-        [&form_count](viewer::ViewerStart& start, viewer::ViewerRecording& rec, viewer::ViewState state) {
+        [&form_count](viewer::ViewerStart& start, viewer::ViewerRecording& rec,
+                      viewer::ViewState state) {
             state.shape.channels = viewer::Channels::Both;
-            auto w = std::make_unique<eventdesk::EventWindow>(rec, state, start.colours,
-                                                              start.screen_width,
-                                                              start.doef.display_mode, form_count);
+            auto w = std::make_unique<eventdesk::EventWindow>(
+                rec, state, start.colours, start.screen_width, start.doef.display_mode, form_count);
             eventdesk::EventWindow* raw = w.get();
             w->on_print = [raw, &start] { viewer::print_page(*raw, start, raw->entry_of_count()); };
             return std::unique_ptr<viewer::ViewerWindow>(std::move(w));

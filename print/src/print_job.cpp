@@ -3,9 +3,9 @@
 #include "print/printer_list.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -36,9 +36,8 @@ JobStart PrintJob::begin(int index, const QString& document_name, const QString&
             return JobStart::Cancelled;
         }
         if (pdf_file_.empty()) {
-            const QString file = QFileDialog::getSaveFileName(parent_, QObject::tr("PDF file"),
-                                                              document_name + ".pdf",
-                                                              "PDF (*.pdf)");
+            const QString file = QFileDialog::getSaveFileName(
+                parent_, QObject::tr("PDF file"), document_name + ".pdf", "PDF (*.pdf)");
             if (file.isEmpty()) return JobStart::Cancelled;
             pdf_file_ = file.toStdString();
         }

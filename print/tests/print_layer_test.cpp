@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <test_support/command_output.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,7 @@ struct PrinterCase {
 
 TEST(PrinterList, PdfFileIsAlwaysLastAndIndicesBeyondTheListGiveTheFirst) {
     const PrinterCase cases[] = {
-        {"", 0, "PDF file"},        {"", 5, "PDF file"},      {"laser;ink", 0, "laser"},
+        {"", 0, "PDF file"},        {"", 5, "PDF file"},          {"laser;ink", 0, "laser"},
         {"laser;ink", 1, "ink"},    {"laser;ink", 2, "PDF file"}, {"laser;ink", 3, "laser"},
         {"laser;ink", -1, "laser"},
     };
@@ -52,26 +53,15 @@ bool have_tool(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, p))
-            out += buf;
-        ::pclose(p);
-    }
-    return out;
-}
-
 TEST(PrintJob, WritesTheFrameToThePdfFileNamedBeforehand) {
     int argc = 1;
     char name[] = "print_tests";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ::setenv("HOLTER_PRINTERS", "", 1);
-    const std::string pdf =
-        (std::filesystem::temp_directory_path() / ("print-test-" + std::to_string(::getpid()) + ".pdf"))
-            .string();
+    const std::string pdf = (std::filesystem::temp_directory_path() /
+                             ("print-test-" + std::to_string(::getpid()) + ".pdf"))
+                                .string();
     {
         print::PrintJob job;
         job.set_pdf_file(pdf);
@@ -88,8 +78,9 @@ TEST(PrintJob, WritesTheFrameToThePdfFileNamedBeforehand) {
     ::unsetenv("HOLTER_PRINTERS");
     ASSERT_TRUE(std::filesystem::exists(pdf));
     if (!have_tool("pdftotext")) GTEST_SKIP() << "poppler-utils not installed";
-    EXPECT_NE(run("pdftotext '" + pdf + "' -").find("FULL DISCLOSURE"), std::string::npos);
-    const std::string info = run("pdfinfo '" + pdf + "'");
+    EXPECT_NE(plat::test::command_output("pdftotext '" + pdf + "' -").find("FULL DISCLOSURE"),
+              std::string::npos);
+    const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("595"), std::string::npos) << info; // A4: 595 x 842 pt
     std::filesystem::remove(pdf);
 }

@@ -115,9 +115,9 @@ BeatPercents percents(const BeatCounts& c) {
 std::vector<std::size_t> beats_between(std::span<const std::uint32_t> beats, std::int64_t from,
                                        std::int64_t to) {
     std::vector<std::size_t> out;
-    auto first = std::lower_bound(beats.begin(), beats.end(), from, [](std::uint32_t w, std::int64_t v) {
-        return beat_sample50(w) < v;
-    });
+    auto first =
+        std::lower_bound(beats.begin(), beats.end(), from,
+                         [](std::uint32_t w, std::int64_t v) { return beat_sample50(w) < v; });
     for (auto it = first; it != beats.end() && beat_sample50(*it) < to; ++it)
         out.push_back(static_cast<std::size_t>(it - beats.begin()));
     return out;

@@ -123,8 +123,9 @@ void remove_as_artefact(std::array<Category, kCategoryCount>& cats, int category
     if (index < 0 || index >= static_cast<int>(from.size())) return;
     const EventEntry gone = from[static_cast<std::size_t>(index)];
     const auto same = [&](const EventEntry& e) {
-        return gone.record >= 0 ? e.record == gone.record
-                                : e.beat == gone.beat && e.kind == gone.kind && e.start == gone.start;
+        return gone.record >= 0
+                   ? e.record == gone.record
+                   : e.beat == gone.beat && e.kind == gone.kind && e.start == gone.start;
     };
     for (auto& c : cats) {
         std::erase_if(c.entries, same);
@@ -132,8 +133,8 @@ void remove_as_artefact(std::array<Category, kCategoryCount>& cats, int category
     }
     for (std::size_t b : excluded_beats) {
         const std::int64_t at = beat_sample50(beats[b]);
-        cats[kArtefactCategory].entries.push_back({kArtefactKind, false, at, at, {}, -1,
-                                                   static_cast<int>(b)});
+        cats[kArtefactCategory].entries.push_back(
+            {kArtefactKind, false, at, at, {}, -1, static_cast<int>(b)});
     }
     rebuild_all_events(cats);
 }

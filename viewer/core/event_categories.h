@@ -17,8 +17,8 @@ struct EventEntry {
     std::int64_t start = 0; // samples at 50 Hz
     std::int64_t end = 0;
     std::optional<std::uint32_t> time_of_day_s; // heart-rate extremes
-    int record = -1;   // index of its record in block 19, -1 for entries from elsewhere
-    int beat = -1;     // index of its beat (lead-off and artefact entries)
+    int record = -1; // index of its record in block 19, -1 for entries from elsewhere
+    int beat = -1;   // index of its beat (lead-off and artefact entries)
 };
 
 struct CategoryInfo {

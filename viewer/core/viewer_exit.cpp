@@ -21,7 +21,8 @@ ExitOutcome run_exit_path(const std::string& program_dir, ViewerRecording* recor
     out.doef_written = cfg::write_doef_viewer_end(program_dir, d, s.doef_fields);
     if (recording && changed) {
         out.recording_written = recording->write_beats();
-        if (s.events_changed) out.recording_written = recording->write_events() && out.recording_written;
+        if (s.events_changed)
+            out.recording_written = recording->write_events() && out.recording_written;
     }
     if (changed && out.recording_written) {
         // An event-only change re-runs the statistics as a plain edit.

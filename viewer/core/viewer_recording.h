@@ -47,8 +47,8 @@ class ViewerRecording {
 
     std::vector<std::uint32_t>& beats() { return beats_; }
     const std::vector<std::uint32_t>& beats() const { return beats_; }
-    std::vector<std::uint8_t>& events() { return events_; } // block 19, 12-byte records
-    const std::vector<std::uint8_t>& block(std::uint8_t id);  // any other block, read once
+    std::vector<std::uint8_t>& events() { return events_; }  // block 19, 12-byte records
+    const std::vector<std::uint8_t>& block(std::uint8_t id); // any other block, read once
 
     bool write_beats();
     bool write_events();

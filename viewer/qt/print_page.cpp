@@ -124,8 +124,7 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
            QString::asprintf(texts::kPrint[20].data(), channel_mv(rec, 1, st.mag_start, mag_n)));
     f.text(p, 10000, -26100, 9000, 600, Qt::AlignRight | Qt::AlignVCenter,
            QString::asprintf(texts::kPrint[21].data(), channel_mv(rec, 2, st.mag_start, mag_n)));
-    if (hr)
-        f.text(p, 7000, -26100, 6000, 600, Qt::AlignCenter, QString::asprintf("%d bpm", *hr));
+    if (hr) f.text(p, 7000, -26100, 6000, 600, Qt::AlignCenter, QString::asprintf("%d bpm", *hr));
     (void)thin;
     (void)thick;
 }

@@ -72,7 +72,8 @@ void trace_line(QPainter& p, ViewerRecording& rec, int channel, std::int64_t fir
     const double per_px = count / std::max(1.0, w);
     if (per_px <= 2.0) {
         for (int i = 0; i < count; ++i)
-            poly << QPointF(x0 + w * i / count, mid - (rec.sample(channel, first + i) - 128) * gain);
+            poly << QPointF(x0 + w * i / count,
+                            mid - (rec.sample(channel, first + i) - 128) * gain);
     } else {
         const int columns = static_cast<int>(w);
         int i = 0;
@@ -112,7 +113,8 @@ void paint_overview(QPainter& p, const QRectF& area, ViewerRecording& rec, const
         const std::int64_t first = std::int64_t{seg} * kSamplesPerSegment;
         const double mid = area.top() + (row + 0.5) * f.row_h;
         p.setClipRect(QRectF(area.left(), area.top() + row * f.row_h, area.width(), f.row_h));
-        if (seg < rec.segment_count() && (st.shape.channels != Channels::Both || plan.channel == 1)) {
+        if (seg < rec.segment_count() &&
+            (st.shape.channels != Channels::Both || plan.channel == 1)) {
             p.setPen(c.text);
             p.drawText(QRectF(area.left() + g.label_width * 0.06, mid - f.row_h / 2,
                               g.label_width * 0.9, f.row_h),
@@ -159,11 +161,12 @@ std::optional<std::int64_t> overview_sample_at(const QRectF& area, const ViewSta
 
 std::optional<int> heart_rate_at(const ViewerRecording& rec, std::int64_t sample50) {
     const auto& beats = rec.beats();
-    auto it = std::lower_bound(beats.begin(), beats.end(), sample50,
-                               [](std::uint32_t w, std::int64_t v) { return beat_sample50(w) < v; });
+    auto it =
+        std::lower_bound(beats.begin(), beats.end(), sample50,
+                         [](std::uint32_t w, std::int64_t v) { return beat_sample50(w) < v; });
     if (it == beats.begin() || it == beats.end()) return std::nullopt;
-    const std::int64_t rr_200 =
-        static_cast<std::int64_t>(*it & 0x01FFFFFF) - static_cast<std::int64_t>(*(it - 1) & 0x01FFFFFF);
+    const std::int64_t rr_200 = static_cast<std::int64_t>(*it & 0x01FFFFFF) -
+                                static_cast<std::int64_t>(*(it - 1) & 0x01FFFFFF);
     if (rr_200 <= 0 || rr_200 > 3 * 200) return std::nullopt; // no rate over a gap of 3 s
     return static_cast<int>(std::lround(60.0 * 200.0 / static_cast<double>(rr_200)));
 }
@@ -187,7 +190,8 @@ std::optional<std::size_t> beat_at_column(const QRectF& area, ViewerRecording& r
     double best_d = 12;
     for (std::size_t i : idx) {
         const double bx =
-            area.left() + area.width() * static_cast<double>(beat_sample50(rec.beats()[i]) - st.mag_start) / n;
+            area.left() +
+            area.width() * static_cast<double>(beat_sample50(rec.beats()[i]) - st.mag_start) / n;
         if (std::abs(bx - x) <= best_d) {
             best_d = std::abs(bx - x);
             best = i;
@@ -200,7 +204,8 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
                      const StripColours& c, const MagnifiedOptions& o) {
     const int n = shown_samples(area, st, o);
     const auto& beats = rec.beats();
-    const double letter_h = o.letter_height > 0 ? o.letter_height : std::min(area.height() * 0.12, 22.0);
+    const double letter_h =
+        o.letter_height > 0 ? o.letter_height : std::min(area.height() * 0.12, 22.0);
     QFont font = p.font();
     font.setPixelSize(std::max(6, static_cast<int>(letter_h * 0.8)));
     font.setBold(true);
@@ -218,7 +223,9 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
                               ? o.units_per_mv
                               : lane_h / 4.0 * (1 << (valid_amplitude(st.amplitude) - 1));
     const double gain = per_mv * rec.microvolts_per_unit() / 1000.0; // per sample unit
-    auto x_of = [&](std::int64_t s) { return area.left() + area.width() * static_cast<double>(s - st.mag_start) / n; };
+    auto x_of = [&](std::int64_t s) {
+        return area.left() + area.width() * static_cast<double>(s - st.mag_start) / n;
+    };
     p.save();
     p.setClipRect(area);
     for (int lane = 0; lane < lanes; ++lane) {
@@ -227,7 +234,8 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
         QPolygonF poly;
         poly.reserve(n);
         for (int i = 0; i < n; ++i)
-            poly << QPointF(x_of(st.mag_start + i), mid - (rec.sample(channel, st.mag_start + i) - 128) * gain);
+            poly << QPointF(x_of(st.mag_start + i),
+                            mid - (rec.sample(channel, st.mag_start + i) - 128) * gain);
         p.setPen(QPen(c.trace, 0));
         p.drawPolyline(poly);
     }
@@ -240,7 +248,8 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
         const std::int64_t s = beat_sample50(beats[i]);
         const double x = x_of(s);
         const std::uint8_t code = class_code(beats[i]);
-        const bool selected = std::find(st.selected.begin(), st.selected.end(), i) != st.selected.end();
+        const bool selected =
+            std::find(st.selected.begin(), st.selected.end(), i) != st.selected.end();
         const QRectF letter(x - letter_h, area.top(), 2 * letter_h, letter_h);
         if (selected) {
             p.setPen(QPen(c.bar, 0));
@@ -255,11 +264,13 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
             // RR between the two beats, where it fits.
             const int rr_ms = static_cast<int>((pos_200 - *prev_200) * 5);
             const double left = prev_x < 0 ? area.left() : prev_x;
-            const QString rr = o.print ? QString::asprintf("%d msec", rr_ms) : QString::number(rr_ms);
+            const QString rr =
+                o.print ? QString::asprintf("%d msec", rr_ms) : QString::number(rr_ms);
             p.setFont(rr_font);
             if (QFontMetricsF(rr_font).horizontalAdvance(rr) < (x - left) * 0.9) {
                 p.setPen(c.text);
-                p.drawText(QRectF(left, area.top() + letter_h, x - left, letter_h), Qt::AlignCenter, rr);
+                p.drawText(QRectF(left, area.top() + letter_h, x - left, letter_h), Qt::AlignCenter,
+                           rr);
             }
             p.setFont(font);
         }
@@ -276,7 +287,8 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
         const std::string_view name = event_name(ev[at + 10] & 0x7F);
         if (name.empty()) continue;
         p.drawText(QRectF(x_of(start) + 2, area.bottom() - letter_h, area.width(), letter_h),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     }
     // The caliper.
     if (st.caliper_a >= 0 && st.caliper_b >= 0) {
@@ -286,7 +298,9 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
         p.drawLine(QPointF(xa, traces.top()), QPointF(xa, traces.bottom()));
         p.drawLine(QPointF(xb, traces.top()), QPointF(xb, traces.bottom()));
         p.drawText(QRectF(std::min(xa, xb), traces.top(), std::abs(xb - xa) + 200, letter_h),
-                   Qt::AlignLeft, QString::asprintf("%.0f msec", caliper_ms(std::abs(st.caliper_b - st.caliper_a), st.zoom)));
+                   Qt::AlignLeft,
+                   QString::asprintf("%.0f msec",
+                                     caliper_ms(std::abs(st.caliper_b - st.caliper_a), st.zoom)));
     }
     p.restore();
 }

@@ -17,12 +17,12 @@ namespace viewer {
 
 struct StripColours {
     QColor background{0, 0, 0};
-    QColor trace{0, 255, 0};        // color.ini line 10
+    QColor trace{0, 255, 0};           // color.ini line 10
     QColor ventricular{255, 255, 255}; // line 12
-    QColor supra{255, 255, 255};    // line 13
-    QColor text{0, 224, 10};        // line 19
-    QColor bar{255, 0, 0};          // line 23: caliper, selection, magnified range
-    QColor marks{128, 128, 128};    // TBcolor.ini: beat marks and the frame
+    QColor supra{255, 255, 255};       // line 13
+    QColor text{0, 224, 10};           // line 19
+    QColor bar{255, 0, 0};             // line 23: caliper, selection, magnified range
+    QColor marks{128, 128, 128};       // TBcolor.ini: beat marks and the frame
     static StripColours for_print();
 };
 
@@ -43,9 +43,9 @@ std::optional<std::int64_t> overview_sample_at(const QRectF& area, const ViewSta
                                                const OverviewGeometry& g, QPointF at);
 
 struct MagnifiedOptions {
-    int samples = 0;        // samples shown (0: area width / zoom)
-    bool print = false;     // RR as "%d msec"
-    double units_per_mv = 0; // 0: screen scaling by the amplitude step
+    int samples = 0;          // samples shown (0: area width / zoom)
+    bool print = false;       // RR as "%d msec"
+    double units_per_mv = 0;  // 0: screen scaling by the amplitude step
     double letter_height = 0; // 0: the screen's
     double caliper_scale = 1; // device units per screen pixel of the caliper columns
 };

@@ -58,9 +58,11 @@ constexpr int kExitColorIniMissing = 255; // -1, as every program without color.
 
 bool prepare_platform() {
     const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!has_display && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!has_display && !std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform && (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0);
+    return platform &&
+           (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0);
 }
 
 std::optional<std::string> read_text(const std::string& dir, const std::string& name) {
@@ -95,16 +97,19 @@ void run_actions(ViewerWindow& w, const std::string& actions) {
             const std::int64_t s = std::atoll(arg.c_str());
             w.show_sample(s, true);
             const auto near = beats_between(w.recording().beats(), s - 25, s + 25);
-            w.state().selected.assign(near.begin(), near.begin() + std::min<std::size_t>(1, near.size()));
+            w.state().selected.assign(near.begin(),
+                                      near.begin() + std::min<std::size_t>(1, near.size()));
             w.refresh();
         } else if (verb == "key") {
             static const std::pair<const char*, int> keys[] = {
-                {"N", Qt::Key_N},       {"V", Qt::Key_V},          {"A", Qt::Key_A},
-                {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp}, {"Down", Qt::Key_Down},
-                {"Up", Qt::Key_Up},     {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},
-                {"Delete", Qt::Key_Delete}};
+                {"N", Qt::Key_N},           {"V", Qt::Key_V},
+                {"A", Qt::Key_A},           {"PageDown", Qt::Key_PageDown},
+                {"PageUp", Qt::Key_PageUp}, {"Down", Qt::Key_Down},
+                {"Up", Qt::Key_Up},         {"Left", Qt::Key_Left},
+                {"Right", Qt::Key_Right},   {"Delete", Qt::Key_Delete}};
             for (auto [name, key] : keys)
-                if (arg == name) send_key(&w, key, arg.size() == 1 ? QString::fromStdString(arg) : QString());
+                if (arg == name)
+                    send_key(&w, key, arg.size() == 1 ? QString::fromStdString(arg) : QString());
         } else if (verb == "caliper") { // "caliper=A:B", columns of the magnified strip
             w.state().caliper_a = std::atoi(arg.c_str());
             w.state().caliper_b = std::atoi(arg.substr(arg.find(':') + 1).c_str());
@@ -174,7 +179,8 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     start.printer_index = cl.printer_index;
     start.pdf_file = cl.pdf;
     start.grab_file = cl.grab;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) start.screen_width = screen->size().width();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        start.screen_width = screen->size().width();
     if (cl.grab) start.screen_width = 1600;
 
     // A start that fails shows its message and ends through the exit path;
@@ -214,7 +220,8 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
         return kExitColorIniMissing;
     }
     const cfg::TbColourRead tb = cfg::read_tbcolor_first_entry(start.program_dir);
-    if (tb.status == cfg::TbColourStatus::FileMissing) return end_early(cfg::kTbColorIniNotFoundText);
+    if (tb.status == cfg::TbColourStatus::FileMissing)
+        return end_early(cfg::kTbColorIniNotFoundText);
     if (program.further_check)
         if (auto message = program.further_check(start.data_dir)) return end_early(*message);
     start.language = cfg::read_companion_language(start.program_dir).language;
@@ -248,11 +255,11 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
         const bool events_changed = w->property("events_changed").toBool();
         run_exit_path(start.program_dir, &rec, exit_state_of(*w, fields, events_changed));
         // exit(), not quit(): quit() would ask every window to close first.
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     };
     plat::qt::on_stop_signals(&app, [w] { w->close(); });
-    if (headless)
-        w->resize(1600, 1000);
+    if (headless) w->resize(1600, 1000);
     w->showMaximized();
     w->setFocus();
     if (const char* actions = std::getenv("HOLTER_VIEWER_ACTIONS")) {

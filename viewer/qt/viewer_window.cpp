@@ -44,16 +44,16 @@ class OverviewWidget : public StripArea {
 
   protected:
     void paint(QPainter& p) override {
-        paint_overview(p, QRectF(rect()), win_->rec_, win_->state_, win_->colours_, win_->geometry_);
+        paint_overview(p, QRectF(rect()), win_->rec_, win_->state_, win_->colours_,
+                       win_->geometry_);
     }
     // A click puts the magnified strip there.
     void mousePressEvent(QMouseEvent* e) override {
-        if (auto s = overview_sample_at(QRectF(rect()), win_->state_, win_->geometry_, e->position()))
+        if (auto s =
+                overview_sample_at(QRectF(rect()), win_->state_, win_->geometry_, e->position()))
             win_->show_sample(*s, true);
     }
-    void wheelEvent(QWheelEvent* e) override {
-        win_->command(e->angleDelta().y() > 0 ? -1 : -2);
-    }
+    void wheelEvent(QWheelEvent* e) override { win_->command(e->angleDelta().y() > 0 ? -1 : -2); }
 };
 
 class MagnifiedWidget : public StripArea {
@@ -131,9 +131,12 @@ ViewerWindow::ViewerWindow(ViewerRecording& rec, ViewState state, StripColours c
     bar_ = new QHBoxLayout;
     bar_->setSpacing(2);
     for (auto [text, id] : {std::pair{"30 s", button::kThirtySecondLines},
-                            {"60 s", button::kSixtySecondLines}, {"CH1", button::kChannel1},
-                            {"CH2", button::kChannel2}, {"CH1+2", button::kBothChannels},
-                            {"Print", button::kPrint}, {"Close", button::kClose}}) {
+                            {"60 s", button::kSixtySecondLines},
+                            {"CH1", button::kChannel1},
+                            {"CH2", button::kChannel2},
+                            {"CH1+2", button::kBothChannels},
+                            {"Print", button::kPrint},
+                            {"Close", button::kClose}}) {
         buttons_[id] = make_button(this, text, id, this);
         bar_->addWidget(buttons_[id]);
     }
@@ -156,9 +159,13 @@ ViewerWindow::ViewerWindow(ViewerRecording& rec, ViewState state, StripColours c
     bottom->addWidget(magnified_, 1);
     auto* mag_buttons = new QVBoxLayout;
     mag_buttons->setSpacing(1);
-    for (auto [text, id] : {std::pair{"N", button::kLabelN}, {"V", button::kLabelV},
-                            {"A", button::kLabelA}, {"Ampl", button::kAmplitude},
-                            {"Zoom", button::kZoom}, {"<<", button::kBack}, {">>", button::kForward}})
+    for (auto [text, id] : {std::pair{"N", button::kLabelN},
+                            {"V", button::kLabelV},
+                            {"A", button::kLabelA},
+                            {"Ampl", button::kAmplitude},
+                            {"Zoom", button::kZoom},
+                            {"<<", button::kBack},
+                            {">>", button::kForward}})
         mag_buttons->addWidget(make_button(this, text, id, this));
     mag_buttons->addStretch(1);
     bottom->addLayout(mag_buttons);
@@ -184,11 +191,12 @@ ViewerWindow::ViewerWindow(ViewerRecording& rec, ViewState state, StripColours c
             return;
         }
         // The action is applied after this signal: it takes this thumb position.
-        scroll_->setSliderPosition(
-            thumb_for_position(state_.position, rec_.segment_count(), state_.shape, scroll_->maximum()));
+        scroll_->setSliderPosition(thumb_for_position(state_.position, rec_.segment_count(),
+                                                      state_.shape, scroll_->maximum()));
     });
     connect(scroll_, &QScrollBar::sliderMoved, this, [this](int thumb) {
-        set_position(position_for_thumb(thumb, rec_.segment_count(), state_.shape, scroll_->maximum()));
+        set_position(
+            position_for_thumb(thumb, rec_.segment_count(), state_.shape, scroll_->maximum()));
     });
     update_counts();
     sync_scroll();
@@ -215,7 +223,8 @@ void ViewerWindow::sync_scroll() {
     const QSignalBlocker block(scroll_);
     const int range = std::max(1, overview_->height());
     scroll_->setRange(0, range);
-    scroll_->setValue(thumb_for_position(state_.position, rec_.segment_count(), state_.shape, range));
+    scroll_->setValue(
+        thumb_for_position(state_.position, rec_.segment_count(), state_.shape, range));
 }
 
 void ViewerWindow::set_position(int position) {
@@ -227,7 +236,8 @@ void ViewerWindow::set_position(int position) {
 void ViewerWindow::show_sample(std::int64_t sample, bool centre) {
     const int shown = magnified_samples(magnified_width(), state_.zoom);
     std::int64_t start = centre ? sample - shown / 2 : sample;
-    state_.mag_start = std::clamp<std::int64_t>(start, 0, std::max<std::int64_t>(0, rec_.total_samples() - shown));
+    state_.mag_start =
+        std::clamp<std::int64_t>(start, 0, std::max<std::int64_t>(0, rec_.total_samples() - shown));
     state_.selected.clear();
     const int seg = static_cast<int>(sample / kSamplesPerSegment);
     if (seg < state_.position || seg >= state_.position + segments_per_screen(state_.shape))
@@ -240,8 +250,9 @@ void ViewerWindow::tell_decode_failure() {
     if (decode_box_pending_) return;
     decode_box_pending_ = true;
     QTimer::singleShot(0, this, [this] {
-        plat::message_box(rec::messages::kViewerExtractError, rec::messages::kViewerExtractErrorTitle,
-                          plat::MbButtons::Ok, plat::MbIcon::Stop);
+        plat::message_box(rec::messages::kViewerExtractError,
+                          rec::messages::kViewerExtractErrorTitle, plat::MbButtons::Ok,
+                          plat::MbIcon::Stop);
         decode_box_pending_ = false;
     });
 }
@@ -255,7 +266,8 @@ void ViewerWindow::refresh() {
 
 void ViewerWindow::update_counts() {
     const BeatCounts c = count_beats(rec_.beats());
-    counts_->setText(QString("N: %1   V: %2   S: %3").arg(c.normal).arg(c.ventricular).arg(c.supraventricular));
+    counts_->setText(
+        QString("N: %1   V: %2   S: %3").arg(c.normal).arg(c.ventricular).arg(c.supraventricular));
 }
 
 void ViewerWindow::relabel_selected(char key) {

@@ -13,8 +13,9 @@ std::uint32_t beat(std::uint32_t pos200, std::uint8_t code) {
 }
 
 TEST(BeatLabels, LettersByClassAndLeadOff) {
-    const std::pair<std::uint8_t, char> cases[] = {{0, 'N'}, {4 * 3 + 0, 'N'}, {1, 'S'}, {2, 'V'},
-                                                   {3, 'A'}, {125, 'L'},       {124, 'L'}, {121, 'S'}};
+    const std::pair<std::uint8_t, char> cases[] = {{0, 'N'},   {4 * 3 + 0, 'N'}, {1, 'S'},
+                                                   {2, 'V'},   {3, 'A'},         {125, 'L'},
+                                                   {124, 'L'}, {121, 'S'}};
     for (auto [code, letter] : cases)
         EXPECT_EQ(beat_letter(code), letter) << int(code);
     EXPECT_EQ(event_name(33), "VE Couplet");
@@ -32,11 +33,11 @@ TEST(BeatLabels, TheFirstChangeSetsTheChangeKindAndKeepsTheForm) {
     };
     const Case cases[] = {
         {4 * 5 + 0, Label::Ventricular, 0, 1, 4 * 5 + 2}, // N -> V: across normal
-        {2, Label::Artefact, 0, 2, 3},                   // V -> A: among the others
-        {2, Label::Artefact, 1, 1, 3},                   // later changes keep the kind
+        {2, Label::Artefact, 0, 2, 3},                    // V -> A: among the others
+        {2, Label::Artefact, 1, 1, 3},                    // later changes keep the kind
         {2, Label::Normal, 0, 1, 0},
-        {0, Label::Normal, 0, 0, 0},                     // no change, no kind
-        {121, Label::Ventricular, 0, 0, 121},            // never changed
+        {0, Label::Normal, 0, 0, 0},          // no change, no kind
+        {121, Label::Ventricular, 0, 0, 121}, // never changed
     };
     for (const Case& c : cases) {
         std::vector<std::uint32_t> beats{beat(800, c.old_code)};
@@ -57,8 +58,8 @@ TEST(BeatLabels, NormalToVThenVToAKeepsChangeKindOne) {
 }
 
 TEST(BeatLabels, CountsAndPercentsLeaveOutNoiseAndExcluded) {
-    const std::vector<std::uint32_t> beats{beat(1, 0), beat(2, 0), beat(3, 2), beat(4, 1),
-                                           beat(5, 3), beat(6, 125)};
+    const std::vector<std::uint32_t> beats{beat(1, 0), beat(2, 0), beat(3, 2),
+                                           beat(4, 1), beat(5, 3), beat(6, 125)};
     const BeatCounts c = count_beats(beats);
     EXPECT_EQ(c.normal, 2);
     EXPECT_EQ(c.ventricular, 1);

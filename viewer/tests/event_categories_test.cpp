@@ -12,10 +12,18 @@ namespace {
 
 std::array<std::uint8_t, 12> record(std::uint8_t flags, std::uint8_t kind, std::uint32_t start01,
                                     std::uint32_t end01) {
-    return {flags, 10, 0, 0,
-            static_cast<std::uint8_t>(start01), static_cast<std::uint8_t>(start01 >> 8), static_cast<std::uint8_t>(start01 >> 16),
-            static_cast<std::uint8_t>(end01), static_cast<std::uint8_t>(end01 >> 8), static_cast<std::uint8_t>(end01 >> 16),
-            kind, 0};
+    return {flags,
+            10,
+            0,
+            0,
+            static_cast<std::uint8_t>(start01),
+            static_cast<std::uint8_t>(start01 >> 8),
+            static_cast<std::uint8_t>(start01 >> 16),
+            static_cast<std::uint8_t>(end01),
+            static_cast<std::uint8_t>(end01 >> 8),
+            static_cast<std::uint8_t>(end01 >> 16),
+            kind,
+            0};
 }
 
 std::vector<std::uint8_t> list(std::initializer_list<std::array<std::uint8_t, 12>> records) {
@@ -33,9 +41,9 @@ int count(const std::array<Category, kCategoryCount>& cats, std::string_view sho
 }
 
 TEST(EventCategories, RecordsGoToTheirKindAndMarkedOnesToThePrinterListToo) {
-    const auto events = list({record(0x80, 33, 100, 120), record(0, 33, 200, 220),
-                              record(0, 47, 300, 300), record(0, 52, 400, 440),
-                              record(0, 0x80 | 34, 500, 560)});
+    const auto events =
+        list({record(0x80, 33, 100, 120), record(0, 33, 200, 220), record(0, 47, 300, 300),
+              record(0, 52, 400, 440), record(0, 0x80 | 34, 500, 560)});
     EventSources src;
     src.events = events;
     const auto cats = build_categories(src);
@@ -72,9 +80,9 @@ TEST(EventCategories, LeadOffBeatsManualMarksAndHeartRateExtremes) {
 TEST(EventCategories, DisplayModeChoosesTheCategory) {
     std::array<Category, kCategoryCount> cats;
     cats[9].entries.push_back({});
-    EXPECT_EQ(category_for_display_mode(104, cats), 1);  // VES couplets
-    EXPECT_EQ(category_for_display_mode(114, cats), 9);  // pauses
-    EXPECT_EQ(category_for_display_mode(117, cats), 9);  // the first with entries
+    EXPECT_EQ(category_for_display_mode(104, cats), 1); // VES couplets
+    EXPECT_EQ(category_for_display_mode(114, cats), 9); // pauses
+    EXPECT_EQ(category_for_display_mode(117, cats), 9); // the first with entries
 }
 
 TEST(EventCategories, AnEventTurnedIntoAnArtefactExcludesItsBeats) {

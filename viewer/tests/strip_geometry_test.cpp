@@ -28,8 +28,10 @@ TEST(StripGeometry, SegmentsPerScreenByLineLengthAndChannels) {
         Channels ch;
         int drawn, per_screen, step;
     } cases[] = {
-        {LineLength::Sixty, Channels::One, 10, 60, 6},  {LineLength::Sixty, Channels::Both, 10, 30, 6},
-        {LineLength::Thirty, Channels::Two, 5, 15, 3},  {LineLength::Thirty, Channels::Both, 5, 6, 3},
+        {LineLength::Sixty, Channels::One, 10, 60, 6},
+        {LineLength::Sixty, Channels::Both, 10, 30, 6},
+        {LineLength::Thirty, Channels::Two, 5, 15, 3},
+        {LineLength::Thirty, Channels::Both, 5, 6, 3},
     };
     for (const auto& c : cases) {
         const ViewShape s{10, c.line, c.ch};
@@ -46,8 +48,8 @@ TEST(StripGeometry, StartPositionBecomesAWholeMinuteWithinTheLastFullScreen) {
         long long samples;
         int segments, expected;
     } cases[] = {
-        {45000, 8640, 90},  {45500, 8640, 90},   {47999, 8640, 90},  {48000, 8640, 96},
-        {0, 8640, 0},       {-500, 8640, 0},     {1LL << 40, 8640, 8580}, {8640LL * 500, 8640, 8580},
+        {45000, 8640, 90}, {45500, 8640, 90}, {47999, 8640, 90},       {48000, 8640, 96},
+        {0, 8640, 0},      {-500, 8640, 0},   {1LL << 40, 8640, 8580}, {8640LL * 500, 8640, 8580},
         {45000, 40, 0}, // shorter than one screen
     };
     for (const auto& c : cases)

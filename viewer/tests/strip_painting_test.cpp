@@ -89,7 +89,9 @@ TEST_F(StripPaintingTest, LettersStandAtTheirBeatsInTheColourOfTheirClass) {
     const struct {
         QColor colour;
         int x;
-    } letters[] = {{colours.trace, 100}, {colours.ventricular, 300}, {colours.supra, 500},
+    } letters[] = {{colours.trace, 100},
+                   {colours.ventricular, 300},
+                   {colours.supra, 500},
                    {colours.marks, 700}};
     for (const auto& l : letters) {
         const auto cols = columns_with(image, l.colour, 0, letter_bottom);

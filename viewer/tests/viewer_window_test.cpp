@@ -34,10 +34,13 @@ class ViewerWindowTest : public ::testing::Test {
         app();
         rec::CodeTable table;
         ASSERT_TRUE(beatproc::test::load_build_code_table(table));
-        path_ = (fs::temp_directory_path() / ("viewer-window-" + std::to_string(::getpid()) + ".mem")).string();
+        path_ =
+            (fs::temp_directory_path() / ("viewer-window-" + std::to_string(::getpid()) + ".mem"))
+                .string();
         beatproc::test::FixtureOptions o;
         o.segments = kSegments;
-        ASSERT_TRUE(beatproc::test::write_bytes_file(path_, beatproc::test::fresh_recording(table, o)));
+        ASSERT_TRUE(
+            beatproc::test::write_bytes_file(path_, beatproc::test::fresh_recording(table, o)));
         table_ = table;
     }
     static void TearDownTestSuite() { fs::remove(path_); }
@@ -77,10 +80,11 @@ TEST_F(ViewerWindowTest, KeysAndButtonsMoveByLinesAndScreensWithinTheRecording) 
         {{pd, pu}, 0},
         {{down, down}, 12},
         {{up}, 0},
-        {{button::kThirtySecondLines, down}, 3},      // 30-second lines
-        {{button::kThirtySecondLines, pd}, 15},       // five rows of 3 segments
-        {{button::kBothChannels, pd}, 30},            // every line twice
-        {{button::kThirtySecondLines, down, button::kSixtySecondLines}, 0}, // back to a whole minute
+        {{button::kThirtySecondLines, down}, 3}, // 30-second lines
+        {{button::kThirtySecondLines, pd}, 15},  // five rows of 3 segments
+        {{button::kBothChannels, pd}, 30},       // every line twice
+        {{button::kThirtySecondLines, down, button::kSixtySecondLines},
+         0}, // back to a whole minute
     };
     for (const auto& c : cases) {
         window_->state().shape = {10, LineLength::Sixty, Channels::One};
@@ -109,8 +113,8 @@ TEST_F(ViewerWindowTest, AClickInTheStripsMagnifiesThereAndTheRightButtonDragsTh
     const int label = 72;
     const int x = label + (overview->width() - label) / 2;
     QTest::mouseClick(overview, Qt::LeftButton, {}, QPoint(x, row_h * 2 + row_h / 2));
-    const std::int64_t centre = window_->state().mag_start +
-                                magnified_samples(window_->magnified_width(), 1) / 2;
+    const std::int64_t centre =
+        window_->state().mag_start + magnified_samples(window_->magnified_width(), 1) / 2;
     EXPECT_NEAR(static_cast<double>(centre), 150.0 * 50, 60.0);
 
     QWidget* strip = window_->magnified_area();

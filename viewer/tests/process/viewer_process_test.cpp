@@ -18,6 +18,7 @@
 #include <platform/message_bus.h>
 
 #include <gtest/gtest.h>
+#include <test_support/command_output.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,17 +49,6 @@ std::vector<std::uint32_t> beats_of(const std::string& path) {
     return out;
 }
 
-std::string run_text(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, p))
-            out += buf;
-        ::pclose(p);
-    }
-    return out;
-}
-
 // "Pages: N" of pdfinfo's report; -1 without it.
 int pdf_pages(const std::string& info) {
     const auto at = info.find("Pages:");
@@ -75,7 +65,9 @@ const std::string& analysed_recording() {
     static TempDir prog("viewer-fixture-prog");
     ChildProcess synth({{std::string(HOLTER_PROGRAM_DIR) + "vmemtool", "synth", "-o", made.path(),
                          "--hours", "0.2", "--seed", "3"},
-                        {}, "/dev/null", "/dev/null"});
+                        {},
+                        "/dev/null",
+                        "/dev/null"});
     if (synth.wait_exit() != 0) return path;
     for (const char* f : {"beatproc", "huffman.ko2"})
         fs::copy_file(std::string(HOLTER_PROGRAM_DIR) + f, prog.file(f));
@@ -83,7 +75,8 @@ const std::string& analysed_recording() {
     settings.language = 2;
     cfg::write_settings(prog.with_slash(), settings);
     cfg::write_do_mem(made.path(), {1.6, 5, 32, 150, 480, 20, 60});
-    ChildProcess beatproc({{prog.file("beatproc"), "--data", made.path()}, {}, "/dev/null", "/dev/null"});
+    ChildProcess beatproc(
+        {{prog.file("beatproc"), "--data", made.path()}, {}, "/dev/null", "/dev/null"});
     if (beatproc.wait_exit() != 0) return path;
     path = made.file("virovu.mem");
     return path;
@@ -203,12 +196,12 @@ TEST_F(ViewerProcessTest, StripdeskPrintsThePageToPdfFile) {
     const std::string pdf = home.file("page.pdf");
     ASSERT_EQ(run("stripdesk", "select=1500,button=1007,close", {"0", "--pdf", pdf}), 0) << err();
     ASSERT_TRUE(fs::exists(pdf)) << err();
-    const std::string info = run_text("pdfinfo '" + pdf + "'");
+    const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
     EXPECT_EQ(pdf_pages(info), 1) << info;
-    const std::string text = run_text("pdftotext '" + pdf + "' -");
-    for (const char* expected : {"FULL DISCLOSURE", "ECG VIROVU REPORT", "Patient: ",
-                                 "NORMAL / VES / SVES beats: ", "Speed: 50 mm/s", "Ampl.: 5 mm/mV",
-                                 "HR: ", "msec", "Ch1: ", "Ch2: "})
+    const std::string text = plat::test::command_output("pdftotext '" + pdf + "' -");
+    for (const char* expected : {"FULL DISCLOSURE", "ECG VIROVU REPORT",
+                                 "Patient: ", "NORMAL / VES / SVES beats: ", "Speed: 50 mm/s",
+                                 "Ampl.: 5 mm/mV", "HR: ", "msec", "Ch1: ", "Ch2: "})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
@@ -233,7 +226,8 @@ TEST_F(ViewerProcessTest, ASegmentThatCannotBeReadIsToldOnceAndDrawnFlat) {
     const std::string e = err();
     const auto first = e.find("Error while extracting!");
     EXPECT_NE(first, std::string::npos) << e;
-    EXPECT_EQ(e.find("Error while extracting!", first + 1), std::string::npos) << "told once: " << e;
+    EXPECT_EQ(e.find("Error while extracting!", first + 1), std::string::npos)
+        << "told once: " << e;
 }
 
 TEST_F(ViewerProcessTest, EventdeskWithoutFormsMemSaysWhichFileIsMissing) {
@@ -274,7 +268,7 @@ TEST_F(ViewerProcessTest, EventdeskTurnsTheShownEventIntoAnArtefact) {
     EXPECT_TRUE(fs::exists(prog.file("dore.mem")));
     EXPECT_TRUE(wait_until([&] { return fs::exists(prog.file("beatproc.ran")); }));
     // "%ld / %ld": the shown entry of its category (pdftotext drops the blanks).
-    std::string text = run_text("pdftotext '" + pdf + "' -");
+    std::string text = plat::test::command_output("pdftotext '" + pdf + "' -");
     std::erase(text, ' ');
     EXPECT_NE(text.find("\n1/"), std::string::npos) << text;
 }

@@ -20,8 +20,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace virovu::test {
@@ -72,7 +72,9 @@ class ViewerRoadTest : public ::testing::Test {
         // A 12-minute recording, analysed as after a download.
         ChildProcess synth({{std::string(HOLTER_PROGRAM_DIR) + "vmemtool", "synth", "-o",
                              data.path(), "--hours", "0.2", "--seed", "3"},
-                            {}, "/dev/null", "/dev/null"});
+                            {},
+                            "/dev/null",
+                            "/dev/null"});
         ASSERT_EQ(synth.wait_exit(), 0);
         cfg::write_do_mem(data.path(), {1.6, 5, 32, 150, 480, 20, 60});
         ChildProcess beatproc({{prog.file("beatproc")}, prog.path(), "/dev/null", "/dev/null"});
@@ -101,7 +103,8 @@ TEST_F(ViewerRoadTest, VirovuStartsStripdeskARelabelledBeatIsCountedAfterBeatpro
         const auto word = [&](std::size_t k) { return rec::detail::get_u32(&beats[k]); };
         const std::int64_t s = (word(i) & 0x01FFFFFF) / 4;
         if (s < 6000 || s > 9000) continue;
-        if (((word(i - 4) >> 25) & 3) == 0 && ((word(i) >> 25) & 3) == 0 && ((word(i + 4) >> 25) & 3) == 0)
+        if (((word(i - 4) >> 25) & 3) == 0 && ((word(i) >> 25) & 3) == 0 &&
+            ((word(i + 4) >> 25) & 3) == 0)
             at = s;
     }
     ASSERT_GE(at, 0);
@@ -122,10 +125,10 @@ TEST_F(ViewerRoadTest, VirovuStartsStripdeskARelabelledBeatIsCountedAfterBeatpro
     // ECGFull, once Virovu has taken the position (it writes it for the viewer).
     ASSERT_TRUE(wait_until([&] {
         me->post(handle, plat::kWmCommand, 151, 0);
-        return wait_until_for(std::chrono::seconds(2), [&] {
-            return fs::exists(prog.file("dore.mem"));
-        });
-    })) << "stripdesk did not relabel; Virovu: " << read_file(home.file("virovu.err"));
+        return wait_until_for(std::chrono::seconds(2),
+                              [&] { return fs::exists(prog.file("dore.mem")); });
+    })) << "stripdesk did not relabel; Virovu: "
+        << read_file(home.file("virovu.err"));
 
     auto end = wait_for_message(*me, plat::kMsgCompanionFinished);
     ASSERT_TRUE(end) << "no end message from beatproc";
