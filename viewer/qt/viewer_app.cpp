@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 namespace viewer {
@@ -211,7 +212,13 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     if (path.status != cfg::TokenStatus::Ok)
         return end_early("File not found \"" + start.program_dir + "path.tmp\" !");
     start.data_dir = path.token;
-    const OpenResult opened = rec.open(start.program_dir, start.data_dir);
+    OpenResult opened;
+    try {
+        opened = rec.open(start.program_dir, start.data_dir);
+    } catch (const std::bad_alloc&) {
+        // A beat table or event list larger than memory (a damaged directory).
+        return end_early(texts::kNotEnoughMemory);
+    }
     if (!opened.ok) return end_early(opened.message);
     if (!doef_read) return end_early(texts::kDoefNotFound);
     const auto color_ini = read_text(start.program_dir, "color.ini");
