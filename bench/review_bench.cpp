@@ -26,6 +26,8 @@
 
 #include <QApplication>
 
+#include "process_timing.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,50 +44,18 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::ChildTimes;
+using bench::Clock;
+using bench::median;
+using bench::ms_since;
+using bench::run;
 
-double ms_since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
+// CPU time of this process so far (user + system).
 double cpu_ms() {
     struct rusage ru {};
     getrusage(RUSAGE_SELF, &ru);
     return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
            (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-struct ChildTimes {
-    int status = -1;
-    double wall_ms = 0;
-    double cpu_ms = 0; // user + system
-};
-
-ChildTimes run(const std::vector<std::string>& argv) {
-    ChildTimes t;
-    const auto t0 = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, 2);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    struct rusage ru {};
-    wait4(pid, &t.status, 0, &ru);
-    t.wall_ms = ms_since(t0);
-    t.cpu_ms = (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
-               (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
-    return t;
 }
 
 bool copy_program(const std::string& name, const std::string& to) {
@@ -130,20 +100,15 @@ int main(int argc, char** argv) {
 
     // 1. The whole process.
     constexpr int kStarts = 9;
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < kStarts + 1; ++i) {
-        const ChildTimes t = run({prog + "Virovu", "--grab", dir + "/grab.png"});
-        if (t.status != 0) {
-            std::fprintf(stderr, "review_bench: Virovu --grab failed\n");
-            return 1;
-        }
-        if (i == 0) continue; // the first start warms the file cache
-        wall.push_back(t.wall_ms);
-        cpu.push_back(t.cpu_ms);
+    const bench::StartMedians starts =
+        bench::time_starts({prog + "Virovu", "--grab", dir + "/grab.png"}, kStarts);
+    if (!starts.ok) {
+        std::fprintf(stderr, "review_bench: Virovu --grab failed\n");
+        return 1;
     }
     std::printf("Virovu --grab, 24 h analysed recording, start to exit (%d runs): median %.1f ms "
                 "wall, %.1f ms CPU (target 300 ms to the first paint)\n",
-                kStarts, median(wall), median(cpu));
+                kStarts, starts.wall_ms, starts.cpu_ms);
 
     // 2. and 3. Inside this process.
     QApplication app(argc, argv);

@@ -48,7 +48,8 @@ TEST(ProgramHelp, HelpAndVersionTouchNothing) {
     std::ofstream(data / "do.mem") << "1.6 5 32 150 480 20 60\n";
     const std::string dir = HOLTER_PROGRAM_DIR;
     const std::string data_arg = " --data " + data.string();
-    for (const char* program : {"beatproc", "recpull", "recsim", "Virovu", "vmemtool"}) {
+    for (const char* program :
+         {"beatproc", "recpull", "recsim", "Virovu", "vmemtool", "stripdesk", "eventdesk"}) {
         const std::string path = dir + program;
         const std::string extra = std::string(program) == "beatproc" ? data_arg : "";
         const Output help = run("env -u DISPLAY QT_QPA_PLATFORM=offscreen " + path + " --help" + extra);

@@ -16,7 +16,7 @@ field() { # FILE REGEX AWK-EXPR
     grep -m 1 -E "$2" "$LOG/$1.txt" | awk "$3"
 }
 
-for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull review exchange batch; do run "$name"; done
+for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull review viewer exchange batch; do run "$name"; done
 
 cpu=$(grep -m 1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
 echo
@@ -57,6 +57,12 @@ row "ectopic ECG page decoded and painted (1600 x 400), median" \
     "$(field review '^ectopic page' '{for(i=1;i<=NF;i++) if($i=="median") {print $(i+1) " ms"; exit}}')"
 row "switch between two lower views, median / worst pair" \
     "$(field review '^lower view switch' '{for(i=1;i<=NF;i++) if($i=="median") m=$(i+1); else if($i=="pair") w=$(i+4); print m " ms / " w " ms"}')"
+row "stripdesk start to first page, 24 h recording (--grab)" \
+    "$(field viewer '^stripdesk --grab' '{for(i=1;i<=NF;i++) if($i=="CPU") {print $(i-2) " ms CPU, " $(i-5) " ms wall"; exit}}')"
+row "full-disclosure page (10 rows decoded and painted), median" \
+    "$(field viewer '^one full page' '{for(i=1;i<=NF;i++) if($i=="median") {print $(i+1) " ms wall, " $(i+4) " ms CPU"; exit}}')"
+row "paging through 24 h of full disclosure (144 pages)" \
+    "$(field viewer '^paging through' '{for(i=1;i<=NF;i++) if($i=="wall,") {print $(i-2) " s wall, " $(i+1) " s CPU"; exit}}')"
 row "download of a 20 MB image from recsim over a pseudo-terminal" \
     "$(field recpull 'pseudo-terminal set to' '{for(i=1;i<=NF;i++) if($i ~ /^[0-9.]+$/ && $(i+1)=="s") {print $i " s"; exit}}')"
 row "block request/answer turnaround over the pseudo-terminal" \

@@ -235,9 +235,11 @@ void Shell::replay_captured() {
 void Shell::react_to_viewer_end() {
     ReviewPosition& r = state_.review;
     cfg::DoefRead back = cfg::read_doef(ctx_.program_dir);
-    // Position, edited flag and display mode must all be there; the scales
-    // are taken as far as they were read.
-    if (back.fields_read >= 3) {
+    // Position and edited flag must be there (the event viewer writes only
+    // these two); a display mode that is missing counts as -1, and the scales
+    // are taken as far as they were read. The position is a sample index at
+    // 50 Hz, as handed over.
+    if (back.fields_read >= 2) {
         const cfg::DoefFields& f = back.fields;
         r.display_position_50hz = f.position < 0 ? 0u : static_cast<std::uint32_t>(f.position);
         send_command(f.display_mode == -1 ? cmd::kHrFullDisclosure : f.display_mode);

@@ -106,12 +106,21 @@ TEST_F(ShellTest, ViewerEndTakesBackPositionModeAndEditedFlag) {
     EXPECT_EQ(sent[0].wparam, 110u);
     EXPECT_EQ((std::vector<std::string>{"rebuild", "cursor 777", "strip"}), hooks.calls);
 
-    // The event viewer writes two fields: no display mode, nothing is taken.
-    cfg::write_doef_viewer_end(prog.with_slash(), {5, 0, -1, 0, 0}, 2);
+    // The event viewer writes two fields: its position is taken, and the
+    // missing display mode counts as -1 (the full-disclosure view).
+    cfg::write_doef_viewer_end(prog.with_slash(), {5000, 0, -1, 0, 0}, 2);
     sent.clear();
     companion_finished();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].wparam, 117u);
+    EXPECT_EQ(shell.state().review.display_position_50hz, 5000u);
+    EXPECT_EQ(shell.state().review.strip_scale_a, 4); // not written: kept
+    sent.clear();
+
+    write_file(prog.file("doef.mem"), "9\n"); // the position alone is not taken
+    companion_finished();
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(shell.state().review.display_position_50hz, 777u);
+    EXPECT_EQ(shell.state().review.display_position_50hz, 5000u);
 
     write_file(prog.file("doef.mem"), "9\n0\n-1\n"); // no scales
     companion_finished();

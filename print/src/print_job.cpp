@@ -1,0 +1,94 @@
+#include "print/print_job.h"
+
+#include "print/printer_list.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace print {
+
+PrintJob::PrintJob(QWidget* parent) : parent_(parent) {}
+
+PrintJob::~PrintJob() {
+    if (painter_) end();
+    delete box_;
+}
+
+JobStart PrintJob::begin(int index, const QString& document_name, const QString& status_title) {
+    printer_name_ = printer_at(printer_names(), index);
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setFullPage(true);
+    printer_->setDocName(document_name);
+    if (is_pdf_printer(printer_name_)) {
+        if (pdf_file_.empty() && !QGuiApplication::platformName().compare("offscreen")) {
+            // Nobody could answer a file dialog: the file must be named beforehand.
+            std::fprintf(stderr, "print: no PDF file named (--pdf FILE); nothing printed\n");
+            return JobStart::Cancelled;
+        }
+        if (pdf_file_.empty()) {
+            const QString file = QFileDialog::getSaveFileName(
+                parent_, QObject::tr("PDF file"), document_name + ".pdf", "PDF (*.pdf)");
+            if (file.isEmpty()) return JobStart::Cancelled;
+            pdf_file_ = file.toStdString();
+        }
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString::fromStdString(pdf_file_));
+    } else {
+        printer_->setPrinterName(QString::fromStdString(printer_name_));
+    }
+    if (!printer_->isValid()) return JobStart::PrinterFailed;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        return JobStart::PrinterFailed;
+    }
+    frame_.emplace(PageFrame::for_printer(*printer_));
+
+    box_ = new QDialog(parent_);
+    box_->setWindowTitle(status_title);
+    auto* layout = new QVBoxLayout(box_);
+    box_text_ = new QLabel(box_);
+    auto* cancel = new QPushButton(QObject::tr("Cancel"), box_);
+    layout->addWidget(box_text_);
+    layout->addWidget(cancel);
+    QObject::connect(cancel, &QPushButton::clicked, box_, [this] { cancelled_ = true; });
+    box_->setModal(false);
+    box_->show();
+    return JobStart::Started;
+}
+
+QPainter& PrintJob::painter() {
+    return *painter_;
+}
+
+void PrintJob::status(const QString& text) {
+    if (box_text_) box_text_->setText(text);
+    QApplication::processEvents();
+}
+
+bool PrintJob::new_page() {
+    QApplication::processEvents();
+    return !cancelled_ && printer_->newPage();
+}
+
+bool PrintJob::end() {
+    if (!painter_) return false;
+    QApplication::processEvents();
+    if (cancelled_) printer_->abort();
+    painter_->end();
+    painter_.reset();
+    if (box_) box_->hide();
+    return !cancelled_;
+}
+
+} // namespace print
