@@ -5,6 +5,7 @@
 #include "window_hooks.h"
 
 #include "shell/caption.h"
+#include "shell/command_ids.h"
 #include "shell/language_resource.h"
 #include "shell/platform_bridge.h"
 #include "shell/shell_texts.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -42,6 +44,12 @@ namespace {
 bool is_headless() {
     const QString name = QGuiApplication::platformName();
     return name == "offscreen" || name == "minimal";
+}
+
+// The hardware setup asked for at start waits for a person: never without a
+// display, nor in the test runs on a display where every wait ends by itself.
+bool setup_dialog_may_open() {
+    return !is_headless() && plat::test_auto_answer_ms() == 0;
 }
 
 // The splash program lies outside the system: started when present, and
@@ -180,6 +188,7 @@ int run_virovu(int argc, char** argv) {
     MainWindow window(shell, language);
     window.attach_model(&model);
     window_hooks.attach(&window);
+    window_hooks.attach(&shell.context());
     model::ModelHookCallbacks callbacks = model::shell_callbacks(
         shell, model,
         {[&window](bool) { window.recording_changed(); },
@@ -217,6 +226,11 @@ int run_virovu(int argc, char** argv) {
     // The analysed recording of the data directory is shown (one without
     // its AF block gets it from the engine, which is found by now).
     hooks.open_current_recording();
+    if (shell.context().ports.setup_needed && setup_dialog_may_open()) {
+        QTimer::singleShot(0, &window, [&window] {
+            window.deliver(WindowMessage{0, msg::kCommand, cmd::kHardwareSetup, 0});
+        });
+    }
 
     // 16. Ready: a waiting second start goes on now.
     instance->ready();

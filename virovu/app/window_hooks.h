@@ -6,10 +6,13 @@
 namespace virovu {
 
 class MainWindow;
+struct ShellContext;
 
 class WindowHooks : public ShellHooks {
   public:
     void attach(MainWindow* window) { window_ = window; }
+    // The program's places and ports, for the recorder dialogs.
+    void attach(const ShellContext* context) { context_ = context; }
 
     // Loads and reloads reach the window through the model's callbacks
     // (MainWindow::recording_changed), not through these hooks.
@@ -19,9 +22,13 @@ class WindowHooks : public ShellHooks {
     void fill_review_position(ReviewPosition& review) override;
     void print_enabled_changed(bool enabled) override;
     void set_wait_cursor(bool on) override;
+    std::optional<HardwareChoice> hardware_setup_dialog(const HardwareChoice& current) override;
+    bool recorder_download_dialog(int recorder_kind) override;
+    std::optional<int> irda_box_test(int com_index) override;
 
   private:
     MainWindow* window_ = nullptr;
+    const ShellContext* context_ = nullptr;
 };
 
 } // namespace virovu

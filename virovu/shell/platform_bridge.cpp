@@ -1,5 +1,7 @@
 #include "platform_bridge.h"
 
+#include <cstdlib>
+
 #include <platform/beep_sleep.h>
 #include <platform/files.h>
 #include <platform/message_box.h>
@@ -52,7 +54,6 @@ BoxAnswer from_plat(int answer) {
 
 // The first parallel port's registers: what the older recorder kinds drive.
 constexpr std::uint16_t kLpt1Base = 0x378;
-constexpr std::uint16_t kLptRegisterCount = 3;
 
 } // namespace
 
@@ -78,8 +79,14 @@ void PlatformBridge::beep() {
     plat::beep();
 }
 
+// The older recorders need a parallel port this process may drive: through
+// ppdev or opt-in direct I/O, or the simulated recorder (HOLTER_LPT_SIM).
 bool PlatformBridge::direct_port_io_available() {
-    return plat::open_direct_port_io(kLpt1Base, kLptRegisterCount) != nullptr;
+    if (const char* sim = std::getenv("HOLTER_LPT_SIM"); sim && *sim) return true;
+    constexpr std::uint16_t kLptBases[3] = {kLpt1Base, 0x278, 0x3BC};
+    for (int i = 0; i < 3; ++i)
+        if (plat::open_parallel_port_io(i, kLptBases[i])) return true;
+    return false;
 }
 
 std::optional<std::uint64_t> PlatformBridge::free_bytes(const std::string& dir) {
