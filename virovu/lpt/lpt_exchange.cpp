@@ -6,8 +6,12 @@ LptExchange::LptExchange(plat::PortIo& io, std::uint16_t base, LptMode mode,
                          std::chrono::milliseconds wait_limit)
     : io_(io), base_(base), mode_(mode), wait_limit_(wait_limit) {}
 
+// The control register is written only when it changes: a run of received
+// bytes leaves bits 3 and 5 set and costs no write for them.
 void LptExchange::control(std::uint8_t value) {
+    if (control_written_ && value == control_) return;
     control_ = value;
+    control_written_ = true;
     io_.out8(base_ + kControlOffset, value);
 }
 
@@ -48,6 +52,8 @@ bool LptExchange::send_byte(std::uint8_t b) {
 std::optional<std::uint8_t> LptExchange::receive_byte() {
     control(control_ | kControlReceive);
     if (!wait_handshake(true, 6)) return std::nullopt;
+    // The nibble is read again after the handshake line was seen: the data
+    // lines of a slow box may settle a little after it.
     const std::uint8_t low = status_nibble(status());
     control(control_ | kControlStrobe);
     if (!wait_handshake(false, 7)) return std::nullopt;

@@ -44,6 +44,7 @@ class LptExchange {
     LptMode mode_;
     std::chrono::milliseconds wait_limit_;
     std::uint8_t control_ = 0;
+    bool control_written_ = false;
     int last_error_ = 0;
     std::uint64_t handshakes_ = 0;
 };
