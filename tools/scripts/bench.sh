@@ -58,8 +58,8 @@ row "download of a 20 MB image from recsim over a pseudo-terminal" \
 row "block request/answer turnaround over the pseudo-terminal" \
     "$(field recpull 'turnaround' '{print $7 " blocks/s"}')"
 row "parallel-port download, 24 h size, simulated port, nibble mode" \
-    "$(field lpt_download '^nibble' '{print $6 " MB/s, " $8 " handshakes/byte"}')"
+    "$(field lpt_download '^nibble' '{print $8 " MB/s, " $10 " handshakes/byte"}')"
 row "parallel-port download, 24 h size, simulated port, bidirectional" \
-    "$(field lpt_download '^bidirectional' '{print $6 " MB/s, " $8 " handshakes/byte"}')"
+    "$(field lpt_download '^bidirectional' '{print $8 " MB/s, " $10 " handshakes/byte"}')"
 echo
 echo "(raw outputs in $LOG)"
