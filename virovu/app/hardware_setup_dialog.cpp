@@ -66,6 +66,7 @@ HardwareSetupDialog::HardwareSetupDialog(const HardwareChoice& current, const st
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName(control_name(0));
     cancel->setEnabled(setup_cancel_allowed(current));
+    cancel_ = cancel;
 
     auto* ports = new QHBoxLayout;
     ports->addWidget(lpt_group_);
@@ -108,6 +109,10 @@ void HardwareSetupDialog::kind_chosen(int kind) {
     com_group_->setEnabled(e.com_group);
     auto_speed_->setEnabled(e.auto_speed);
     update_ok();
+}
+
+void HardwareSetupDialog::reject() {
+    if (cancel_->isEnabled()) QDialog::reject();
 }
 
 void HardwareSetupDialog::update_ok() {

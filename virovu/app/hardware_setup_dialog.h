@@ -22,6 +22,9 @@ class HardwareSetupDialog : public QDialog {
                         QWidget* parent = nullptr);
 
     HardwareChoice choice() const;
+    // Escape and the title bar's close act as Cancel: not at all while
+    // Cancel is disabled (the operator must choose).
+    void reject() override;
 
   private:
     void kind_chosen(int kind);
@@ -35,6 +38,7 @@ class HardwareSetupDialog : public QDialog {
     QGroupBox* lpt_group_ = nullptr;
     QGroupBox* com_group_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 } // namespace virovu

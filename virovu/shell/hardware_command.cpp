@@ -11,6 +11,7 @@ void Shell::hardware_setup() {
                                  ctx_.ports.lpt_index, ctx_.ports.no_auto_speed};
     std::optional<HardwareChoice> chosen = ports_.hooks.hardware_setup_dialog(current);
     if (!chosen || !setup_complete(*chosen)) return;
+    chosen = stored_choice(*chosen);
     ctx_.settings.recorder_kind = chosen->recorder_kind;
     ctx_.ports = RecorderPorts{chosen->com_index, chosen->lpt_index, chosen->no_auto_speed, false};
     cfg::write_settings(ctx_.program_dir, ctx_.settings);

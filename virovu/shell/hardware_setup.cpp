@@ -32,9 +32,18 @@ bool setup_cancel_allowed(const HardwareChoice& at_opening) {
 }
 
 bool setup_complete(const HardwareChoice& c) {
-    return c.recorder_kind >= 0 && c.recorder_kind <= 2 && c.com_index >= 0 &&
-           c.com_index < kComPorts && c.lpt_index >= 0 && c.lpt_index < kLptPorts &&
+    if (c.recorder_kind < 0 || c.recorder_kind > 2) return false;
+    const SetupEnables e = setup_enables(c);
+    const bool com_ok = c.com_index >= 0 && c.com_index < kComPorts;
+    const bool lpt_ok = c.lpt_index >= 0 && c.lpt_index < kLptPorts;
+    return (com_ok || !e.com_group) && (lpt_ok || !e.lpt_group) &&
            (c.no_auto_speed == 0 || c.no_auto_speed == 1);
+}
+
+HardwareChoice stored_choice(HardwareChoice c) {
+    if (c.com_index < 0 || c.com_index >= kComPorts) c.com_index = 0;
+    if (c.lpt_index < 0 || c.lpt_index >= kLptPorts) c.lpt_index = 0;
+    return c;
 }
 
 std::vector<PortEntry> com_port_entries(const std::string& program_dir) {

@@ -28,8 +28,11 @@ SetupEnables setup_enables(const HardwareChoice& choice);
 // first start the operator must choose.
 bool setup_cancel_allowed(const HardwareChoice& at_opening);
 
-// OK needs both ports, since both port files must name one.
+// OK needs the ports the kind uses (its enabled groups).
 bool setup_complete(const HardwareChoice& choice);
+// What is stored: a port the kind does not use and that was never chosen
+// becomes the first one (COM1, LPT1), since both port files must name one.
+HardwareChoice stored_choice(HardwareChoice choice);
 
 // One radio button of a port group: "COM2" and the device that stands for
 // it on this machine.

@@ -24,9 +24,25 @@ TEST(HardwareSetup, GroupsFollowTheKind) {
     }
     EXPECT_FALSE(setup_cancel_allowed(HardwareChoice{2, -1, -1, 1})) << "first start: must choose";
     EXPECT_TRUE(setup_cancel_allowed(HardwareChoice{2, 0, -1, 1}));
-    EXPECT_FALSE(setup_complete(HardwareChoice{1, 0, -1, 0})) << "no LPT port";
-    EXPECT_FALSE(setup_complete(HardwareChoice{1, 4, 0, 0})) << "no COM5";
-    EXPECT_TRUE(setup_complete(HardwareChoice{0, 3, 2, 1}));
+    struct Complete {
+        HardwareChoice choice;
+        bool complete;
+        int stored_com, stored_lpt;
+    };
+    const Complete complete_cases[] = {
+        {{1, 0, -1, 0}, false, 0, 0}, // IrDA + LPT without its LPT port
+        {{1, 4, 0, 0}, false, 0, 0},  // no COM5
+        {{0, -1, 2, 1}, true, 0, 2},  // LCD recorder: LPT only, COM1 stored
+        {{2, 3, -1, 0}, true, 3, 0},  // fast IrDA: COM only, LPT1 stored
+        {{0, 3, 2, 1}, true, 3, 2},
+        {{3, 0, 0, 0}, false, 0, 0},  // no such kind
+    };
+    for (const Complete& c : complete_cases) {
+        EXPECT_EQ(setup_complete(c.choice), c.complete) << c.choice.recorder_kind;
+        if (!c.complete) continue;
+        EXPECT_EQ(stored_choice(c.choice).com_index, c.stored_com);
+        EXPECT_EQ(stored_choice(c.choice).lpt_index, c.stored_lpt);
+    }
 }
 
 TEST(HardwareSetup, PortListsComeFromThisMachine) {
@@ -68,6 +84,13 @@ TEST_F(ShellTest, HardwareSetupStoresKindAndWritesBothPortFiles) {
     ASSERT_EQ(platform.opens.size(), 1u);
     EXPECT_NE(platform.opens[0].parameters.find(" 130 "), std::string::npos)
         << platform.opens[0].parameters;
+}
+
+TEST_F(ShellTest, FirstSetupOfTheFastRecorderNamesLpt1) {
+    hooks.hardware = HardwareChoice{2, 0, -1, 0};
+    command(cmd::kHardwareSetup);
+    EXPECT_EQ(read_file(work.file("sioport.dat")), "COM10");
+    EXPECT_EQ(read_file(work.file("lptport.dat")), "LPT1");
 }
 
 TEST_F(ShellTest, CancelledHardwareSetupWritesNothing) {

@@ -72,8 +72,12 @@ void RecorderDialogsTest::setupDialogListsThisMachinesPorts() {
     QCOMPARE(control<QRadioButton>(dialog, 300)->text(), QString::fromStdString("COM1  " + dev.file("ttyS0")));
     QVERIFY(control<QRadioButton>(dialog, 202)->isChecked());
     QVERIFY(!control<QPushButton>(dialog, 0)->isEnabled()); // no COM yet: the operator must choose
-    QVERIFY(!control<QPushButton>(dialog, 1)->isEnabled());  // nor can OK go without ports
+    QVERIFY(!control<QPushButton>(dialog, 1)->isEnabled());  // nor can OK go without a COM port
     QVERIFY(!control<QCheckBox>(dialog, 203)->isChecked());  // flag 1: Auto speed off
+    dialog.reject(); // Escape or the title bar: no way round the choice
+    QVERIFY(dialog.isVisible());
+    control<QRadioButton>(dialog, 300)->click();
+    QVERIFY(control<QPushButton>(dialog, 1)->isEnabled()); // the fast recorder needs no LPT port
 }
 
 void RecorderDialogsTest::setupDialogFollowsTheKind() {
