@@ -117,7 +117,12 @@ constexpr const char* kUsage =
     "lines). Environment: HOLTER_COMn names the device of COM port n (default\n"
     "/dev/ttyS<n-1>); HOLTER_CONFIG_DIR the folder of the settings store (default\n"
     "$XDG_CONFIG_HOME/holter-workstation); HOLTER_BUS_DIR the folder of the\n"
-    "programs' message endpoints (default $XDG_RUNTIME_DIR/holter-bus).\n";
+    "programs' message endpoints (default $XDG_RUNTIME_DIR/holter-bus);\n"
+    "HOLTER_LPTn the device of parallel port n (default /dev/parport<n-1>);\n"
+    "HOLTER_LPT_SIM=FILE reads the older recorders from a simulated recorder holding\n"
+    "the recording FILE, HOLTER_LPT_SIM_FAULTS its faults (see the README).\n"
+    "Files in the directory Virovu starts in: sioport.dat and lptport.dat (the\n"
+    "recorder ports of the hardware setup).\n";
 
 // The code table the ECG views decode with; a missing or short table is
 // reported and the program goes on without it (the trends need no table).
