@@ -71,15 +71,16 @@ Figures one_run(const std::vector<std::uint8_t>& image, lptsim::SimPortKind port
     lptsim::OlderRecorderSim sim(opt, io, kBase);
     CountingPortIo counting(io);
     virovu::lpt::LptExchange link(counting, kBase, mode);
-    virovu::lpt::LptDownload d(link, {(dir / "Virovu.Tmp").string(), (dir / "Virovu.Mem").string(), {}},
-                               {});
+    virovu::lpt::LptDownload d(
+        link, {(dir / "Virovu.Tmp").string(), (dir / "Virovu.Mem").string(), {}}, {});
     const auto t0 = Clock::now();
     const std::clock_t c0 = std::clock();
     const auto result = d.run();
     const double cpu = double(std::clock() - c0) / CLOCKS_PER_SEC;
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     if (result != virovu::lpt::DownloadResult::Ok) std::fprintf(stderr, "download failed\n");
-    return {wall, cpu, double(d.stats().bytes), double(link.handshakes()), double(counting.accesses)};
+    return {wall, cpu, double(d.stats().bytes), double(link.handshakes()),
+            double(counting.accesses)};
 }
 
 double median(std::vector<double> v) {
@@ -93,17 +94,18 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> image = load_image(argc, argv);
     const auto dir = std::filesystem::temp_directory_path() / "lpt_download_bench";
     std::filesystem::create_directories(dir);
-    std::printf("parallel-port download of %zu bytes (%zu blocks), simulated port, 5 runs, medians\n",
-                image.size(), (image.size() + 32767) / 32768);
+    std::printf(
+        "parallel-port download of %zu bytes (%zu blocks), simulated port, 5 runs, medians\n",
+        image.size(), (image.size() + 32767) / 32768);
     struct Mode {
         const char* name;
         lptsim::SimPortKind port;
         virovu::lpt::LptMode mode;
     };
-    const Mode modes[] = {{"nibble", lptsim::SimPortKind::Nibble, virovu::lpt::LptMode::Nibble},
-                          {"bidirectional", lptsim::SimPortKind::Bidirectional,
-                           virovu::lpt::LptMode::Bidirectional},
-                          {"LCD", lptsim::SimPortKind::Lcd, virovu::lpt::LptMode::Lcd}};
+    const Mode modes[] = {
+        {"nibble", lptsim::SimPortKind::Nibble, virovu::lpt::LptMode::Nibble},
+        {"bidirectional", lptsim::SimPortKind::Bidirectional, virovu::lpt::LptMode::Bidirectional},
+        {"LCD", lptsim::SimPortKind::Lcd, virovu::lpt::LptMode::Lcd}};
     for (const Mode& m : modes) {
         std::vector<double> wall, cpu;
         Figures f{};

@@ -96,7 +96,8 @@ std::vector<std::string> parallel_port_devices() {
             const std::string name = e->d_name;
             if (name.rfind("parport", 0) != 0 || name.size() == 7) continue;
             const std::string digits = name.substr(7);
-            if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            if (!std::all_of(digits.begin(), digits.end(),
+                             [](char c) { return c >= '0' && c <= '9'; }))
                 continue;
             found.emplace_back(std::atoi(digits.c_str()), dir + "/" + name);
         }

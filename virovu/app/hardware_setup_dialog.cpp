@@ -38,8 +38,8 @@ QGroupBox* port_group(const char* title, const std::vector<PortEntry>& entries, 
 
 } // namespace
 
-HardwareSetupDialog::HardwareSetupDialog(const HardwareChoice& current, const std::string& program_dir,
-                                         QWidget* parent)
+HardwareSetupDialog::HardwareSetupDialog(const HardwareChoice& current,
+                                         const std::string& program_dir, QWidget* parent)
     : QDialog(parent), choice_(current) {
     setObjectName("HWSETUP_DLG");
     setWindowTitle("Hardware setup");
@@ -80,7 +80,8 @@ HardwareSetupDialog::HardwareSetupDialog(const HardwareChoice& current, const st
     layout->addLayout(ports);
     layout->addLayout(buttons);
 
-    if (current.recorder_kind >= 0 && current.recorder_kind <= 2) kinds_[current.recorder_kind]->setChecked(true);
+    if (current.recorder_kind >= 0 && current.recorder_kind <= 2)
+        kinds_[current.recorder_kind]->setChecked(true);
     if (current.lpt_index >= 0 && current.lpt_index < 3) lpts_[current.lpt_index]->setChecked(true);
     if (current.com_index >= 0 && current.com_index < 4) coms_[current.com_index]->setChecked(true);
     const SetupEnables e = setup_enables(current);

@@ -32,10 +32,11 @@ LptDownloadDialog::LptDownloadDialog(LptDownloadRequest request, QWidget* parent
     bar_->setMinimumWidth(360);
     cancel_ = new QPushButton("Cancel", this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(request_.recorder_kind == 0
-                                     ? "Reading the LCD recorder over the parallel port."
-                                     : "Reading the recorder through the infrared box on the parallel port.",
-                                 this));
+    layout->addWidget(
+        new QLabel(request_.recorder_kind == 0
+                       ? "Reading the LCD recorder over the parallel port."
+                       : "Reading the recorder through the infrared box on the parallel port.",
+                   this));
     layout->addWidget(status_);
     layout->addWidget(bar_);
     layout->addWidget(cancel_, 0, Qt::AlignRight);
@@ -106,9 +107,11 @@ void LptDownloadDialog::finished() {
     worker_.join();
     lpt::ResultMessage m = lpt::result_message(result_, stats_);
     if (!port_error_.empty())
-        m = {"Cannot open the parallel port: " + port_error_ + ".\nPlease check the HARDWARE SETUP!",
+        m = {"Cannot open the parallel port: " + port_error_ +
+                 ".\nPlease check the HARDWARE SETUP!",
              "Error"};
-    if (!m.text.empty()) plat::message_box(m.text, m.caption, plat::MbButtons::Ok, plat::MbIcon::Stop);
+    if (!m.text.empty())
+        plat::message_box(m.text, m.caption, plat::MbButtons::Ok, plat::MbIcon::Stop);
     if (result_ == lpt::DownloadResult::Ok)
         accept();
     else

@@ -43,9 +43,8 @@ int irda_box_test_on_com(int com_index) {
     plat::SerialPort port;
     if (com_index < 0 || !port.open_com(com_index + 1)) return kBoxPortBusy;
     SerialModemLines lines(port);
-    const int result = irda_box_test(&lines, [](int ms) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    });
+    const int result = irda_box_test(
+        &lines, [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
     port.close(); // closing restores the lines the driver keeps
     return result;
 }

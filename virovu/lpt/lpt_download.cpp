@@ -95,7 +95,9 @@ bool LptDownload::read_block_bytes(int& number, int& total) {
 bool LptDownload::read_block_words(int& number, int& total) {
     if (!link_.command(kCmdNextBlockWord)) return false;
     std::uint8_t sum = 0;
-    auto add = [&sum](std::uint16_t w) { sum = static_cast<std::uint8_t>(sum + (w & 0xFF) + (w >> 8)); };
+    auto add = [&sum](std::uint16_t w) {
+        sum = static_cast<std::uint8_t>(sum + (w & 0xFF) + (w >> 8));
+    };
     std::uint16_t head[2];
     for (std::uint16_t& w : head) {
         auto v = link_.receive_word();
@@ -130,8 +132,8 @@ DownloadResult LptDownload::receive_blocks(std::FILE* out) {
         int total = 0;
         // A block must be the next one of a known total: a repeated or
         // skipped block would put the recording's bytes in the wrong place.
-        const bool good = read_block(number, total) && total > 0 &&
-                          number == stats_.blocks + 1 && number <= total &&
+        const bool good = read_block(number, total) && total > 0 && number == stats_.blocks + 1 &&
+                          number <= total &&
                           (stats_.block_total == 0 || total == stats_.block_total);
         if (!good) {
             stats_.last_error = link_.last_error();
@@ -166,7 +168,8 @@ DownloadResult LptDownload::finish() {
 }
 
 DownloadResult LptDownload::run() {
-    if (!probe()) return link_.port_lost() ? DownloadResult::PortLost : DownloadResult::BoxNotAnswering;
+    if (!probe())
+        return link_.port_lost() ? DownloadResult::PortLost : DownloadResult::BoxNotAnswering;
     if (!start()) {
         stats_.last_error = link_.last_error();
         return link_.port_lost() ? DownloadResult::PortLost : DownloadResult::StartFailed;

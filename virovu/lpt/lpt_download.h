@@ -62,7 +62,7 @@ class LptDownload {
     const DownloadStats& stats() const { return stats_; }
 
     static constexpr int kProbeAttempts = 5;
-    static constexpr int kStartAttempts = 6;       // "more than 5 failed exchanges"
+    static constexpr int kStartAttempts = 6; // "more than 5 failed exchanges"
     static constexpr int kMaxConsecutiveFailures = 5;
 
   private:

@@ -49,7 +49,8 @@ HardwareChoice stored_choice(HardwareChoice c) {
 std::vector<PortEntry> com_port_entries(const std::string& program_dir) {
     std::vector<PortEntry> list;
     for (int i = 0; i < kComPorts; ++i) {
-        PortEntry e{"COM" + std::to_string(i + 1), plat::serial_device_path(i + 1, program_dir), false};
+        PortEntry e{"COM" + std::to_string(i + 1), plat::serial_device_path(i + 1, program_dir),
+                    false};
         e.present = exists(e.device);
         list.push_back(std::move(e));
     }

@@ -34,8 +34,7 @@ TEST(HardwareSetup, GroupsFollowTheKind) {
         {{1, 4, 0, 0}, false, 0, 0},  // no COM5
         {{0, -1, 2, 1}, true, 0, 2},  // LCD recorder: LPT only, COM1 stored
         {{2, 3, -1, 0}, true, 3, 0},  // fast IrDA: COM only, LPT1 stored
-        {{0, 3, 2, 1}, true, 3, 2},
-        {{3, 0, 0, 0}, false, 0, 0},  // no such kind
+        {{0, 3, 2, 1}, true, 3, 2},   {{3, 0, 0, 0}, false, 0, 0}, // no such kind
     };
     for (const Complete& c : complete_cases) {
         EXPECT_EQ(setup_complete(c.choice), c.complete) << c.choice.recorder_kind;
@@ -50,8 +49,8 @@ TEST(HardwareSetup, PortListsComeFromThisMachine) {
     TempDir dev("hw-dev");
     write_file(dev.file("parport1"), "");
     write_file(dev.file("ttyUSB0"), "");
-    write_file(prog.file("serial_ports.ini"), "COM2=" + dev.file("ttyUSB0") + "\nCOM3=" +
-                                                  dev.file("ttyUSB9") + "\n");
+    write_file(prog.file("serial_ports.ini"),
+               "COM2=" + dev.file("ttyUSB0") + "\nCOM3=" + dev.file("ttyUSB9") + "\n");
     ::setenv("HOLTER_PARPORT_DIR", dev.path().c_str(), 1);
     const std::vector<PortEntry> lpt = lpt_port_entries();
     const std::vector<PortEntry> com = com_port_entries(prog.with_slash());

@@ -40,19 +40,32 @@ std::string parse_fault_spec(const std::string& spec, LptSimOptions& o) {
         const std::string value = eq == std::string::npos ? "1" : item.substr(eq + 1);
         const long n = std::atol(value.c_str());
         if (key == "port") {
-            if (value == "nibble") o.port = SimPortKind::Nibble;
-            else if (value == "bidirectional") o.port = SimPortKind::Bidirectional;
-            else if (value == "lcd") o.port = SimPortKind::Lcd;
-            else return "unknown port kind: " + value;
-        } else if (key == "silent") o.silent = n != 0;
-        else if (key == "vanish_in_block") o.vanish_in_block = n;
-        else if (key == "stop_in_block") o.stop_in_block = n;
-        else if (key == "corrupt_block") o.corrupt_block = n;
-        else if (key == "corrupt_times") o.corrupt_times = static_cast<int>(n);
-        else if (key == "slip_block") o.slip_block = n;
-        else if (key == "slip_times") o.slip_times = static_cast<int>(n);
-        else if (key == "invalid_first_block") o.invalid_first_block = n != 0;
-        else return "unknown fault: " + key;
+            if (value == "nibble")
+                o.port = SimPortKind::Nibble;
+            else if (value == "bidirectional")
+                o.port = SimPortKind::Bidirectional;
+            else if (value == "lcd")
+                o.port = SimPortKind::Lcd;
+            else
+                return "unknown port kind: " + value;
+        } else if (key == "silent")
+            o.silent = n != 0;
+        else if (key == "vanish_in_block")
+            o.vanish_in_block = n;
+        else if (key == "stop_in_block")
+            o.stop_in_block = n;
+        else if (key == "corrupt_block")
+            o.corrupt_block = n;
+        else if (key == "corrupt_times")
+            o.corrupt_times = static_cast<int>(n);
+        else if (key == "slip_block")
+            o.slip_block = n;
+        else if (key == "slip_times")
+            o.slip_times = static_cast<int>(n);
+        else if (key == "invalid_first_block")
+            o.invalid_first_block = n != 0;
+        else
+            return "unknown fault: " + key;
     }
     return {};
 }
@@ -60,7 +73,8 @@ std::string parse_fault_spec(const std::string& spec, LptSimOptions& o) {
 OlderRecorderSim::OlderRecorderSim(LptSimOptions options, plat::SimulatedPortIo& io,
                                    std::uint16_t base)
     : opt_(std::move(options)), io_(io), base_(base) {
-    block_total_ = std::max<int>(1, static_cast<int>((opt_.image.size() + kBlockBytes - 1) / kBlockBytes));
+    block_total_ =
+        std::max<int>(1, static_cast<int>((opt_.image.size() + kBlockBytes - 1) / kBlockBytes));
     opt_.image.resize(static_cast<std::size_t>(block_total_) * kBlockBytes, 0xFF);
     if (opt_.invalid_first_block) opt_.image[0] = 33;
     sends_of_block_.assign(static_cast<std::size_t>(block_total_), 0);

@@ -16,10 +16,14 @@ class FakeLines : public ModemLines {
     }
     std::optional<bool> ring() override {
         switch (ri_) {
-        case Ri::FollowsRts: return rts_;
-        case Ri::StuckLow: return false;
-        case Ri::StuckHigh: return true;
-        case Ri::Unreadable: return std::nullopt;
+        case Ri::FollowsRts:
+            return rts_;
+        case Ri::StuckLow:
+            return false;
+        case Ri::StuckHigh:
+            return true;
+        case Ri::Unreadable:
+            return std::nullopt;
         }
         return std::nullopt;
     }

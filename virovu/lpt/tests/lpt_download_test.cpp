@@ -93,7 +93,8 @@ TEST_F(LptDownloadTest, FaultsEndWithTheRecordingShownBeforeUntouched) {
          DownloadResult::TooManyFailures, 6},
         {"slip_block=2,slip_times=1", LptMode::Nibble, DownloadResult::Ok, 1},
         {"slip_block=2,slip_times=9", LptMode::Nibble, DownloadResult::TooManyFailures, 6},
-        {"port=bidirectional,slip_block=1,slip_times=2", LptMode::Bidirectional, DownloadResult::Ok, 2},
+        {"port=bidirectional,slip_block=1,slip_times=2", LptMode::Bidirectional, DownloadResult::Ok,
+         2},
         {"stop_in_block=1", LptMode::Nibble, DownloadResult::TooManyFailures, 6},
         {"vanish_in_block=1", LptMode::Nibble, DownloadResult::PortLost, 0},
         {"silent=1", LptMode::Nibble, DownloadResult::BoxNotAnswering, 0},
@@ -109,7 +110,8 @@ TEST_F(LptDownloadTest, FaultsEndWithTheRecordingShownBeforeUntouched) {
         Outcome run = download(opt, c.mode);
         EXPECT_EQ(run.result, c.result) << c.faults;
         EXPECT_EQ(run.stats.bad_blocks, c.bad_blocks) << c.faults;
-        EXPECT_EQ(run.beeps, std::min(c.bad_blocks, LptDownload::kMaxConsecutiveFailures)) << c.faults;
+        EXPECT_EQ(run.beeps, std::min(c.bad_blocks, LptDownload::kMaxConsecutiveFailures))
+            << c.faults;
         EXPECT_FALSE(test::file_exists(dir.file("Virovu.Tmp"))) << c.faults;
         if (c.result == DownloadResult::Ok) {
             EXPECT_EQ(test::read_file(dir.file("Virovu.Mem")).size(), 3u * 32768) << c.faults;
@@ -129,7 +131,7 @@ TEST(LptDownload, FirstBlockTest) {
         std::uint8_t value;
         bool plausible;
     };
-    const Case cases[] = {{0, 32, true},  {0, 33, false},  {1, 33, false}, {321, 33, false},
+    const Case cases[] = {{0, 32, true},    {0, 33, false}, {1, 33, false}, {321, 33, false},
                           {337, 200, true}, {2, 200, true}, {17, 40, false}};
     for (const Case& c : cases) {
         std::vector<std::uint8_t> b = block;

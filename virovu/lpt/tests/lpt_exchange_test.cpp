@@ -44,9 +44,12 @@ TEST(LptExchange, ProbeAnsweredInEveryMode) {
 
 TEST(LptExchange, BytesGoOutLowNibbleFirstOnDataBits4To7) {
     plat::SimulatedPortIo io;
-    io.attach(kBase + 1, [&](std::uint16_t) -> std::uint8_t {
-        return (io.in8(kBase + 2) & kControlStrobe) ? 0x80 : 0x00; // echo the strobe
-    }, nullptr);
+    io.attach(
+        kBase + 1,
+        [&](std::uint16_t) -> std::uint8_t {
+            return (io.in8(kBase + 2) & kControlStrobe) ? 0x80 : 0x00; // echo the strobe
+        },
+        nullptr);
     LptExchange link(io, kBase, LptMode::Nibble, kShortWait);
     ASSERT_TRUE(link.send_byte(0xA7));
     std::vector<std::uint8_t> data;
@@ -73,11 +76,13 @@ TEST(LptExchange, TimeOutsNameTheWaitThatFailed) {
     };
     for (const Case& c : cases) {
         plat::SimulatedPortIo io;
-        io.attach(kBase + 1, [&](std::uint16_t) { return c.status; }, nullptr);
+        io.attach(
+            kBase + 1, [&](std::uint16_t) { return c.status; }, nullptr);
         LptExchange link(io, kBase, c.mode, kShortWait);
-        const bool ok = c.send ? link.send_byte(0x12)
-                               : (c.mode == LptMode::Bidirectional ? link.receive_word().has_value()
-                                                                   : link.receive_byte().has_value());
+        const bool ok = c.send
+                            ? link.send_byte(0x12)
+                            : (c.mode == LptMode::Bidirectional ? link.receive_word().has_value()
+                                                                : link.receive_byte().has_value());
         EXPECT_FALSE(ok) << c.what;
         EXPECT_EQ(link.last_error(), c.code) << c.what;
         EXPECT_EQ(io.in8(kBase), 0xFF) << c.what;

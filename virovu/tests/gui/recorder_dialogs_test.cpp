@@ -28,8 +28,7 @@ void grab_if_asked(QWidget& w, const char* name) {
         w.grab().save(QString::fromUtf8(dir) + "/" + name);
 }
 
-template <typename T>
-T* control(QWidget& dialog, int id) {
+template <typename T> T* control(QWidget& dialog, int id) {
     return dialog.findChild<T*>(QStringLiteral("control%1").arg(id));
 }
 
@@ -69,11 +68,12 @@ void RecorderDialogsTest::setupDialogListsThisMachinesPorts() {
     QCOMPARE(control<QRadioButton>(dialog, 100)->text(),
              QString::fromStdString("LPT1  " + dev.file("parport0")));
     QVERIFY(control<QRadioButton>(dialog, 101)->text().endsWith("(not found)"));
-    QCOMPARE(control<QRadioButton>(dialog, 300)->text(), QString::fromStdString("COM1  " + dev.file("ttyS0")));
+    QCOMPARE(control<QRadioButton>(dialog, 300)->text(),
+             QString::fromStdString("COM1  " + dev.file("ttyS0")));
     QVERIFY(control<QRadioButton>(dialog, 202)->isChecked());
     QVERIFY(!control<QPushButton>(dialog, 0)->isEnabled()); // no COM yet: the operator must choose
-    QVERIFY(!control<QPushButton>(dialog, 1)->isEnabled());  // nor can OK go without a COM port
-    QVERIFY(!control<QCheckBox>(dialog, 203)->isChecked());  // flag 1: Auto speed off
+    QVERIFY(!control<QPushButton>(dialog, 1)->isEnabled()); // nor can OK go without a COM port
+    QVERIFY(!control<QCheckBox>(dialog, 203)->isChecked()); // flag 1: Auto speed off
     dialog.reject(); // Escape or the title bar: no way round the choice
     QVERIFY(dialog.isVisible());
     control<QRadioButton>(dialog, 300)->click();
@@ -108,7 +108,8 @@ void RecorderDialogsTest::downloadDialogReadsTheSimulatedRecorder() {
     test::write_file(data.file("Virovu.Mem"), "old");
     qputenv("HOLTER_LPT_SIM", QByteArray::fromStdString(data.file("image.mem")));
     plat::ScriptedMessageBoxes boxes;
-    LptDownloadDialog dialog({1, 0, {data.file("Virovu.Tmp"), data.file("Virovu.Mem"), data.file("Forms.Mem")}});
+    LptDownloadDialog dialog(
+        {1, 0, {data.file("Virovu.Tmp"), data.file("Virovu.Mem"), data.file("Forms.Mem")}});
     const bool ok = dialog.run();
     qunsetenv("HOLTER_LPT_SIM");
     QVERIFY(ok);
@@ -125,7 +126,8 @@ void RecorderDialogsTest::downloadDialogKeepsTheRecordingWhenTheRecorderStops() 
     qputenv("HOLTER_LPT_SIM", QByteArray::fromStdString(data.file("image.mem")));
     qputenv("HOLTER_LPT_SIM_FAULTS", "stop_in_block=2");
     plat::ScriptedMessageBoxes boxes;
-    LptDownloadDialog dialog({1, 0, {data.file("Virovu.Tmp"), data.file("Virovu.Mem"), data.file("Forms.Mem")}});
+    LptDownloadDialog dialog(
+        {1, 0, {data.file("Virovu.Tmp"), data.file("Virovu.Mem"), data.file("Forms.Mem")}});
     // While the recorder is silent the dialog shows the blocks that arrived.
     QTimer::singleShot(400, &dialog, [&dialog] {
         grab_if_asked(dialog, "lpt_download.png");

@@ -23,14 +23,14 @@ struct LptSimOptions {
     SimPortKind port = SimPortKind::Nibble;
 
     // Faults. Block numbers count from 0 in the order the blocks are sent.
-    bool silent = false;               // nothing answers at all
-    long vanish_in_block = -1;         // the port device goes away while this block is sent
-    long stop_in_block = -1;           // the recorder stops answering while this block is sent
-    long corrupt_block = -1;           // this block is sent with a bad checksum ..
-    int corrupt_times = 0;             //   .. this many times
-    long slip_block = -1;              // this block loses one nibble (the rest is out of step) ..
-    int slip_times = 0;                //   .. this many times
-    bool invalid_first_block = false;  // byte 0 of the memory reads 33
+    bool silent = false;              // nothing answers at all
+    long vanish_in_block = -1;        // the port device goes away while this block is sent
+    long stop_in_block = -1;          // the recorder stops answering while this block is sent
+    long corrupt_block = -1;          // this block is sent with a bad checksum ..
+    int corrupt_times = 0;            //   .. this many times
+    long slip_block = -1;             // this block loses one nibble (the rest is out of step) ..
+    int slip_times = 0;               //   .. this many times
+    bool invalid_first_block = false; // byte 0 of the memory reads 33
 };
 
 // Reads "key=value,key=value" (the keys are the option names above, e.g.
