@@ -103,20 +103,25 @@ void RecorderDialogsTest::setupDialogFollowsTheKind() {
 }
 
 void RecorderDialogsTest::downloadDialogReadsTheSimulatedRecorder() {
-    test::TempDir data("lpt-dlg");
-    const std::string image = image_file(data.file("image.mem"), 5);
-    test::write_file(data.file("Virovu.Mem"), "old");
-    qputenv("HOLTER_LPT_SIM", QByteArray::fromStdString(data.file("image.mem")));
-    plat::ScriptedMessageBoxes boxes;
-    LptDownloadDialog dialog(
-        {1, 0, {data.file("Virovu.Tmp"), data.file("Virovu.Mem"), data.file("Forms.Mem")}});
-    const bool ok = dialog.run();
-    qunsetenv("HOLTER_LPT_SIM");
-    QVERIFY(ok);
-    QVERIFY(boxes.shown().empty());
-    QCOMPARE(dialog.stats().block_total, 5);
-    QVERIFY(test::read_file(data.file("Virovu.Mem")) == image);
-    QVERIFY(!test::file_exists(data.file("Virovu.Tmp")));
+    // Kind 1 through the infrared box, kind 0 the LCD recorder's own exchange.
+    for (int kind : {1, 0}) {
+        test::TempDir data("lpt-dlg");
+        const std::string image = image_file(data.file("image.mem"), 5);
+        test::write_file(data.file("Virovu.Mem"), "old");
+        qputenv("HOLTER_LPT_SIM", QByteArray::fromStdString(data.file("image.mem")));
+        plat::ScriptedMessageBoxes boxes;
+        LptDownloadDialog dialog(
+            {kind, 0, {data.file("Virovu.Tmp"), data.file("Virovu.Mem"), data.file("Forms.Mem")}});
+        const bool ok = dialog.run();
+        qunsetenv("HOLTER_LPT_SIM");
+        QVERIFY(ok);
+        QVERIFY(boxes.shown().empty());
+        QCOMPARE(dialog.stats().block_total, 5);
+        QVERIFY(test::read_file(data.file("Virovu.Mem")) == image);
+        QVERIFY(!test::file_exists(data.file("Virovu.Tmp")));
+    }
+    LptDownloadDialog lcd({0, 0, {}});
+    QCOMPARE(lcd.windowTitle(), QString("Virovu with LCD display"));
 }
 
 void RecorderDialogsTest::downloadDialogKeepsTheRecordingWhenTheRecorderStops() {
