@@ -73,8 +73,10 @@ std::string parse_fault_spec(const std::string& spec, LptSimOptions& o) {
 OlderRecorderSim::OlderRecorderSim(LptSimOptions options, plat::SimulatedPortIo& io,
                                    std::uint16_t base)
     : opt_(std::move(options)), io_(io), base_(base) {
-    block_total_ =
-        std::max<int>(1, static_cast<int>((opt_.image.size() + kBlockBytes - 1) / kBlockBytes));
+    // The protocol counts blocks in one byte: a memory holds at most 255.
+    constexpr std::size_t kMaxBlocks = 255;
+    block_total_ = static_cast<int>(std::clamp<std::size_t>(
+        (opt_.image.size() + kBlockBytes - 1) / kBlockBytes, 1, kMaxBlocks));
     opt_.image.resize(static_cast<std::size_t>(block_total_) * kBlockBytes, 0xFF);
     if (opt_.invalid_first_block) opt_.image[0] = 33;
     sends_of_block_.assign(static_cast<std::size_t>(block_total_), 0);

@@ -19,7 +19,9 @@ enum class SimPortKind {
 };
 
 struct LptSimOptions {
-    std::vector<std::uint8_t> image; // the recorder's memory, padded with 0xFF to whole blocks
+    // The recorder's memory, padded with 0xFF to whole blocks; at most 255
+    // blocks (8,355,840 bytes) are served, the protocol's block count is a byte.
+    std::vector<std::uint8_t> image;
     SimPortKind port = SimPortKind::Nibble;
 
     // Faults. Block numbers count from 0 in the order the blocks are sent.
