@@ -117,6 +117,10 @@ std::string parallel_port_device(int lpt_index) {
     return parport_dir() + "/parport" + std::to_string(lpt_index);
 }
 
+bool parallel_port_accessible(const std::string& device) {
+    return !device.empty() && ::access(device.c_str(), R_OK | W_OK) == 0;
+}
+
 std::unique_ptr<PortIo> open_ppdev_port_io(const std::string& device, std::uint16_t base) {
 #ifdef HOLTER_HAVE_PPDEV
     if (device.empty()) return nullptr;

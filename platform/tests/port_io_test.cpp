@@ -70,6 +70,8 @@ TEST(ParallelPorts, PpdevRefusesWhatIsNoParallelPort) {
     EXPECT_EQ(plat::open_ppdev_port_io(dir / "parport0", 0x378), nullptr);
     EXPECT_EQ(plat::open_ppdev_port_io(dir / "missing", 0x378), nullptr);
     EXPECT_EQ(plat::open_ppdev_port_io("", 0x378), nullptr);
+    EXPECT_TRUE(plat::parallel_port_accessible(dir / "parport0"));
+    EXPECT_FALSE(plat::parallel_port_accessible(dir / "missing"));
 }
 
 TEST(SimulatedPortIo, QuietAndLost) {

@@ -79,14 +79,14 @@ void PlatformBridge::beep() {
     plat::beep();
 }
 
-// The older recorders need a parallel port this process may drive: through
-// ppdev or opt-in direct I/O, or the simulated recorder (HOLTER_LPT_SIM).
+// The older recorders need a parallel port this process may drive: a ppdev
+// device it may open, or opt-in direct I/O, or the simulated recorder
+// (HOLTER_LPT_SIM). The port itself is claimed when a download starts.
 bool PlatformBridge::direct_port_io_available() {
     if (const char* sim = std::getenv("HOLTER_LPT_SIM"); sim && *sim) return true;
-    constexpr std::uint16_t kLptBases[3] = {kLpt1Base, 0x278, 0x3BC};
-    for (int i = 0; i < 3; ++i)
-        if (plat::open_parallel_port_io(i, kLptBases[i])) return true;
-    return false;
+    for (const std::string& device : plat::parallel_port_devices())
+        if (plat::parallel_port_accessible(device)) return true;
+    return plat::open_direct_port_io(kLpt1Base, 3) != nullptr;
 }
 
 std::optional<std::uint64_t> PlatformBridge::free_bytes(const std::string& dir) {

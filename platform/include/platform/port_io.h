@@ -47,6 +47,11 @@ std::vector<std::string> parallel_port_devices();
 // environment variable HOLTER_LPT<n> (n = lpt_index + 1) names another.
 std::string parallel_port_device(int lpt_index);
 
+// True when this process may open `device` for reading and writing (the
+// ppdev backend's one requirement). Claiming is not tried: PPCLAIM waits
+// while another driver (a printer's) holds the port.
+bool parallel_port_accessible(const std::string& device);
+
 // The three registers of the parallel port whose data register is at
 // `base`, through ppdev on `device`; nullptr when the device cannot be
 // opened or claimed (missing, no permission, held by another program).
