@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace virovu {
 
@@ -16,6 +17,19 @@ LptPortSource::~LptPortSource() {
 }
 LptPortSource::LptPortSource(LptPortSource&&) noexcept = default;
 LptPortSource& LptPortSource::operator=(LptPortSource&&) noexcept = default;
+
+namespace {
+
+// The likely cause, in the words a user can act on.
+std::string why_not_open(const std::string& device) {
+    if (::access(device.c_str(), F_OK) != 0)
+        return device + " does not exist (is the ppdev driver loaded?)";
+    if (!plat::parallel_port_accessible(device))
+        return "no permission to use " + device + " (is the user in the lp group?)";
+    return device + " cannot be claimed";
+}
+
+} // namespace
 
 LptPortSource open_lpt_port(int lpt_index, int recorder_kind) {
     LptPortSource source;
@@ -27,7 +41,7 @@ LptPortSource open_lpt_port(int lpt_index, int recorder_kind) {
     const char* image_path = std::getenv("HOLTER_LPT_SIM");
     if (!image_path || !*image_path) {
         source.io = plat::open_parallel_port_io(lpt_index, source.base);
-        if (!source.io) source.error = "cannot open " + plat::parallel_port_device(lpt_index);
+        if (!source.io) source.error = why_not_open(plat::parallel_port_device(lpt_index));
         return source;
     }
     lptsim::LptSimOptions opt;
