@@ -51,6 +51,7 @@ class RecorderDialogsTest : public QObject {
     void setupDialogFollowsTheKind();
     void downloadDialogReadsTheSimulatedRecorder();
     void downloadDialogKeepsTheRecordingWhenTheRecorderStops();
+    void downloadDialogNamesAMissingPort();
 };
 
 void RecorderDialogsTest::setupDialogListsThisMachinesPorts() {
@@ -148,6 +149,25 @@ void RecorderDialogsTest::downloadDialogKeepsTheRecordingWhenTheRecorderStops() 
              QString("Download failed: the recorder does not answer (error 2)."));
     QCOMPARE(test::read_file(data.file("Virovu.Mem")), std::string("old"));
     QVERIFY(!test::file_exists(data.file("Virovu.Tmp")));
+}
+
+void RecorderDialogsTest::downloadDialogNamesAMissingPort() {
+    test::TempDir data("lpt-dlg");
+    test::write_file(data.file("Virovu.Mem"), "old");
+    qputenv("HOLTER_LPT1", QByteArray::fromStdString(data.file("parport-none")));
+    qunsetenv("HOLTER_DIRECT_IO");
+    plat::ScriptedMessageBoxes boxes;
+    LptDownloadDialog dialog(
+        {1, 0, {data.file("Virovu.Tmp"), data.file("Virovu.Mem"), data.file("Forms.Mem")}});
+    const bool ok = dialog.run();
+    qunsetenv("HOLTER_LPT1");
+    QVERIFY(!ok);
+    QCOMPARE(boxes.shown().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes.shown()[0].text),
+             QString::fromStdString("Cannot open the parallel port: " + data.file("parport-none") +
+                                    " does not exist (is the ppdev driver loaded?).\n"
+                                    "Please check the HARDWARE SETUP!"));
+    QCOMPARE(test::read_file(data.file("Virovu.Mem")), std::string("old"));
 }
 
 QTEST_MAIN(RecorderDialogsTest)
