@@ -14,6 +14,11 @@ class WindowHooks : public ShellHooks {
     // The program's places and ports, for the recorder dialogs.
     void attach(const ShellContext* context) { context_ = context; }
 
+    // The recorder dialogs (window_recorder_hooks.cpp).
+    std::optional<HardwareChoice> hardware_setup_dialog(const HardwareChoice& current) override;
+    bool recorder_download_dialog(int recorder_kind) override;
+    std::optional<int> irda_box_test(int com_index) override;
+
     // Loads and reloads reach the window through the model's callbacks
     // (MainWindow::recording_changed), not through these hooks.
     void repaint() override;
@@ -22,9 +27,6 @@ class WindowHooks : public ShellHooks {
     void fill_review_position(ReviewPosition& review) override;
     void print_enabled_changed(bool enabled) override;
     void set_wait_cursor(bool on) override;
-    std::optional<HardwareChoice> hardware_setup_dialog(const HardwareChoice& current) override;
-    bool recorder_download_dialog(int recorder_kind) override;
-    std::optional<int> irda_box_test(int com_index) override;
 
   private:
     MainWindow* window_ = nullptr;
