@@ -49,7 +49,7 @@ LptPortSource open_lpt_port(int lpt_index, int recorder_kind) {
     opt.image.assign(std::istreambuf_iterator<char>(in), {});
     if (recorder_kind == 0) opt.port = lptsim::SimPortKind::Lcd;
     if (const char* faults = std::getenv("HOLTER_LPT_SIM_FAULTS"))
-        source.error = lptsim::parse_fault_spec(faults, opt);
+        source.error = lptsim::parse_faults(faults, opt);
     if (!source.error.empty()) return source;
     auto io = std::make_unique<plat::SimulatedPortIo>();
     io->set_logging(false);

@@ -30,8 +30,8 @@ std::uint8_t status_with(bool handshake, std::uint8_t nibble) {
 
 } // namespace
 
-std::string parse_fault_spec(const std::string& spec, LptSimOptions& o) {
-    std::stringstream in(spec);
+std::string parse_faults(const std::string& text, LptSimOptions& o) {
+    std::stringstream in(text);
     std::string item;
     while (std::getline(in, item, ',')) {
         if (item.empty()) continue;

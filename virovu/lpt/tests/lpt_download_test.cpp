@@ -106,7 +106,7 @@ TEST_F(LptDownloadTest, FaultsEndWithTheRecordingShownBeforeUntouched) {
         SetUp();
         lptsim::LptSimOptions opt;
         opt.image = fixture::test_image(3);
-        ASSERT_EQ(lptsim::parse_fault_spec(c.faults, opt), "");
+        ASSERT_EQ(lptsim::parse_faults(c.faults, opt), "");
         Outcome run = download(opt, c.mode);
         EXPECT_EQ(run.result, c.result) << c.faults;
         EXPECT_EQ(run.stats.bad_blocks, c.bad_blocks) << c.faults;
@@ -143,7 +143,7 @@ TEST(LptDownload, FirstBlockTest) {
 
 TEST(LptDownload, UnknownFaultIsNamed) {
     lptsim::LptSimOptions opt;
-    EXPECT_EQ(lptsim::parse_fault_spec("silnet=1", opt), "unknown fault: silnet");
+    EXPECT_EQ(lptsim::parse_faults("silnet=1", opt), "unknown fault: silnet");
 }
 
 } // namespace

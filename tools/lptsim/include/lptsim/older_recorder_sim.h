@@ -38,7 +38,7 @@ struct LptSimOptions {
 // Reads "key=value,key=value" (the keys are the option names above, e.g.
 // "silent=1,corrupt_block=2,corrupt_times=6,port=bidirectional"). Returns an
 // error text, empty when all was understood.
-std::string parse_fault_spec(const std::string& spec, LptSimOptions& options);
+std::string parse_faults(const std::string& text, LptSimOptions& options);
 
 class OlderRecorderSim {
   public:
