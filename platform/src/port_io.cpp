@@ -73,12 +73,12 @@ std::uint8_t SimulatedPortIo::in8(std::uint16_t port) {
         value = h->second.first(port);
     else if (auto l = latched_.find(port); l != latched_.end())
         value = l->second;
-    log_.push_back({false, port, value});
+    if (logging_) log_.push_back({false, port, value});
     return value;
 }
 
 void SimulatedPortIo::out8(std::uint16_t port, std::uint8_t value) {
-    log_.push_back({true, port, value});
+    if (logging_) log_.push_back({true, port, value});
     latched_[port] = value;
     if (auto h = handlers_.find(port); h != handlers_.end() && h->second.second)
         h->second.second(port, value);

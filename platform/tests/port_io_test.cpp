@@ -49,4 +49,40 @@ TEST(SimulatedPortIo, HandlersLatchAndLog) {
     EXPECT_EQ(io.log()[4].value, 0x21);
 }
 
+TEST(ParallelPorts, DevicesInNumberOrderAndTheirStandIns) {
+    plat::test::TempDir dir;
+    for (const char* name : {"parport10", "parport2", "parportx", "parport", "ttyS0"})
+        plat::test::write_file(dir / name, "");
+    ::setenv("HOLTER_PARPORT_DIR", dir.path().c_str(), 1);
+    EXPECT_EQ(plat::parallel_port_devices(),
+              (std::vector<std::string>{dir / "parport2", dir / "parport10"}));
+    EXPECT_EQ(plat::parallel_port_device(1), dir / "parport1");
+    ::setenv("HOLTER_LPT2", "/dev/usb/lp0-standin", 1);
+    EXPECT_EQ(plat::parallel_port_device(1), "/dev/usb/lp0-standin");
+    ::unsetenv("HOLTER_LPT2");
+    ::unsetenv("HOLTER_PARPORT_DIR");
+    EXPECT_EQ(plat::parallel_port_device(-1), "");
+}
+
+TEST(ParallelPorts, PpdevRefusesWhatIsNoParallelPort) {
+    plat::test::TempDir dir;
+    plat::test::write_file(dir / "parport0", ""); // a plain file: PPCLAIM fails
+    EXPECT_EQ(plat::open_ppdev_port_io(dir / "parport0", 0x378), nullptr);
+    EXPECT_EQ(plat::open_ppdev_port_io(dir / "missing", 0x378), nullptr);
+    EXPECT_EQ(plat::open_ppdev_port_io("", 0x378), nullptr);
+    EXPECT_TRUE(plat::parallel_port_accessible(dir / "parport0"));
+    EXPECT_FALSE(plat::parallel_port_accessible(dir / "missing"));
+}
+
+TEST(SimulatedPortIo, QuietAndLost) {
+    plat::SimulatedPortIo io;
+    io.set_logging(false);
+    io.out8(0x378, 1);
+    EXPECT_EQ(io.in8(0x378), 1);
+    EXPECT_TRUE(io.log().empty());
+    EXPECT_FALSE(io.lost());
+    io.set_lost(true);
+    EXPECT_TRUE(io.lost());
+}
+
 } // namespace

@@ -16,7 +16,7 @@ field() { # FILE REGEX AWK-EXPR
     grep -m 1 -E "$2" "$LOG/$1.txt" | awk "$3"
 }
 
-for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull review viewer exchange batch; do run "$name"; done
+for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull lpt_download review viewer exchange batch; do run "$name"; done
 
 cpu=$(grep -m 1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
 echo
@@ -67,5 +67,9 @@ row "download of a 20 MB image from recsim over a pseudo-terminal" \
     "$(field recpull 'pseudo-terminal set to' '{for(i=1;i<=NF;i++) if($i ~ /^[0-9.]+$/ && $(i+1)=="s") {print $i " s"; exit}}')"
 row "block request/answer turnaround over the pseudo-terminal" \
     "$(field recpull 'turnaround' '{print $7 " blocks/s"}')"
+row "parallel-port download, 24 h size, simulated port, nibble mode" \
+    "$(field lpt_download '^nibble' '{print $8 " MB/s, " $10 " handshakes/byte"}')"
+row "parallel-port download, 24 h size, simulated port, bidirectional" \
+    "$(field lpt_download '^bidirectional' '{print $8 " MB/s, " $10 " handshakes/byte"}')"
 echo
 echo "(raw outputs in $LOG)"

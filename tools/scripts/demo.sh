@@ -45,5 +45,9 @@ awk -v a="$t0" -v b="$t1" -v c="$t2" \
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
     echo "== 4. Virovu opens on the analysed recording"
+    # DEMO_RECORDER=lpt: the older recorder on the parallel port instead.
+    if [ "${DEMO_RECORDER:-}" = lpt ]; then
+        exec "$ROOT/tools/scripts/demo_lpt.sh" "$BIN" "$DATA"
+    fi
     exec "$ROOT/tools/scripts/demo_road.sh" "$BIN" "$DATA"
 fi

@@ -6,6 +6,7 @@
 #include "window_hooks.h"
 
 #include "shell/caption.h"
+#include "shell/command_ids.h"
 #include "shell/language_resource.h"
 #include "shell/platform_bridge.h"
 #include "shell/shell_texts.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +47,12 @@ namespace {
 bool is_headless() {
     const QString name = QGuiApplication::platformName();
     return name == "offscreen" || name == "minimal";
+}
+
+// The hardware setup asked for at start waits for a person: never without a
+// display, nor in the test runs on a display where every wait ends by itself.
+bool setup_dialog_may_open() {
+    return !is_headless() && plat::test_auto_answer_ms() == 0;
 }
 
 // The splash program lies outside the system: started when present, and
@@ -124,7 +132,12 @@ constexpr const char* kUsage =
     "lines). Environment: HOLTER_COMn names the device of COM port n (default\n"
     "/dev/ttyS<n-1>); HOLTER_CONFIG_DIR the folder of the settings store (default\n"
     "$XDG_CONFIG_HOME/holter-workstation); HOLTER_BUS_DIR the folder of the\n"
-    "programs' message endpoints (default $XDG_RUNTIME_DIR/holter-bus).\n";
+    "programs' message endpoints (default $XDG_RUNTIME_DIR/holter-bus);\n"
+    "HOLTER_LPTn the device of parallel port n (default /dev/parport<n-1>);\n"
+    "HOLTER_LPT_SIM=FILE reads the older recorders from a simulated recorder holding\n"
+    "the recording FILE, HOLTER_LPT_SIM_FAULTS its faults (see the README).\n"
+    "Files in the directory Virovu starts in: sioport.dat and lptport.dat (the\n"
+    "recorder ports of the hardware setup).\n";
 
 // The code table the ECG views decode with; a missing or short table is
 // reported and the program goes on without it (the trends need no table).
@@ -204,6 +217,7 @@ int run_virovu(int argc, char** argv) {
     window.attach_model(&model);
     window.set_code_table(code_table.get());
     window_hooks.attach(&window);
+    window_hooks.attach(&shell.context());
     model::ModelHookCallbacks callbacks = model::shell_callbacks(
         shell, model,
         {[&window](bool) { window.recording_changed(); },
@@ -255,6 +269,11 @@ int run_virovu(int argc, char** argv) {
     // The analysed recording of the data directory is shown (one without
     // its AF block gets it from the engine, which is found by now).
     hooks.open_current_recording();
+    if (shell.context().ports.setup_needed && setup_dialog_may_open()) {
+        QTimer::singleShot(0, &window, [&window] {
+            window.deliver(WindowMessage{0, msg::kCommand, cmd::kHardwareSetup, 0});
+        });
+    }
 
     // 16. Ready: a waiting second start goes on now.
     instance->ready();

@@ -7,11 +7,19 @@ namespace virovu {
 
 class DatabaseCommands;
 class MainWindow;
+struct ShellContext;
 
 class WindowHooks : public ShellHooks {
   public:
     void attach(MainWindow* window) { window_ = window; }
     void attach_database(DatabaseCommands* database) { database_ = database; }
+    // The program's places and ports, for the recorder dialogs.
+    void attach(const ShellContext* context) { context_ = context; }
+
+    // The recorder dialogs (window_recorder_hooks.cpp).
+    std::optional<HardwareChoice> hardware_setup_dialog(const HardwareChoice& current) override;
+    bool recorder_download_dialog(int recorder_kind) override;
+    std::optional<int> irda_box_test(int com_index) override;
 
     // Loads and reloads reach the window through the model's callbacks
     // (MainWindow::recording_changed), not through these hooks.
@@ -27,6 +35,7 @@ class WindowHooks : public ShellHooks {
   private:
     MainWindow* window_ = nullptr;
     DatabaseCommands* database_ = nullptr;
+    const ShellContext* context_ = nullptr;
 };
 
 } // namespace virovu

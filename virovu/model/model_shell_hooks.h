@@ -53,6 +53,9 @@ class ModelShellHooks : public ShellHooks {
         return window_.recorder_download_dialog(kind);
     }
     bool patient_dialog() override { return window_.patient_dialog(); }
+    std::optional<HardwareChoice> hardware_setup_dialog(const HardwareChoice& current) override {
+        return window_.hardware_setup_dialog(current);
+    }
     std::optional<int> irda_box_test(int com) override { return window_.irda_box_test(com); }
     bool save_dialog() override { return window_.save_dialog(); }
 

@@ -1,5 +1,7 @@
 #include "platform_bridge.h"
 
+#include <cstdlib>
+
 #include <platform/beep_sleep.h>
 #include <platform/files.h>
 #include <platform/message_box.h>
@@ -54,7 +56,6 @@ BoxAnswer from_plat(int answer) {
 
 // The first parallel port's registers: what the older recorder kinds drive.
 constexpr std::uint16_t kLpt1Base = 0x378;
-constexpr std::uint16_t kLptRegisterCount = 3;
 
 } // namespace
 
@@ -80,8 +81,14 @@ void PlatformBridge::beep() {
     plat::beep();
 }
 
+// The older recorders need a parallel port this process may drive: a ppdev
+// device it may open, or opt-in direct I/O, or the simulated recorder
+// (HOLTER_LPT_SIM). The port itself is claimed when a download starts.
 bool PlatformBridge::direct_port_io_available() {
-    return plat::open_direct_port_io(kLpt1Base, kLptRegisterCount) != nullptr;
+    if (const char* sim = std::getenv("HOLTER_LPT_SIM"); sim && *sim) return true;
+    for (const std::string& device : plat::parallel_port_devices())
+        if (plat::parallel_port_accessible(device)) return true;
+    return plat::open_direct_port_io(kLpt1Base, 3) != nullptr;
 }
 
 std::optional<std::uint64_t> PlatformBridge::free_bytes(const std::string& dir) {

@@ -1,5 +1,7 @@
 #include "port_files.h"
 
+#include <platform/files.h>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -61,6 +63,20 @@ RecorderPorts read_recorder_ports(const std::string& dir, int recorder_kind) {
     if (parse_sioport(*sio_text, serial) != PortFileStatus::Valid) return unset;
     if (parse_lptport(*lpt_text, lpt) != PortFileStatus::Valid) return unset;
     return RecorderPorts{serial.com_index, lpt, serial.no_auto_speed, false};
+}
+
+std::string format_sioport(int com_index, int no_auto_speed) {
+    return "COM" + std::to_string(com_index + 1) + static_cast<char>('0' + (no_auto_speed ? 1 : 0));
+}
+
+std::string format_lptport(int lpt_index) {
+    return "LPT" + std::to_string(lpt_index + 1);
+}
+
+bool write_port_files(const std::string& dir, int com_index, int lpt_index, int no_auto_speed) {
+    return plat::write_file_atomic(plat::resolve_nocase(dir, "sioport.dat"),
+                                   format_sioport(com_index, no_auto_speed)) &&
+           plat::write_file_atomic(plat::resolve_nocase(dir, "lptport.dat"), format_lptport(lpt_index));
 }
 
 int recpull_port_byte(const RecorderPorts& ports) {

@@ -31,6 +31,12 @@ struct RecorderPorts {
 // ports are unset, the flag is 1 and setup_needed is true.
 RecorderPorts read_recorder_ports(const std::string& dir, int recorder_kind);
 
+// The file contents: "COM%d" + ('0' + flag), "LPT%d".
+std::string format_sioport(int com_index, int no_auto_speed);
+std::string format_lptport(int lpt_index);
+// Writes both files into `dir` (each through a temporary file and a rename).
+bool write_port_files(const std::string& dir, int com_index, int lpt_index, int no_auto_speed);
+
 // The byte passed to recpull: the COM index, plus 128 when Auto speed is off.
 int recpull_port_byte(const RecorderPorts& ports);
 

@@ -95,6 +95,9 @@ Routed Shell::run_command(int command) {
     case cmd::kRead:
         read_recorder();
         return Routed::Handled;
+    case cmd::kHardwareSetup:
+        hardware_setup();
+        return Routed::Handled;
     case cmd::kAbout:
         about();
         return Routed::Handled;

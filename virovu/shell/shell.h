@@ -114,6 +114,9 @@ class Shell {
     void download_finished();
     void download_failed();
 
+    // Hardware setup (hardware_command.cpp).
+    void hardware_setup();
+
     ShellPorts ports_;
     ShellContext ctx_;
     ShellState state_;

@@ -3,6 +3,7 @@
 // to other parts of the program. Every default does nothing (a dialog that
 // does not exist yet is never confirmed), so the commands that need them do
 // nothing until those parts arrive.
+#include "hardware_setup.h"
 #include "shell_state.h"
 
 #include <array>
@@ -48,6 +49,11 @@ class ShellHooks {
     // true when Virovu.Mem was replaced by a good download.
     virtual bool recorder_download_dialog(int /*recorder_kind*/) { return false; }
     virtual bool patient_dialog() { return false; } // confirmed with name and birth date
+    // The hardware setup dialog (203), opened on `current`: the choice when
+    // confirmed with OK.
+    virtual std::optional<HardwareChoice> hardware_setup_dialog(const HardwareChoice& /*current*/) {
+        return std::nullopt;
+    }
     // The infrared box test on the COM port: kIrdaBoxPresent, kIrdaBoxAbsent or
     // kIrdaPortBusy; nothing while the test is not available.
     virtual std::optional<int> irda_box_test(int /*com_index*/) { return std::nullopt; }

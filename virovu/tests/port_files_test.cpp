@@ -36,6 +36,26 @@ TEST(PortFiles, ParseLptport) {
     EXPECT_EQ(parse_lptport("LP", lpt), PortFileStatus::Invalid);
 }
 
+TEST(PortFiles, WrittenAsTheyAreRead) {
+    struct Case {
+        int com, lpt, flag;
+        const char* sio;
+        const char* lpt_text;
+    };
+    const Case cases[] = {{0, 0, 0, "COM10", "LPT1"}, {3, 2, 1, "COM41", "LPT3"}, {1, 1, 0, "COM20", "LPT2"}};
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        ASSERT_TRUE(write_port_files(dir.path(), c.com, c.lpt, c.flag));
+        EXPECT_EQ(test::read_file(dir.file("sioport.dat")), c.sio);
+        EXPECT_EQ(test::read_file(dir.file("lptport.dat")), c.lpt_text);
+        const RecorderPorts back = read_recorder_ports(dir.path(), 1);
+        EXPECT_FALSE(back.setup_needed);
+        EXPECT_EQ(back.com_index, c.com);
+        EXPECT_EQ(back.lpt_index, c.lpt);
+        EXPECT_EQ(back.no_auto_speed, c.flag);
+    }
+}
+
 TEST(PortFiles, ReadBothOrAskForSetup) {
     test::TempDir dir;
     RecorderPorts none = read_recorder_ports(dir.path(), 2);

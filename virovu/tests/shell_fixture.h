@@ -21,6 +21,8 @@ class RecordingHooks : public ShellHooks {
     bool patient_ok = false;
     std::optional<int> box;
     bool saved = false;
+    std::optional<HardwareChoice> hardware;        // what the setup dialog returns
+    std::optional<HardwareChoice> hardware_shown;  // what it was opened on
     std::optional<std::array<std::uint8_t, 532>> record;
     bool review_changes = false;
     std::function<void()> on_reload; // what the model does on a reload after a download
@@ -43,6 +45,10 @@ class RecordingHooks : public ShellHooks {
     bool patient_dialog() override { return patient_ok; }
     std::optional<int> irda_box_test(int) override { return box; }
     bool save_dialog() override { return saved; }
+    std::optional<HardwareChoice> hardware_setup_dialog(const HardwareChoice& current) override {
+        hardware_shown = current;
+        return hardware;
+    }
     std::optional<std::array<std::uint8_t, 532>> patient_record() override { return record; }
 };
 

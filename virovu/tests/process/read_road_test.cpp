@@ -47,8 +47,8 @@ std::string recording_hours() {
 // The blocks that stay the recorder's: the analysis rewrites every other
 // block, the directory's sizes and a few fixed fields.
 bool recorder_block(std::uint8_t id) {
-    return id == rec::kBlockPatient || id == rec::kBlockStartTime ||
-           id == rec::kBlockSignature || id == rec::kBlockSegmentIndex;
+    return id == rec::kBlockPatient || id == rec::kBlockStartTime || id == rec::kBlockSignature ||
+           id == rec::kBlockSegmentIndex;
 }
 
 void mark(std::vector<bool>& mask, std::uint64_t from, std::uint64_t count) {
@@ -134,24 +134,24 @@ class ReadRoadTest : public ::testing::Test {
     }
 
     void TearDown() override {
+        virovu_.reset();
         if (recsim_) recsim_->terminate();
         recsim_.reset();
         env_.reset();
         ::unsetenv("HOLTER_LINK_TIMEOUT_SCALE");
+        ::unsetenv("HOLTER_LPT_SIM");
     }
 
     // The recorder: a synthetic recording in its memory, served on a
     // pseudo-terminal that serial_ports.ini names as COM1. Returns the image.
     std::string start_recorder() {
-        const std::string out = home.file("rec");
-        ChildProcess synth({{std::string(HOLTER_PROGRAM_DIR) + "vmemtool", "synth", "-o", out,
-                             "--hours", recording_hours(), "--seed", "7"},
-                            {}, "/dev/null", {}});
-        if (synth.wait_exit() != 0) return {};
-        const std::string image_path = out + "/virovu.mem";
+        const std::string image_path = synth_recording();
+        if (image_path.empty()) return {};
         recsim_.emplace(ChildProcess::Launch{{std::string(HOLTER_PROGRAM_DIR) + "recsim", "--image",
-                                            image_path, "--log", home.file("frames.log")},
-                                           {}, home.file("recsim.out"), home.file("recsim.err")});
+                                              image_path, "--log", home.file("frames.log")},
+                                             {},
+                                             home.file("recsim.out"),
+                                             home.file("recsim.err")});
         std::string pty;
         wait_until_for(std::chrono::seconds(10), [&] {
             const std::string text = read_file(home.file("recsim.out"));
@@ -163,6 +163,29 @@ class ReadRoadTest : public ::testing::Test {
         write_file(prog.file("serial_ports.ini"), "# the recorder simulator\nCOM1=" + pty + "\n");
         image_path_ = image_path;
         return read_file(image_path);
+    }
+
+    // Virovu started in its program directory; its bus handle, 0 when it did
+    // not come up.
+    plat::BusHandle start_virovu() {
+        virovu_.emplace(ChildProcess::Launch{
+            {prog.file("Virovu")}, prog.path(), "/dev/null", home.file("virovu.err")});
+        if (!virovu_->started() ||
+            !wait_until([this] { return endpoint_appeared(home.file("bus")); }))
+            return 0;
+        return virovu_handle();
+    }
+
+    // A synthetic recording made by vmemtool synth; its path (empty on failure).
+    std::string synth_recording() {
+        const std::string out = home.file("rec");
+        ChildProcess synth({{std::string(HOLTER_PROGRAM_DIR) + "vmemtool", "synth", "-o", out,
+                             "--hours", recording_hours(), "--seed", "7"},
+                            {},
+                            "/dev/null",
+                            {}});
+        if (synth.wait_exit() != 0) return {};
+        return out + "/virovu.mem";
     }
 
     // Sends New analysis until Virovu takes it (it needs a loaded recording
@@ -189,6 +212,7 @@ class ReadRoadTest : public ::testing::Test {
     TempDir home{"virovu-r-home"};
     std::optional<IsolatedEnvironment> env_;
     std::optional<ChildProcess> recsim_;
+    std::optional<ChildProcess> virovu_;
     std::string image_path_;
 };
 
@@ -196,10 +220,7 @@ TEST_F(ReadRoadTest, ReadDownloadsFromTheRecorderAndEndsWithAnAnalysedRecording)
     const std::string image = start_recorder();
     ASSERT_FALSE(image.empty()) << "no recorder: vmemtool synth or recsim failed, see "
                                 << home.file("recsim.err");
-    ChildProcess virovu({{prog.file("Virovu")}, prog.path(), "/dev/null", home.file("virovu.err")});
-    ASSERT_TRUE(virovu.started());
-    ASSERT_TRUE(wait_until([this] { return endpoint_appeared(home.file("bus")); }));
-    const plat::BusHandle handle = virovu_handle();
+    const plat::BusHandle handle = start_virovu();
     ASSERT_NE(handle, 0);
     auto me = plat::BusEndpoint::open();
     ASSERT_TRUE(me);
@@ -208,30 +229,74 @@ TEST_F(ReadRoadTest, ReadDownloadsFromTheRecorderAndEndsWithAnAnalysedRecording)
     const auto read_at = Clock::now();
     ASSERT_TRUE(me->post(handle, kWmCommand, kReadCommand, 0));
     // A minute, and 20 s more for every hour of recording (download and analysis).
-    const auto patience = kPatience + std::chrono::seconds(static_cast<int>(
-                                          20 * std::atof(recording_hours().c_str())));
+    const auto patience =
+        kPatience +
+        std::chrono::seconds(static_cast<int>(20 * std::atof(recording_hours().c_str())));
     auto end = wait_for_message(*me, kCompanionFinished, patience);
     ASSERT_TRUE(end) << "no end message from the analysis; Virovu: "
                      << read_file(home.file("virovu.err"));
     const double seconds = std::chrono::duration<double>(Clock::now() - read_at).count();
-    std::printf("Read to analysed recording (%s h, %zu bytes): %.1f s\n",
-                recording_hours().c_str(), image.size(), seconds);
+    std::printf("Read to analysed recording (%s h, %zu bytes): %.1f s\n", recording_hours().c_str(),
+                image.size(), seconds);
     EXPECT_EQ(end->wparam, 0u);
 
     const std::string recording = data.file("Virovu.Mem");
     const std::string analysed = read_file(recording);
     ASSERT_GE(analysed.size(), image.size());
-    const auto changed = foreign_changes(
-        image, analysed, analysis_writes(image.size(), {image_path_, recording}));
+    const auto changed =
+        foreign_changes(image, analysed, analysis_writes(image.size(), {image_path_, recording}));
     EXPECT_TRUE(changed.empty()) << "first byte changed outside the analysis: " << changed[0];
     EXPECT_GT(block_size(recording, rec::kBlockBeats).value_or(0), 0u) << "no beat table";
     EXPECT_TRUE(find_any_case(data.path(), "Forms.Mem")) << "no forms file";
-    EXPECT_FALSE(virovu.poll().has_value()) << "Virovu ended";
+    EXPECT_FALSE(virovu_->poll().has_value()) << "Virovu ended";
 
     EXPECT_TRUE(new_analysis_taken(*me, handle)) << "Virovu did not take the recording";
     ASSERT_TRUE(me->post(handle, kWmClose, 0, 0)); // nothing modified: no question
     EXPECT_TRUE(wait_for_message(*me, kVirovuClosing));
-    EXPECT_EQ(virovu.wait_exit(), 0);
+    EXPECT_EQ(virovu_->wait_exit(), 0);
+}
+
+// The older recorder (IrDA + LPT, HWSET_DEV=1): Read opens the download
+// dialog, which reads the simulated recorder on the simulated parallel port
+// (HOLTER_LPT_SIM) into Virovu.Tmp; it becomes Virovu.Mem and beatproc
+// analyses it (kind 4).
+TEST_F(ReadRoadTest, ReadOverTheParallelPortEndsWithAnAnalysedRecording) {
+    const std::string image_path = synth_recording();
+    ASSERT_FALSE(image_path.empty()) << "vmemtool synth failed";
+    const std::string image = read_file(image_path);
+    cfg::Settings settings;
+    settings.language = 2;
+    settings.recorder_kind = cfg::recorder_kind::kIrdaLpt;
+    ASSERT_TRUE(cfg::write_settings(prog.with_slash(), settings));
+    ::setenv("HOLTER_LPT_SIM", image_path.c_str(), 1);
+    const plat::BusHandle handle = start_virovu();
+    ASSERT_NE(handle, 0);
+    auto me = plat::BusEndpoint::open();
+    ASSERT_TRUE(me);
+
+    ASSERT_TRUE(me->post(handle, kWmCommand, kReadCommand, 0));
+    const auto patience =
+        kPatience +
+        std::chrono::seconds(static_cast<int>(20 * std::atof(recording_hours().c_str())));
+    auto end = wait_for_message(*me, kCompanionFinished, patience);
+    ASSERT_TRUE(end) << "no end message from the analysis; Virovu: "
+                     << read_file(home.file("virovu.err"));
+    EXPECT_EQ(end->wparam, 0u);
+    const cfg::DoMemRead run = cfg::read_do_mem(data.path());
+    EXPECT_EQ(run.parameters.mode, cfg::run_mode::kFirstAnalysis);
+
+    const std::string recording = data.file("Virovu.Mem");
+    const std::string analysed = read_file(recording);
+    ASSERT_GE(analysed.size(), image.size()); // whole blocks: the last one padded
+    const auto changed =
+        foreign_changes(image, analysed, analysis_writes(image.size(), {image_path, recording}));
+    EXPECT_TRUE(changed.empty()) << "first byte changed outside the analysis: " << changed[0];
+    EXPECT_GT(block_size(recording, rec::kBlockBeats).value_or(0), 0u) << "no beat table";
+
+    EXPECT_TRUE(new_analysis_taken(*me, handle)) << "Virovu did not take the recording";
+    ASSERT_TRUE(me->post(handle, kWmClose, 0, 0));
+    EXPECT_TRUE(wait_for_message(*me, kVirovuClosing));
+    EXPECT_EQ(virovu_->wait_exit(), 0);
 }
 
 } // namespace
