@@ -1,9 +1,12 @@
 #include "window_hooks.h"
 
 #include "main_window.h"
+#include "recorder_patient_dialog.h"
 #include "review_panels.h"
 
 #include <QApplication>
+
+#include <filesystem>
 
 namespace virovu {
 
@@ -32,6 +35,19 @@ void WindowHooks::set_wait_cursor(bool on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+// The patient files go to the current directory, where the preparation
+// program is started.
+bool WindowHooks::patient_dialog() {
+    return recorder_patient_dialog(window_, std::filesystem::current_path().string() + "/");
+}
+
+std::optional<int> WindowHooks::irda_box_test(int com_index) {
+    set_wait_cursor(true);
+    const std::optional<int> r = recorder_box_test(com_index);
+    set_wait_cursor(false);
+    return r;
 }
 
 } // namespace virovu

@@ -19,6 +19,9 @@ class WindowHooks : public ShellHooks {
     void fill_review_position(ReviewPosition& review) override;
     void print_enabled_changed(bool enabled) override;
     void set_wait_cursor(bool on) override;
+    // Patient (161) on the recorder with the LPT box.
+    bool patient_dialog() override;
+    std::optional<int> irda_box_test(int com_index) override;
 
   private:
     MainWindow* window_ = nullptr;

@@ -199,7 +199,8 @@ void Shell::patient() {
         ports_.hooks.patient_dialog(); // the LCD recorder takes its data from the dialog only
         return;
     }
-    if (refuse_without_port_io()) return;
+    // Without direct port I/O the box test goes through the serial driver's
+    // modem lines (the hook decides), so no refusal here as for Read.
     const int lang = ctx_.settings.language;
     std::optional<int> box = ports_.hooks.irda_box_test(ctx_.ports.com_index);
     if (!box) return;

@@ -177,7 +177,9 @@ TEST_F(ShellTest, OlderRecorderKindsNeedDirectPortIo) {
     for (int kind : {0, 1}) {
         shell.context().settings.recorder_kind = kind;
         for (int id : {cmd::kRead, cmd::kPatient}) {
-            if (kind == 0 && id == cmd::kPatient) continue; // the LCD recorder only has its dialog
+            // The LCD recorder only has its dialog; the LPT box recorder's
+            // box test needs no port I/O (the serial modem lines serve).
+            if (id == cmd::kPatient) continue;
             platform.boxes.clear();
             command(id);
             ASSERT_EQ(platform.boxes.size(), 1u) << kind << " " << id;
@@ -201,6 +203,17 @@ TEST_F(ShellTest, PatientWithIrdaBoxProblems) {
         platform.boxes[1].text,
         "Cannot open the serial port!\nThe port is engaged by other program\nor not installed.");
     EXPECT_EQ(platform.boxes[1].caption, "Attention!");
+}
+
+TEST_F(ShellTest, PatientOnTheLptBoxRecorderWithoutDirectPortIo) {
+    shell.context().settings.recorder_kind = 1;
+    platform.port_io = false;
+    hooks.box = kIrdaBoxPresent;
+    hooks.patient_ok = true;
+    command(cmd::kPatient);
+    EXPECT_TRUE(platform.boxes.empty());
+    ASSERT_EQ(platform.opens.size(), 1u);
+    EXPECT_EQ(platform.opens[0].path, program_path(Companion::Hookup));
 }
 
 TEST_F(ShellTest, HookupStartFailuresByResultCode) {
