@@ -146,15 +146,18 @@ TEST_F(PrepareRoadTest, PatientPreparesTheRecorderAndTheNextDownloadCarriesThePa
 
     const auto patient_at = Clock::now();
     ASSERT_TRUE(me->post(handle, kWmCommand, kPatientCommand, 0));
-    // hookup has started the recording when the recorder answers its state
-    // as running; until hookup ends the line is its own and cannot be opened.
+    // The line belongs to Virovu's box test and then to hookup: the test
+    // keeps off it until the start request went out, then asks the recorder
+    // (the line opens once hookup has ended).
+    ASSERT_TRUE(wait_until([&] {
+        return read_file(home.file("frames.log")).find("REC_START") != std::string::npos;
+    })) << "no start request; Virovu: " << read_file(home.file("virovu.err"));
     std::optional<int> state;
     ASSERT_TRUE(wait_until([&] {
         state = recorder_state(pty);
-        return state == 1;
-    })) << "the recorder was not started; frames: "
-        << read_file(home.file("frames.log")).size() << " bytes, Virovu: "
-        << read_file(home.file("virovu.err"));
+        return state.has_value();
+    }));
+    EXPECT_EQ(state, 1) << "the recorder was not started";
     std::printf("Patient to started recorder: %.1f s\n",
                 std::chrono::duration<double>(Clock::now() - patient_at).count());
     const std::string frames = read_file(home.file("frames.log"));
@@ -168,6 +171,8 @@ TEST_F(PrepareRoadTest, PatientPreparesTheRecorderAndTheNextDownloadCarriesThePa
     ChildProcess recpull({{prog.file("recpull"), "0", "0", data.file("Virovu.Tmp")}, data.path(),
                           "/dev/null", home.file("recpull.err")});
     ASSERT_EQ(recpull.wait_exit(), 0);
+    std::printf("Patient to downloaded recording: %.1f s\n",
+                std::chrono::duration<double>(Clock::now() - patient_at).count());
     EXPECT_EQ(recording_name(data.file("Virovu.Tmp")), kPatientName);
 
     ASSERT_TRUE(me->post(handle, kWmClose, 0, 0));
