@@ -87,9 +87,15 @@ PatientDialog::PatientDialog(const TextTable& texts, int /*language*/,
         e->installEventFilter(this);
     name_->setFocus();
 
-    // Test hook: on a display nobody types; the dialog takes what it holds.
+    // Test hook: on a display nobody types; the dialog takes what it holds,
+    // or is cancelled when that would be refused.
     if (const int ms = plat::test_auto_answer_ms(); ms > 0)
-        QTimer::singleShot(ms, this, [this] { accept(); });
+        QTimer::singleShot(ms, this, [this] {
+            if (refusal())
+                reject();
+            else
+                accept();
+        });
 }
 
 PatientEntry PatientDialog::read_fields() const {
