@@ -53,8 +53,9 @@ constexpr const char* kUsage =
     "COM port n is /dev/ttyS<n-1> unless HOLTER_COMn or a \"COMn=DEVICE\" line of\n"
     "serial_ports.ini in the program directory names another device. ffi.ini and\n"
     "Pictures/Comp1.bmp are read from the current directory. HOLTER_HOOKUP_TIMING=FILE\n"
-    "writes one line per live ECG block: microseconds from the complete answer to\n"
-    "the paint that showed it.\n";
+    "writes \"ecg_delay_us N\" per live ECG block (from the complete answer to the\n"
+    "paint that showed it) and \"t MS EVENT\" for the steps of the preparation\n"
+    "(milliseconds since the program started).\n";
 
 constexpr int kGrabAfterBlocks = 60;
 constexpr int kAutoStartAfterBlocks = 20;
@@ -100,17 +101,52 @@ std::optional<hookup::PatientEntry> handed_over_patient(const std::string& dir) 
     return e;
 }
 
+// HOLTER_HOOKUP_TIMING: the steps of the preparation and the live ECG's
+// delay, for the benchmark. Written from both threads, one line per call.
+class TimingLog {
+  public:
+    TimingLog() : start_ns_(steady_ns()) {
+        if (const char* path = std::getenv("HOLTER_HOOKUP_TIMING"); path && *path)
+            file_ = std::fopen(path, "w");
+    }
+    ~TimingLog() {
+        if (file_) std::fclose(file_);
+    }
+    void event(const char* what, int code = -1) {
+        if (!file_) return;
+        const double ms = double(steady_ns() - start_ns_) / 1e6;
+        if (code >= 0)
+            std::fprintf(file_, "t %.1f code %d\n", ms, code);
+        else
+            std::fprintf(file_, "t %.1f %s\n", ms, what);
+        std::fflush(file_);
+    }
+    void ecg_delay(std::int64_t posted_ns) {
+        if (!file_) return;
+        std::fprintf(file_, "ecg_delay_us %lld\n",
+                     static_cast<long long>((steady_ns() - posted_ns) / 1000));
+        std::fflush(file_);
+    }
+
+  private:
+    std::int64_t start_ns_;
+    std::FILE* file_ = nullptr;
+};
+
 // Posts the worker's messages to the window on the GUI thread.
 class WindowReporter : public hookup::WorkerReporter {
   public:
-    explicit WindowReporter(hookup::MainWindow& window) : window_(window) {}
+    WindowReporter(hookup::MainWindow& window, TimingLog& log) : window_(window), log_(log) {}
     void post(const hookup::WorkerMessage& m) override {
+        if (m.code != hookup::code::kLiveEcg && m.code != hookup::code::kStatus)
+            log_.event("", m.code);
         QMetaObject::invokeMethod(&window_, [w = &window_, m] { w->handle(m); },
                                   Qt::QueuedConnection);
     }
 
   private:
     hookup::MainWindow& window_;
+    TimingLog& log_;
 };
 
 struct Options {
@@ -154,6 +190,7 @@ int main(int argc, char** argv) {
     const Options options = parse_options(QApplication::arguments());
     const std::string here = std::filesystem::current_path().string() + "/";
 
+    TimingLog timing;
     // The link comes up before any window exists.
     irlink::SerialLinkPort port(irlink::kPreparationReadTimeout);
     const hookup::BringUp up = hookup::bring_up_link(port, options.port_index, {});
@@ -164,6 +201,7 @@ int main(int argc, char** argv) {
                           plat::MbIcon::Exclamation);
         return kExitLinkFailed;
     }
+    timing.event("link_up");
 
     hookup::PatientEntry entry;
     {
@@ -182,6 +220,7 @@ int main(int argc, char** argv) {
         if (!accepted) return 0;
         entry = dialog.entry();
     }
+    timing.event("dialog_done");
     const QDateTime now = QDateTime::currentDateTime();
     const hookup::PatientFrame frame = hookup::build_patient_frame(
         entry, {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
@@ -189,12 +228,9 @@ int main(int argc, char** argv) {
 
     hookup::Handshake flags;
     hookup::MainWindow window(texts, flags, read_colours(program_dir), here);
-    WindowReporter reporter(window);
+    WindowReporter reporter(window, timing);
     hookup::PreparationExchange exchange(port, frame, flags, reporter);
 
-    std::FILE* timing = nullptr;
-    if (const char* path = std::getenv("HOLTER_HOOKUP_TIMING"); path && *path)
-        timing = std::fopen(path, "w");
     // The window ends the program; exit(), not quit(), so no window is asked
     // whether it may close.
     window.on_closed = [&flags] {
@@ -219,23 +255,18 @@ int main(int argc, char** argv) {
         }
         // Test hook: the operator who judges the ECG and presses Yes.
         if (options.grab.empty() && auto_ms > 0 && m.identity_shown &&
-            window.ecg_blocks_drawn() >= kAutoStartAfterBlocks && !flags.start_wanted)
+            window.ecg_blocks_drawn() >= kAutoStartAfterBlocks && !flags.start_wanted) {
+            timing.event("yes_pressed");
             window.press_start();
+        }
     });
     watcher.start();
-    window.ecg_area()->on_points_painted = [&] {
-        if (timing) {
-            const std::int64_t us = (steady_ns() - window.last_ecg_posted_ns()) / 1000;
-            std::fprintf(timing, "%lld\n", static_cast<long long>(us));
-            std::fflush(timing);
-        }
-    };
+    window.ecg_area()->on_points_painted = [&] { timing.ecg_delay(window.last_ecg_posted_ns()); };
     window.showMaximized();
     std::thread worker([&exchange] { exchange.run(); });
     app.exec();
     flags.stop = true;
     worker.join();
     port.close();
-    if (timing) std::fclose(timing);
     return exit_code;
 }

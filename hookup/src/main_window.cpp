@@ -29,7 +29,7 @@ QPixmap make_header(const QString& caption) {
     QPainter p(&pm);
     p.setPen(QColor(0, 0, 128));
     QFont f("Arial");
-    f.setPixelSize(22);
+    f.setPixelSize(18);
     f.setBold(true);
     p.setFont(f);
     p.drawText(pm.rect(), Qt::AlignCenter, caption.trimmed());
@@ -199,12 +199,14 @@ void MainWindow::paintEvent(QPaintEvent*) {
     if (model_.identity_shown) {
         const auto& id = model_.identity;
         p.drawText(15, h - 85 + 15, QString::fromUtf8(texts_[text::kName]));
-        p.drawText(65, h - 85 + 15, QString::fromLatin1(id.name.c_str()));
+        p.drawText(75, h - 85 + 15, QString::fromLatin1(id.name.c_str()));
         p.drawText(15, h - 60 + 15,
                    format(text::kBornDate, {double(id.birth_day), double(id.birth_month),
                                             double(id.birth_year)}));
     }
     const QDateTime now = QDateTime::currentDateTime();
+    f.setPixelSize(13);
+    p.setFont(f);
     p.drawText(15, h - 35 + 15,
                format(text::kDate, {double(now.date().year()), double(now.date().month()),
                                     double(now.date().day())}));

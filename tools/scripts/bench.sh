@@ -16,7 +16,7 @@ field() { # FILE REGEX AWK-EXPR
     grep -m 1 -E "$2" "$LOG/$1.txt" | awk "$3"
 }
 
-for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull; do run "$name"; done
+for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull hookup; do run "$name"; done
 
 cpu=$(grep -m 1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
 echo
@@ -49,5 +49,9 @@ row "download of a 20 MB image from recsim over a pseudo-terminal" \
     "$(field recpull 'pseudo-terminal set to' '{for(i=1;i<=NF;i++) if($i ~ /^[0-9.]+$/ && $(i+1)=="s") {print $i " s"; exit}}')"
 row "block request/answer turnaround over the pseudo-terminal" \
     "$(field recpull 'turnaround' '{print $7 " blocks/s"}')"
+row "hookup: live ECG from the complete answer to the paint (median, max)" \
+    "$(field hookup '^live ECG delay' '{print $8 " ms, max " $15 " ms"}')"
+row "hookup: preparation over the pseudo-terminal (protocol waits excluded)" \
+    "$(field hookup '^preparation over' '{print $6 " ms"}')"
 echo
 echo "(raw outputs in $LOG)"
