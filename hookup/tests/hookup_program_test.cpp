@@ -142,6 +142,16 @@ TEST_F(HookupProgram, LinkFailuresAtStartEndTheProgram) {
     }
 }
 
+TEST_F(HookupProgram, HelpAndVersionNeedNothing) {
+    for (const char* option : {"--help", "--version"}) {
+        ChildSpec child;
+        child.argv = {(dir / "bin" / "hookup").string(), option};
+        child.stdout_path = (dir / "out.txt").string();
+        EXPECT_EQ(recpull::test::wait_exit(recpull::test::spawn(child), kRunTimeoutMs), 0);
+        EXPECT_NE(recpull::test::read_text(child.stdout_path).find("hookup"), std::string::npos);
+    }
+}
+
 TEST_F(HookupProgram, NoColorIniAndNoPatient) {
     fs::remove(dir / "bin" / "color.ini");
     EXPECT_EQ(recpull::test::wait_exit(start_hookup("/nonexistent/tty"), kRunTimeoutMs), 255);
