@@ -4,7 +4,6 @@
 
 #include "common/patf_files.h"
 #include "link/box_test.h"
-#include "platform/beep_sleep.h"
 #include "platform/message_box.h"
 #include "platform/port_io.h"
 
@@ -19,7 +18,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace virovu {
 
@@ -115,8 +116,10 @@ std::optional<int> recorder_box_test(int com_index) {
     std::unique_ptr<plat::PortIo> io;
     if (const auto base = irlink::uart_base(com_index))
         io = plat::open_direct_port_io(*base, 8);
-    const irlink::BoxTestResult r =
-        irlink::irda_box_test(com_index, io.get(), [](int ms) { plat::sleep_ms(unsigned(ms)); });
+    // A plain wait: events processed here could start a second command on
+    // the port under test.
+    const irlink::BoxTestResult r = irlink::irda_box_test(
+        com_index, io.get(), [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
     if (*r.method) std::fprintf(stderr, "Virovu: infrared box test by %s\n", r.method);
     switch (r.result) {
     case irlink::kBoxPresent:

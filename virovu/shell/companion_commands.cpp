@@ -216,8 +216,11 @@ void Shell::patient() {
     start_hookup();
 }
 
+// The COM index goes along: the box was found on that port, and hookup
+// without it would take COM1.
 void Shell::start_hookup() {
-    int result = ports_.platform.open_program(ctx_.companions.path(Companion::Hookup), "");
+    int result = ports_.platform.open_program(ctx_.companions.path(Companion::Hookup),
+                                              format_int("%d", ctx_.ports.com_index));
     if (!started(result)) say(start_failure_text(result, "hookup.exe"), fixed_text::kErrorBang);
 }
 

@@ -239,7 +239,8 @@ TEST_F(ShellTest, HookupStartFailuresByResultCode) {
         EXPECT_EQ(platform.boxes[0].caption, "Error!");
     }
     EXPECT_EQ(platform.opens.back().path, program_path(Companion::Hookup));
-    EXPECT_EQ(platform.opens.back().parameters, "");
+    // The COM index of the box test (COM2 here), not hookup's default COM1.
+    EXPECT_EQ(platform.opens.back().parameters, "1");
 }
 
 TEST_F(ShellTest, FastIrdaPatientWritesPatfAndPassesThePort) {
