@@ -55,6 +55,7 @@ class HookupProgram : public ::testing::Test {
         child.argv.insert(child.argv.end(), options.begin(), options.end());
         child.stdout_path = (dir / "recsim.out").string();
         child.stderr_path = (dir / "recsim.err").string();
+        fs::remove(child.stdout_path); // it would name an earlier simulator's terminal
         recsim_pid = recpull::test::spawn(child);
         return recpull::test::wait_first_line(child.stdout_path, 10000);
     }
