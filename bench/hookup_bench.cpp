@@ -7,6 +7,7 @@
 // design (the dialog, the 2 s the recorder is given to store the patient
 // before it is read back, and the time the operator watches the ECG before
 // pressing Yes).
+#include "bench_process.h"
 #include "common/patf_files.h"
 
 #include <algorithm>
@@ -27,39 +28,14 @@
 
 namespace {
 
+using bench::first_line;
+using bench::spawn;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 5;
 constexpr double kReadBackWaitMs = 2000;
-
-pid_t spawn(std::vector<std::string> argv, const std::string& out, const std::string& cwd,
-            const std::vector<std::string>& env) {
-    std::fflush(stdout); // the child must not write our buffered lines again
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    for (const auto& e : env)
-        ::putenv(const_cast<char*>(e.c_str()));
-    if (std::FILE* f = std::freopen(out.c_str(), "w", stdout)) (void)f;
-    if (std::FILE* f = std::freopen("/dev/null", "w", stderr)) (void)f;
-    std::vector<char*> args;
-    for (auto& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-}
-
-std::string first_line(const std::string& path) {
-    for (int i = 0; i < 1000; ++i) {
-        std::ifstream in(path);
-        std::string line;
-        if (std::getline(in, line) && in) return line;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return {};
-}
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
