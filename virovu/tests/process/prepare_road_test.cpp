@@ -112,13 +112,7 @@ class PrepareRoadTest : public ::testing::Test {
         recsim_.emplace(ChildProcess::Launch{{std::string(HOLTER_PROGRAM_DIR) + "recsim", "--image",
                                              out + "/virovu.mem", "--log", home.file("frames.log")},
                                             {}, home.file("recsim.out"), home.file("recsim.err")});
-        std::string pty;
-        wait_until_for(std::chrono::seconds(10), [&] {
-            const std::string text = read_file(home.file("recsim.out"));
-            const auto nl = text.find('\n');
-            if (nl != std::string::npos) pty = text.substr(0, nl);
-            return !pty.empty();
-        });
+        const std::string pty = wait_for_recsim_terminal(home.file("recsim.out"));
         if (!pty.empty())
             write_file(prog.file("serial_ports.ini"), "# the recorder simulator\nCOM1=" + pty + "\n");
         return pty;
