@@ -33,11 +33,13 @@ QString number_text(int v) {
 
 } // namespace
 
-PatientDialog::PatientDialog(const TextTable& texts, int /*language*/,
+PatientDialog::PatientDialog(const TextTable& texts, int language,
                              const std::optional<PatientEntry>& prefill,
                              InstructionWindow* instructions)
     : texts_(texts), instructions_(instructions) {
-    setWindowTitle("Patient identification");
+    const DialogLabels& labels = dialog_labels(language);
+    setObjectName(patient_dialog_resource(language));
+    setWindowTitle(QString::fromUtf8(labels.title));
     name_ = new QLineEdit(this);
     name_->setMaxLength(int(kNameMaxChars));
     day_ = number_field(2, this);
@@ -47,26 +49,26 @@ PatientDialog::PatientDialog(const TextTable& texts, int /*language*/,
     weight_ = number_field(3, this);
     id_number_ = new QLineEdit(this);
     id_number_->setMaxLength(int(kIdNumberMaxChars));
-    male_ = new QRadioButton("Male", this);
-    female_ = new QRadioButton("Female", this);
+    male_ = new QRadioButton(QString::fromUtf8(labels.male), this);
+    female_ = new QRadioButton(QString::fromUtf8(labels.female), this);
     female_->setChecked(true);
 
     auto* form = new QFormLayout(this);
-    form->addRow(texts_[text::kName], name_);
+    form->addRow(QString::fromUtf8(texts_[text::kName]), name_);
     auto* date = new QHBoxLayout;
     date->addWidget(day_);
     date->addWidget(month_);
     date->addWidget(year_);
     date->addStretch();
-    form->addRow("Born date (day, month, year):", date);
-    form->addRow("Height (cm):", height_);
-    form->addRow("Weight (kg):", weight_);
+    form->addRow(QString::fromUtf8(labels.born), date);
+    form->addRow(QString::fromUtf8(labels.height), height_);
+    form->addRow(QString::fromUtf8(labels.weight), weight_);
     auto* sex = new QHBoxLayout;
     sex->addWidget(male_);
     sex->addWidget(female_);
     sex->addStretch();
     form->addRow("", sex);
-    form->addRow("ID number: ", id_number_);
+    form->addRow(QString::fromUtf8(labels.id_number), id_number_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &PatientDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PatientDialog::reject);

@@ -144,6 +144,61 @@ const TextTable& texts_for_language(int language) {
     }
 }
 
+const DialogLabels& dialog_labels(int language) {
+    static const DialogLabels english = {"Patient identification", "Born date (day, month, year):",
+                                         "Height (cm):", "Weight (kg):", "Male", "Female",
+                                         "ID number: "};
+    static const DialogLabels hungarian = {"Beteg azonosítása", "Születési dátum (nap, hó, év):",
+                                           "Magasság (cm):", "Súly (kg):", "Férfi", "Nő",
+                                           "Azonosító szám: "};
+    static const DialogLabels german = {"Patientenidentifikation", "Geburtsdatum (Tag, Monat, Jahr):",
+                                        "Größe (cm):", "Gewicht (kg):", "Männlich", "Weiblich",
+                                        "ID-Nummer: "};
+    static const DialogLabels french = {"Identification du patient",
+                                        "Date de naissance (jour, mois, année):", "Taille (cm):",
+                                        "Poids (kg):", "Homme", "Femme", "Numéro ID: "};
+    static const DialogLabels czech = {"Identifikace pacienta", "Datum narození (den, měsíc, rok):",
+                                       "Výška (cm):", "Hmotnost (kg):", "Muž", "Žena",
+                                       "Identifikační číslo: "};
+    static const DialogLabels polish = {"Identyfikacja pacjenta",
+                                        "Data urodzenia (dzień, miesiąc, rok):", "Wzrost (cm):",
+                                        "Waga (kg):", "Mężczyzna", "Kobieta", "Numer ID: "};
+    static const DialogLabels italian = {"Identificazione del paziente",
+                                         "Data di nascita (giorno, mese, anno):", "Altezza (cm):",
+                                         "Peso (kg):", "Maschio", "Femmina", "Numero ID: "};
+    static const DialogLabels russian = {"Данные пациента", "Дата рождения (день, месяц, год):",
+                                         "Рост (см):", "Вес (кг):", "Мужской", "Женский",
+                                         "Номер ID: "};
+    static const DialogLabels spanish = {"Identificación del paciente",
+                                         "Fecha de nacimiento (día, mes, año):", "Altura (cm):",
+                                         "Peso (kg):", "Hombre", "Mujer", "Número ID: "};
+    static const DialogLabels swedish = {"Patientidentifiering", "Födelsedatum (dag, månad, år):",
+                                         "Längd (cm):", "Vikt (kg):", "Man", "Kvinna",
+                                         "ID-nummer: "};
+    switch (language) {
+    case 1:
+        return hungarian;
+    case 3:
+        return german;
+    case 4:
+        return french;
+    case 7:
+        return czech;
+    case 8:
+        return polish;
+    case 9:
+        return italian;
+    case 11:
+        return russian;
+    case 12:
+        return spanish;
+    case 13:
+        return swedish;
+    default:
+        return english;
+    }
+}
+
 const char* patient_dialog_resource(int language) {
     switch (language) {
     case 1: return "patient_dlg_hun";

@@ -38,6 +38,18 @@ inline constexpr int kHeartRate = 26;
 
 const TextTable& texts_for_language(int language);
 
+// The patient dialog's own labels (the name label is text 0).
+struct DialogLabels {
+    const char* title;
+    const char* born;
+    const char* height;
+    const char* weight;
+    const char* male;
+    const char* female;
+    const char* id_number;
+};
+const DialogLabels& dialog_labels(int language);
+
 // The patient dialog resource name of a language ("patient_dlg_eng" ...).
 const char* patient_dialog_resource(int language);
 
