@@ -196,6 +196,8 @@ TEST(Instructions, FfiIniDefaultsAndKeys) {
     EXPECT_EQ(c.electrodes[0].x, 100);
     EXPECT_EQ(c.electrodes[0].y, 50);
     EXPECT_EQ(c.electrodes[1].x, 7);
+    // More electrodes than colours: the seven colours are all there are.
+    EXPECT_EQ(hookup::parse_ffi_ini("[Electrodes]\nCount=12\n", 2).electrodes.size(), 7u);
     // No section for the language: the English defaults.
     EXPECT_EQ(hookup::parse_ffi_ini(ini, 4).title, "What to do?");
     EXPECT_EQ(hookup::parse_ffi_ini(ini, 4).messages[0], "Zozuv the skin surface carefully!");
