@@ -2,6 +2,7 @@
 // Download figures: the real recpull (offscreen) against recsim on a
 // pseudo-terminal with a 20 MB image, the bare block request/answer
 // turnaround over the same pseudo-terminal, and what real line rates allow.
+#include "bench_process.h"
 #include "platform/serial_port.h"
 
 #include <chrono>
@@ -18,35 +19,14 @@
 
 namespace {
 
+using bench::first_line;
+using bench::spawn;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kImageBytes = 20u * 1024 * 1024;
 constexpr unsigned kBlockBytes = 400;
-
-pid_t spawn(std::vector<std::string> argv, const std::string& out, const std::string& cwd) {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    if (std::FILE* f = std::freopen(out.c_str(), "w", stdout)) (void)f;
-    if (std::FILE* f = std::freopen("/dev/null", "w", stderr)) (void)f;
-    std::vector<char*> args;
-    for (auto& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-}
-
-std::string first_line(const std::string& path) {
-    for (int i = 0; i < 1000; ++i) {
-        std::ifstream in(path);
-        std::string line;
-        if (std::getline(in, line) && in) return line;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return {};
-}
 
 double seconds_since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();

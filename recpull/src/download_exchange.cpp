@@ -1,5 +1,6 @@
 #include "download_exchange.h"
 
+#include "link/adapter.h"
 #include "platform/files.h"
 #include "texts.h"
 
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 namespace recpull {
+
+using namespace irlink;
 
 namespace {
 
@@ -109,25 +112,9 @@ bool DownloadExchange::connect() {
     return false;
 }
 
-// Adapter frames go while DTR is low; the ACK of the speed frame says the
-// adapter is there.
 bool DownloadExchange::connect_once() {
-    port_.purge(plat::SerialPurge::both);
-    port_.set_dtr(false);
-    sleep(50);
-    for (const auto& w : adapter_programming()) {
-        send(adapter_write_reg(w.reg, w.value));
-        read_exact(3);
-        sleep(10);
-    }
-    send(adapter_read_reg(kAdapterCheckRegister));
-    read_exact(4);
-    sleep(10);
-    send(adapter_set_speed(kSpeed115200));
-    const std::size_t n = read_exact(3);
-    sleep(50);
-    port_.set_dtr(true);
-    return is_ack(std::span(answer_).first(n));
+    return irlink::connect_adapter_once(port_, irlink::kDownloadConnectTiming,
+                                        [this](int ms) { sleep(ms); });
 }
 
 bool DownloadExchange::create_dump() {

@@ -3,8 +3,8 @@
 // adapter connect, recorder information, runs of 100 blocks with retries and
 // speed management, the first-block check, the dump file, the finish
 // exchange. No window here: it reports through ExchangeReporter.
-#include "link_frames.h"
-#include "link_port.h"
+#include "link/frames.h"
+#include "link/port.h"
 #include "super_io_clock.h"
 
 #include <array>
@@ -16,6 +16,11 @@
 #include <string_view>
 
 namespace recpull {
+
+using irlink::Bytes;
+using irlink::LinkPort;
+using irlink::RecorderInfo;
+using irlink::SerialLinkPort;
 
 class ExchangeReporter {
   public:

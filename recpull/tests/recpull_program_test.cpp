@@ -65,6 +65,8 @@ class RecpullProgram : public ::testing::Test {
         child.argv.insert(child.argv.end(), options.begin(), options.end());
         child.stdout_path = (dir / "recsim.out").string();
         child.stderr_path = (dir / "recsim.err").string();
+        // The previous simulator's file would name its pseudo-terminal, gone by now.
+        fs::remove(child.stdout_path);
         recsim_pid = recpull::test::spawn(child);
         return recpull::test::wait_first_line(child.stdout_path, 10000);
     }

@@ -16,7 +16,7 @@ field() { # FILE REGEX AWK-EXPR
     grep -m 1 -E "$2" "$LOG/$1.txt" | awk "$3"
 }
 
-for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull lpt_download review viewer exchange batch; do run "$name"; done
+for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull hookup lpt_download review viewer exchange batch; do run "$name"; done
 
 cpu=$(grep -m 1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
 echo
@@ -71,5 +71,9 @@ row "parallel-port download, 24 h size, simulated port, nibble mode" \
     "$(field lpt_download '^nibble' '{print $8 " MB/s, " $10 " handshakes/byte"}')"
 row "parallel-port download, 24 h size, simulated port, bidirectional" \
     "$(field lpt_download '^bidirectional' '{print $8 " MB/s, " $10 " handshakes/byte"}')"
+row "hookup: live ECG from the complete answer to the paint (median, max)" \
+    "$(field hookup '^live ECG delay' '{print $8 " ms, max " $15 " ms"}')"
+row "hookup: preparation over the pseudo-terminal (protocol waits excluded)" \
+    "$(field hookup '^preparation over' '{print $6 " ms"}')"
 echo
 echo "(raw outputs in $LOG)"

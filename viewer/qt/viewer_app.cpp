@@ -166,6 +166,7 @@ ExitState exit_state_of(ViewerWindow& w, int doef_fields, bool events_changed) {
 int viewer_main(int argc, char** argv, const ViewerProgram& program, const WindowFactory& make) {
     if (const auto done = plat::answer_help_or_version(argc, argv, program.name, program.usage))
         return *done;
+    plat::keep_new_files_private();
     const CommandLine cl = parse(argc, argv);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "%s: %s\n", program.name, cl.error.c_str());

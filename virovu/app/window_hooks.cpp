@@ -3,9 +3,12 @@
 #include "database_commands.h"
 #include "delete_groups_dialog.h"
 #include "main_window.h"
+#include "recorder_patient_dialog.h"
 #include "review_panels.h"
 
 #include <QApplication>
+
+#include <filesystem>
 
 namespace virovu {
 
@@ -42,6 +45,19 @@ std::optional<std::size_t> WindowHooks::delete_group_choice(std::size_t remember
 
 bool WindowHooks::save_dialog() {
     return database_ && database_->save();
+}
+
+// The patient files go to the current directory, where the preparation
+// program is started.
+bool WindowHooks::patient_dialog() {
+    return recorder_patient_dialog(window_, std::filesystem::current_path().string() + "/");
+}
+
+std::optional<int> WindowHooks::irda_box_test(int com_index) {
+    set_wait_cursor(true);
+    const std::optional<int> r = recorder_box_test(com_index);
+    set_wait_cursor(false);
+    return r;
 }
 
 } // namespace virovu

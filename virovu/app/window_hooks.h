@@ -19,7 +19,6 @@ class WindowHooks : public ShellHooks {
     // The recorder dialogs (window_recorder_hooks.cpp).
     std::optional<HardwareChoice> hardware_setup_dialog(const HardwareChoice& current) override;
     bool recorder_download_dialog(int recorder_kind) override;
-    std::optional<int> irda_box_test(int com_index) override;
 
     // Loads and reloads reach the window through the model's callbacks
     // (MainWindow::recording_changed), not through these hooks.
@@ -31,6 +30,9 @@ class WindowHooks : public ShellHooks {
     void set_wait_cursor(bool on) override;
     std::optional<std::size_t> delete_group_choice(std::size_t remembered) override;
     bool save_dialog() override;
+    // Patient (161) on the recorder with the LPT box.
+    bool patient_dialog() override;
+    std::optional<int> irda_box_test(int com_index) override;
 
   private:
     MainWindow* window_ = nullptr;

@@ -1,7 +1,6 @@
 // The window's recorder dialogs: hardware setup, the parallel-port download
 // (and the LCD recorder's), and the infrared box test.
 #include "hardware_setup_dialog.h"
-#include "lpt/irda_box_test.h"
 #include "lpt_download_dialog.h"
 #include "main_window.h"
 #include "shell/shell.h"
@@ -21,13 +20,9 @@ bool WindowHooks::recorder_download_dialog(int recorder_kind) {
     LptDownloadRequest request{
         recorder_kind,
         context_->ports.lpt_index,
-        {dirs.data_file("Virovu.Tmp"), dirs.data_file("Virovu.Mem"), dirs.data_file("Forms.Mem")}};
+        {dirs.data_dir + "/Virovu.Tmp", dirs.data_file("Virovu.Mem"), dirs.data_file("Forms.Mem")}};
     LptDownloadDialog dialog(std::move(request), window_);
     return dialog.run();
-}
-
-std::optional<int> WindowHooks::irda_box_test(int com_index) {
-    return lpt::irda_box_test_on_com(com_index);
 }
 
 } // namespace virovu

@@ -199,7 +199,8 @@ void Shell::patient() {
         ports_.hooks.patient_dialog(); // the LCD recorder takes its data from the dialog only
         return;
     }
-    if (refuse_without_port_io()) return;
+    // Without direct port I/O the box test goes through the serial driver's
+    // modem lines (the hook decides), so no refusal here as for Read.
     const int lang = ctx_.settings.language;
     std::optional<int> box = ports_.hooks.irda_box_test(ctx_.ports.com_index);
     if (!box) return;
@@ -215,8 +216,11 @@ void Shell::patient() {
     start_hookup();
 }
 
+// The COM index goes along: the box was found on that port, and hookup
+// without it would take COM1.
 void Shell::start_hookup() {
-    int result = ports_.platform.open_program(ctx_.companions.path(Companion::Hookup), "");
+    int result = ports_.platform.open_program(ctx_.companions.path(Companion::Hookup),
+                                              format_int("%d", ctx_.ports.com_index));
     if (!started(result)) say(start_failure_text(result, "hookup.exe"), fixed_text::kErrorBang);
 }
 

@@ -177,7 +177,9 @@ TEST_F(ShellTest, OlderRecorderKindsNeedDirectPortIo) {
     for (int kind : {0, 1}) {
         shell.context().settings.recorder_kind = kind;
         for (int id : {cmd::kRead, cmd::kPatient}) {
-            if (kind == 0 && id == cmd::kPatient) continue; // the LCD recorder only has its dialog
+            // The LCD recorder only has its dialog; the LPT box recorder's
+            // box test needs no port I/O (the serial modem lines serve).
+            if (id == cmd::kPatient) continue;
             platform.boxes.clear();
             command(id);
             ASSERT_EQ(platform.boxes.size(), 1u) << kind << " " << id;
@@ -203,6 +205,17 @@ TEST_F(ShellTest, PatientWithIrdaBoxProblems) {
     EXPECT_EQ(platform.boxes[1].caption, "Attention!");
 }
 
+TEST_F(ShellTest, PatientOnTheLptBoxRecorderWithoutDirectPortIo) {
+    shell.context().settings.recorder_kind = 1;
+    platform.port_io = false;
+    hooks.box = kIrdaBoxPresent;
+    hooks.patient_ok = true;
+    command(cmd::kPatient);
+    EXPECT_TRUE(platform.boxes.empty());
+    ASSERT_EQ(platform.opens.size(), 1u);
+    EXPECT_EQ(platform.opens[0].path, program_path(Companion::Hookup));
+}
+
 TEST_F(ShellTest, HookupStartFailuresByResultCode) {
     shell.context().settings.recorder_kind = 1;
     platform.port_io = true;
@@ -226,7 +239,8 @@ TEST_F(ShellTest, HookupStartFailuresByResultCode) {
         EXPECT_EQ(platform.boxes[0].caption, "Error!");
     }
     EXPECT_EQ(platform.opens.back().path, program_path(Companion::Hookup));
-    EXPECT_EQ(platform.opens.back().parameters, "");
+    // The COM index of the box test (COM2 here), not hookup's default COM1.
+    EXPECT_EQ(platform.opens.back().parameters, "1");
 }
 
 TEST_F(ShellTest, FastIrdaPatientWritesPatfAndPassesThePort) {

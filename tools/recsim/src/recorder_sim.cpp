@@ -2,6 +2,9 @@
 
 #include "recsim/frame_parser.h"
 
+#include "common/directory.h"
+#include "common/recording_layout.h"
+
 #include <algorithm>
 
 namespace recsim {
@@ -16,33 +19,73 @@ void append_checksum(std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-RecorderSim::RecorderSim(SimOptions options) : opt_(std::move(options)), rng_(opt_.seed) {}
+namespace {
 
+// The recording keeps the patient's name at the start of block 1: 30
+// characters and a terminating zero.
+constexpr std::uint32_t kRecordingNameBytes = 31;
+
+bool is_preparation_command(std::uint8_t command) {
+    return command == cmd::rec_status || command == cmd::rec_live_ecg ||
+           command == cmd::rec_start || command == cmd::rec_patient_read ||
+           command == cmd::rec_patient_write;
+}
+
+} // namespace
+
+RecorderSim::RecorderSim(SimOptions options) : opt_(std::move(options)), rng_(opt_.seed) {
+    std::vector<rec::DirectoryEntry> directory;
+    if (rec::parse_directory(opt_.image, directory) == rec::RecStatus::Ok) {
+        const rec::BlockLocation b = rec::find_block(directory, rec::kBlockPatient);
+        if (b.found && b.size_bytes >= kRecordingNameBytes &&
+            b.file_offset + kRecordingNameBytes <= opt_.image.size())
+            name_offset_ = b.file_offset;
+    }
+}
+
+// Once prepared, the recording the recorder hands over carries the name of
+// the patient it was prepared for.
 std::uint8_t RecorderSim::memory_byte(std::uint32_t address) const {
     if (opt_.empty_memory) return 0xFF;
     if (opt_.implausible && address == 0) return 31;
+    if (has_patient_ && name_offset_ >= 0 && address >= name_offset_ &&
+        address < name_offset_ + kRecordingNameBytes) {
+        const std::uint32_t i = address - std::uint32_t(name_offset_);
+        const auto name = std::span(patient_frame_).subspan(2, 24);
+        const auto end = std::find(name.begin(), name.end(), std::uint8_t{0});
+        return i < std::uint32_t(end - name.begin()) ? name[i] : std::uint8_t{0};
+    }
     return address < opt_.image.size() ? opt_.image[address] : std::uint8_t{0xFF};
 }
 
 std::vector<std::uint8_t> RecorderSim::answer(std::span<const std::uint8_t> frame) {
+    delay_ms_ = 0;
     if (dead_ || opt_.silent_adapter || frame.size() < 3) return {};
     const std::uint8_t command = frame[1];
     if (is_adapter_command(command)) return adapter_answer(frame);
+    if (opt_.silent_recorder) return {};
+    const bool area = command == cmd::rec_read_at && !download_mode_ &&
+                      read_at_address(frame) == patient_area_address;
+    if (is_preparation_command(command) || area) return prep_fault(command, preparation_answer(frame));
     switch (command) {
     case cmd::rec_info:
         if (opt_.no_info) return {};
         download_mode_ = true;
         return info_answer();
-    case cmd::rec_read_at: {
-        const std::uint32_t address = read_at_address(frame);
-        if (!download_mode_ && address == patient_area_address) return patient_area_answer();
-        return block_answer(command, address);
-    }
+    case cmd::rec_read_at:
+        return block_answer(command, read_at_address(frame));
     case cmd::rec_read_next:
         return block_answer(command, next_address_);
     case cmd::rec_finish:
         download_mode_ = false;
         return opt_.no_finish_ack ? std::vector<std::uint8_t>{} : ack;
+    default:
+        return {};
+    }
+}
+
+std::vector<std::uint8_t> RecorderSim::preparation_answer(std::span<const std::uint8_t> frame) {
+    switch (frame[1]) {
     case cmd::rec_status:
         return status_answer();
     case cmd::rec_live_ecg:
@@ -56,7 +99,41 @@ std::vector<std::uint8_t> RecorderSim::answer(std::span<const std::uint8_t> fram
     case cmd::rec_patient_read:
         return patient_read_answer();
     default:
+        return patient_area_answer();
+    }
+}
+
+// A lost answer is never sent; a corrupted one has a wrong command byte
+// (03 05 09 for an ACK); a late one is sent after late_ms.
+std::vector<std::uint8_t> RecorderSim::prep_fault(std::uint8_t command,
+                                                  std::vector<std::uint8_t> a) {
+    if (opt_.die_after_prep >= 0 && prep_answers_ >= opt_.die_after_prep) {
+        dead_ = true;
         return {};
+    }
+    ++prep_answers_;
+    if (opt_.prep_fault == SimOptions::PrepFault::none) return a;
+    if (opt_.prep_fault_command != 0 && opt_.prep_fault_command != command) return a;
+    const long n = prep_hits_++;
+    const bool listed = opt_.prep_fault_first >= 0 && n >= opt_.prep_fault_first &&
+                        n < opt_.prep_fault_first + opt_.prep_fault_count;
+    std::uniform_real_distribution<double> percent(0.0, 100.0);
+    if (!listed && !(opt_.prep_fault_percent > 0 && percent(rng_) < opt_.prep_fault_percent))
+        return a;
+    switch (opt_.prep_fault) {
+    case SimOptions::PrepFault::lose:
+        return {};
+    case SimOptions::PrepFault::corrupt:
+        if (a.size() == 3)
+            a[2] ^= 0x01;
+        else if (a.size() > 1)
+            a[1] ^= 0x40;
+        return a;
+    case SimOptions::PrepFault::late:
+        delay_ms_ = opt_.late_ms;
+        return a;
+    default:
+        return a;
     }
 }
 
@@ -127,22 +204,27 @@ void RecorderSim::apply_faults(std::vector<std::uint8_t>& a) {
 // 8 recorder state, 9 checksum.
 std::vector<std::uint8_t> RecorderSim::status_answer() const {
     const std::uint8_t state = recorder_state_ ? recorder_state_ : (opt_.image.empty() ? 0 : 2);
-    std::vector<std::uint8_t> a = {10, cmd::rec_status, 72, 200, 90, 90, 90, 90, state};
+    std::vector<std::uint8_t> a = {10, cmd::rec_status, std::uint8_t(opt_.heart_rate),
+                                   std::uint8_t(opt_.battery)};
+    for (int c : opt_.contacts)
+        a.push_back(std::uint8_t(c));
+    a.push_back(state);
     append_checksum(a);
     return a;
 }
 
 // n = 64, command, gain code, 15 sample pairs (u16 little-endian, baseline
-// 512), a last byte. A beat-like spike every 50 pairs.
+// 512), a last byte. Without a source a beat-like spike every 50 pairs.
 std::vector<std::uint8_t> RecorderSim::live_ecg_answer() {
     std::vector<std::uint8_t> a = {64, cmd::rec_live_ecg, 1};
     for (int pair = 0; pair < 15; ++pair, ++ecg_phase_) {
         const unsigned beat = ecg_phase_ % 50;
-        const unsigned ch1 = beat == 0 ? 800 : beat == 1 ? 300 : 512;
-        const unsigned ch2 = beat == 0 ? 700 : 512;
-        for (unsigned v : {ch1, ch2}) {
-            a.push_back(std::uint8_t(v));
-            a.push_back(std::uint8_t(v >> 8));
+        std::array<std::uint16_t, 2> v = {std::uint16_t(beat == 0 ? 800 : beat == 1 ? 300 : 512),
+                                         std::uint16_t(beat == 0 ? 700 : 512)};
+        if (opt_.live_ecg_source) v = opt_.live_ecg_source();
+        for (unsigned x : v) {
+            a.push_back(std::uint8_t(x));
+            a.push_back(std::uint8_t(x >> 8));
         }
     }
     append_checksum(a);

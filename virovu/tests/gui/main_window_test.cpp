@@ -166,8 +166,8 @@ void MainWindowTest::messageBoxesGoThroughThePlatform() {
         f.trigger(id);
     f.shell->state().data_loaded = false;
     f.trigger(cmd::kNewAnalysis);
-    f.shell->context().settings.recorder_kind = 1;
-    f.trigger(cmd::kPatient); // no direct port I/O unless the machine was told to allow it
+    // (Patient on the LPT box recorder no longer needs direct port I/O: the
+    // shell tests cover it.)
 
     const std::vector<std::pair<std::string, std::string>> expected{
         {"Vonalzo nulla!", "ok"},
@@ -177,7 +177,6 @@ void MainWindowTest::messageBoxesGoThroughThePlatform() {
         {"Couldn't execute Forms.exe .", "Error"},
         {"Virovu V3.8-260101\nFull disclosure ECG holter system\n\n", "About"},
         {"Load patient data, please!", "Attention!"},
-        {"This type of Virovu can't run under NT!", "Error"},
     };
     QCOMPARE(boxes.shown().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -138,6 +139,17 @@ std::optional<plat::BusMessage> wait_for_message(plat::BusEndpoint& endpoint,
         if (m && m->message == message) return m;
     }
     return std::nullopt;
+}
+
+std::string wait_for_recsim_terminal(const std::string& stdout_path) {
+    std::string pty;
+    wait_until_for(std::chrono::seconds(10), [&] {
+        std::ifstream in(stdout_path);
+        std::string line;
+        if (std::getline(in, line) && !in.eof()) pty = line;
+        return !pty.empty();
+    });
+    return pty;
 }
 
 } // namespace virovu::test

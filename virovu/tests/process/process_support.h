@@ -89,6 +89,10 @@ bool endpoint_appeared(const std::string& bus_dir);
 // start would read it; 0 when no Virovu runs.
 plat::BusHandle virovu_handle();
 
+// The pseudo-terminal the recorder simulator prints as its first line into
+// `stdout_path`, waiting up to 10 s; empty when none came.
+std::string wait_for_recsim_terminal(const std::string& stdout_path);
+
 // The next message `message` that reaches `endpoint` within `patience`
 // (others are dropped).
 std::optional<plat::BusMessage> wait_for_message(plat::BusEndpoint& endpoint,

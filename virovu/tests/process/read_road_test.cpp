@@ -148,17 +148,9 @@ class ReadRoadTest : public ::testing::Test {
         const std::string image_path = synth_recording();
         if (image_path.empty()) return {};
         recsim_.emplace(ChildProcess::Launch{{std::string(HOLTER_PROGRAM_DIR) + "recsim", "--image",
-                                              image_path, "--log", home.file("frames.log")},
-                                             {},
-                                             home.file("recsim.out"),
-                                             home.file("recsim.err")});
-        std::string pty;
-        wait_until_for(std::chrono::seconds(10), [&] {
-            const std::string text = read_file(home.file("recsim.out"));
-            const auto nl = text.find('\n');
-            if (nl != std::string::npos) pty = text.substr(0, nl);
-            return !pty.empty();
-        });
+                                            image_path, "--log", home.file("frames.log")},
+                                           {}, home.file("recsim.out"), home.file("recsim.err")});
+        const std::string pty = wait_for_recsim_terminal(home.file("recsim.out"));
         if (pty.empty()) return {};
         write_file(prog.file("serial_ports.ini"), "# the recorder simulator\nCOM1=" + pty + "\n");
         image_path_ = image_path;

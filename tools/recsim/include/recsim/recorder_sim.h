@@ -3,6 +3,7 @@
 // answer (possibly none) per frame. Holds the recorder's memory image.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <span>
 #include <vector>
@@ -27,6 +28,29 @@ struct SimOptions {
     bool no_finish_ack = false;  // REC_FINISH is never acknowledged
     long die_after_blocks = -1;  // after this many block answers the line goes silent
     std::uint32_t seed = 1;
+
+    // The preparation side: what the status answer reports.
+    int heart_rate = 72;
+    int battery = 200;                          // below 119 the PC shows a battery error
+    std::array<int, 4> contacts = {90, 90, 90, 90}; // below 25 lead off
+    // Live ECG: pairs of 16-bit values (baseline 512), 15 per answer, from
+    // this source; a spike train when empty.
+    std::function<std::array<std::uint16_t, 2>()> live_ecg_source;
+
+    // Faults of the preparation answers (status, live ECG, start, patient
+    // read and write, patient area). `prep_fault` hits the answers numbered
+    // prep_fault_first .. + prep_fault_count - 1 (0-based, counting only
+    // answers to prep_fault_command, or to every preparation command when 0)
+    // and a prep_fault_percent share of the others.
+    enum class PrepFault { none, lose, corrupt, late };
+    PrepFault prep_fault = PrepFault::none;
+    long prep_fault_first = -1;
+    long prep_fault_count = 0;
+    double prep_fault_percent = 0;
+    std::uint8_t prep_fault_command = 0;
+    int late_ms = 400;            // how late a late answer comes
+    bool silent_recorder = false; // the adapter answers, the recorder never does
+    long die_after_prep = -1;     // after this many preparation answers the line goes silent
 };
 
 class RecorderSim {
@@ -36,7 +60,13 @@ class RecorderSim {
     // The answer to one valid frame (see frame_parser.h); empty for no answer.
     std::vector<std::uint8_t> answer(std::span<const std::uint8_t> frame);
 
+    // How long the answer just returned should be held back (a late answer).
+    int answer_delay_ms() const { return delay_ms_; }
+
     std::uint8_t speed_code() const { return speed_code_; }
+    bool has_patient() const { return has_patient_; }
+    const std::array<std::uint8_t, 60>& patient_frame() const { return patient_frame_; }
+    long prep_answers() const { return prep_answers_; }
     std::uint8_t recorder_state() const { return recorder_state_; }
     long block_answers() const { return block_answers_; }
     bool line_dead() const { return dead_; }
@@ -53,6 +83,8 @@ class RecorderSim {
     std::vector<std::uint8_t> patient_area_answer() const;
     void store_patient(std::span<const std::uint8_t> frame);
     void apply_faults(std::vector<std::uint8_t>& answer);
+    std::vector<std::uint8_t> preparation_answer(std::span<const std::uint8_t> frame);
+    std::vector<std::uint8_t> prep_fault(std::uint8_t command, std::vector<std::uint8_t> answer);
     std::uint8_t memory_byte(std::uint32_t address) const;
 
     SimOptions opt_;
@@ -66,6 +98,10 @@ class RecorderSim {
     bool dead_ = false;
     std::array<std::uint8_t, 60> patient_frame_{};
     bool has_patient_ = false;
+    long prep_answers_ = 0;
+    long prep_hits_ = 0; // answers counted for prep_fault_first
+    int delay_ms_ = 0;
+    std::int64_t name_offset_ = -1; // where the recording keeps the patient name (block 1)
 };
 
 } // namespace recsim

@@ -1,8 +1,8 @@
-#include "link_frames.h"
+#include "link/frames.h"
 
 #include <array>
 
-namespace recpull {
+namespace irlink {
 
 std::uint8_t checksum8(std::span<const std::uint8_t> bytes) {
     unsigned sum = 0;
@@ -62,6 +62,18 @@ Bytes rec_read_next() {
 Bytes rec_finish() {
     return frame({0xF3});
 }
+Bytes rec_live_ecg() {
+    return frame({kCmdLiveEcg});
+}
+Bytes rec_status() {
+    return frame({kCmdStatus});
+}
+Bytes rec_start() {
+    return frame({0x12});
+}
+Bytes rec_patient_read() {
+    return frame({kCmdPatientRead});
+}
 
 Bytes rec_read_at(std::uint32_t address) {
     return frame({0xF1, std::uint8_t(address), std::uint8_t(address >> 8),
@@ -92,4 +104,4 @@ bool block_answer_valid(std::span<const std::uint8_t> answer, std::uint32_t bloc
     return checksum8(answer.first(answer.size() - 1)) == answer.back();
 }
 
-} // namespace recpull
+} // namespace irlink

@@ -1,22 +1,22 @@
-#include "link_frames.h"
+#include "link/frames.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using recpull::Bytes;
+using irlink::Bytes;
 
 TEST(LinkFrames, FramesByteByByte) {
-    EXPECT_EQ(recpull::adapter_write_reg(0x09, 0x80), (Bytes{0x05, 0x18, 0x09, 0x80, 0xA6}));
-    EXPECT_EQ(recpull::adapter_read_reg(0x0B), (Bytes{0x04, 0x19, 0x0B, 0x28}));
+    EXPECT_EQ(irlink::adapter_write_reg(0x09, 0x80), (Bytes{0x05, 0x18, 0x09, 0x80, 0xA6}));
+    EXPECT_EQ(irlink::adapter_read_reg(0x0B), (Bytes{0x04, 0x19, 0x0B, 0x28}));
     for (std::uint8_t c : {10, 11, 12}) // s = c + 0x1F
-        EXPECT_EQ(recpull::adapter_set_speed(c),
+        EXPECT_EQ(irlink::adapter_set_speed(c),
                   (Bytes{0x05, 0x1A, 0x00, c, std::uint8_t(c + 0x1F)}));
-    EXPECT_EQ(recpull::rec_info(), (Bytes{0x03, 0xF0, 0xF3}));
-    EXPECT_EQ(recpull::rec_read_next(), (Bytes{0x03, 0xF2, 0xF5}));
-    EXPECT_EQ(recpull::rec_finish(), (Bytes{0x03, 0xF3, 0xF6}));
-    EXPECT_EQ(recpull::rec_read_at(0x7E0000), (Bytes{0x07, 0xF1, 0x00, 0x00, 0x7E, 0x00, 0x76}));
-    EXPECT_EQ(recpull::adapter_programming().size(), 16u);
+    EXPECT_EQ(irlink::rec_info(), (Bytes{0x03, 0xF0, 0xF3}));
+    EXPECT_EQ(irlink::rec_read_next(), (Bytes{0x03, 0xF2, 0xF5}));
+    EXPECT_EQ(irlink::rec_finish(), (Bytes{0x03, 0xF3, 0xF6}));
+    EXPECT_EQ(irlink::rec_read_at(0x7E0000), (Bytes{0x07, 0xF1, 0x00, 0x00, 0x7E, 0x00, 0x76}));
+    EXPECT_EQ(irlink::adapter_programming().size(), 16u);
 }
 
 TEST(LinkFrames, InformationAnswers) {
@@ -28,7 +28,7 @@ TEST(LinkFrames, InformationAnswers) {
         std::uint64_t blocks;
     };
     auto with_sum = [](Bytes b) {
-        b.push_back(recpull::checksum8(b));
+        b.push_back(irlink::checksum8(b));
         return b;
     };
     const Case cases[] = {
@@ -42,7 +42,7 @@ TEST(LinkFrames, InformationAnswers) {
         {with_sum({8, 0xE8, 0x03, 0x00, 0x00, 0x92}), false, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        const auto info = recpull::parse_info_answer(c.answer);
+        const auto info = irlink::parse_info_answer(c.answer);
         ASSERT_EQ(info.has_value(), c.valid);
         if (!info) continue;
         EXPECT_EQ(info->memory_bytes, c.memory_bytes);
@@ -53,14 +53,14 @@ TEST(LinkFrames, InformationAnswers) {
 
 TEST(LinkFrames, BlockAnswerNeedsExactLengthAndSum) {
     Bytes a = {0xF2, 1, 2, 3, 0};
-    a.back() = recpull::checksum8(Bytes{0xF2, 1, 2, 3});
-    EXPECT_TRUE(recpull::block_answer_valid(a, 3));
-    EXPECT_FALSE(recpull::block_answer_valid(a, 4));
-    EXPECT_FALSE(recpull::block_answer_valid(std::span(a).first(4), 3));
+    a.back() = irlink::checksum8(Bytes{0xF2, 1, 2, 3});
+    EXPECT_TRUE(irlink::block_answer_valid(a, 3));
+    EXPECT_FALSE(irlink::block_answer_valid(a, 4));
+    EXPECT_FALSE(irlink::block_answer_valid(std::span(a).first(4), 3));
     a[2] ^= 1;
-    EXPECT_FALSE(recpull::block_answer_valid(a, 3));
-    EXPECT_TRUE(recpull::is_ack(Bytes{3, 5, 8}));
-    EXPECT_FALSE(recpull::is_ack(Bytes{3, 5}));
+    EXPECT_FALSE(irlink::block_answer_valid(a, 3));
+    EXPECT_TRUE(irlink::is_ack(Bytes{3, 5, 8}));
+    EXPECT_FALSE(irlink::is_ack(Bytes{3, 5}));
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #pragma once
 // The PC's frames to the infrared adapter and the recorder, and the checks
-// of their answers. Frame: length byte (whole frame), command, arguments,
+// of their answers, for the download (recpull) and the preparation (hookup). Frame: length byte (whole frame), command, arguments,
 // checksum = sum of all bytes before it modulo 256.
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
-namespace recpull {
+namespace irlink {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -24,6 +24,18 @@ Bytes rec_info();                                              // 03 F0 F3
 Bytes rec_read_at(std::uint32_t address);                      // 07 F1 x0 x1 x2 x3 s
 Bytes rec_read_next();                                         // 03 F2 F5
 Bytes rec_finish();                                            // 03 F3 F6
+Bytes rec_live_ecg();                                          // 03 10 13
+Bytes rec_status();                                            // 03 11 14
+Bytes rec_start();                                             // 03 12 15
+Bytes rec_patient_read();                                      // 03 13 16
+
+// Command bytes of the preparation frames (byte 1 of frame and answer).
+inline constexpr std::uint8_t kCmdLiveEcg = 0x10;
+inline constexpr std::uint8_t kCmdStatus = 0x11;
+inline constexpr std::uint8_t kCmdPatientRead = 0x13;
+inline constexpr std::uint8_t kCmdPatientWrite = 0x14;
+// Where the recorder keeps the patient it was prepared for.
+inline constexpr std::uint32_t kPatientAreaAddress = 0x7E0000;
 
 // The 16 register writes that program the adapter, in order; a read of
 // register 0x0B follows them.
@@ -53,4 +65,4 @@ std::optional<RecorderInfo> parse_info_answer(std::span<const std::uint8_t> answ
 // with exactly L + 2 bytes and a matching checksum.
 bool block_answer_valid(std::span<const std::uint8_t> answer, std::uint32_t block_bytes);
 
-} // namespace recpull
+} // namespace irlink

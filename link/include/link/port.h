@@ -1,6 +1,7 @@
 #pragma once
-// The serial line as the download exchange uses it. SerialLinkPort is the
-// real COM port; tests put a simulated recorder behind the same interface.
+// The serial line to the infrared adapter as the download and the
+// preparation use it. SerialLinkPort is the real COM port; tests put a
+// simulated recorder behind the same interface.
 #include "platform/serial_port.h"
 
 #include <cstddef>
@@ -8,27 +9,37 @@
 #include <span>
 #include <string>
 
-namespace recpull {
+namespace irlink {
+
+// The read time-out of a whole read: per_byte_ms for every byte asked for
+// plus constant_ms. The download answers fast (1 + 5); the preparation gives
+// the recorder more time (10 + 100).
+struct ReadTimeout {
+    int per_byte_ms = 1;
+    int constant_ms = 5;
+};
+inline constexpr ReadTimeout kDownloadReadTimeout{1, 5};
+inline constexpr ReadTimeout kPreparationReadTimeout{10, 100};
 
 class LinkPort {
   public:
     virtual ~LinkPort() = default;
-    // Opens "COM<com_number>" at 115200 8N1 with the download's time-outs,
-    // DTR raised. False (and last_error()) when the port cannot be opened.
+    // Opens "COM<com_number>" at 115200 8N1 with the line's time-outs, DTR
+    // raised. False (and last_error()) when the port cannot be opened.
     virtual bool open(int com_number) = 0;
     virtual void close() = 0;
     virtual bool set_baud(std::uint32_t baud) = 0;
     virtual void set_dtr(bool on) = 0;
     virtual void purge(plat::SerialPurge what) = 0;
     virtual std::size_t write(std::span<const std::uint8_t> bytes) = 0;
-    // Reads up to `into.size()` bytes within the read time-out (1 ms per
-    // byte asked for plus 5 ms).
+    // Reads up to `into.size()` bytes within the read time-out.
     virtual std::size_t read(std::span<std::uint8_t> into) = 0;
     virtual std::string last_error() const = 0;
 };
 
 class SerialLinkPort : public LinkPort {
   public:
+    explicit SerialLinkPort(ReadTimeout timeout = kDownloadReadTimeout) : timeout_(timeout) {}
     bool open(int com_number) override;
     void close() override { port_.close(); }
     bool set_baud(std::uint32_t baud) override { return port_.set_baud(baud); }
@@ -41,9 +52,12 @@ class SerialLinkPort : public LinkPort {
         return port_.read(into.data(), into.size());
     }
     std::string last_error() const override { return port_.last_error(); }
+    // True once the device reported a hang-up (the line died).
+    bool line_lost() const { return port_.line_lost(); }
 
   private:
+    ReadTimeout timeout_;
     plat::SerialPort port_;
 };
 
-} // namespace recpull
+} // namespace irlink

@@ -1,15 +1,15 @@
-#include "link_port.h"
+#include "link/port.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
-namespace recpull {
+namespace irlink {
 
 namespace {
 
 // HOLTER_LINK_TIMEOUT_SCALE (1..100, default 1) multiplies the constant part
-// of the read time-out (5 ms) for lines whose answers start late: a USB
+// of the read time-out for lines whose answers start late: a USB
 // adapter's latency, or the recorder simulator on a busy machine. The per-byte
 // part and the protocol are unchanged.
 int timeout_scale() {
@@ -21,13 +21,13 @@ int timeout_scale() {
 
 } // namespace
 
-// Read: no interval limit, 1 ms per byte plus 5 ms in all; write: 10 ms per
+// Read: no interval limit, the line's time-out in all; write: 10 ms per
 // byte. DTR on (the adapter listens to the recorder side while DTR is high),
 // RTS off, then 100 ms for the adapter to settle.
 bool SerialLinkPort::open(int com_number) {
     if (!port_.open_com(com_number)) return false;
     const int scale = timeout_scale();
-    port_.set_timeouts({0, 1, 5 * scale}, {10, 0});
+    port_.set_timeouts({0, timeout_.per_byte_ms, timeout_.constant_ms * scale}, {10, 0});
     if (!port_.set_baud(115200)) {
         port_.close();
         return false;
@@ -38,4 +38,4 @@ bool SerialLinkPort::open(int com_number) {
     return true;
 }
 
-} // namespace recpull
+} // namespace irlink
