@@ -3,6 +3,7 @@
 // 0..9, which progress rows they light, and the full analysis of modes 2 and 5.
 #include "analysis_limits.h"
 #include "common/channel_code.h"
+#include "common/decoded_ecg.h"
 #include "common/handoff_files.h"
 #include "common/recording_file.h"
 #include "engine/result_files.h"
@@ -66,6 +67,10 @@ class ModeRunner {
     void rows(const std::vector<int>& labels);
     void done(int row) { ctx_.board.mark_done(row); }
     Outcome read_fixed_fields();
+    // The segments of block 18 decoded once and shared by the passes over
+    // the ECG; decoded again when block 18 changed its count. Null when the
+    // recording is too large to hold: the passes then read the file.
+    const rec::DecodedEcg* decoded_ecg();
 
     ModeContext ctx_;
     AnalysisLimits limits_;
@@ -73,6 +78,8 @@ class ModeRunner {
     std::uint8_t stored_j_point_ms_ = 0;
     bool extended_ = false;
     std::vector<engine::FormsMemSlot> forms_slots_; // from this run's QRS stage
+    rec::DecodedEcg ecg_;
+    bool ecg_loaded_ = false;
 };
 
 // Runs the steps in order while each is Ok.
