@@ -20,15 +20,19 @@ void StBeatAverager::accumulate(const SampleRing& ch1, const SampleRing& ch2, lo
 }
 
 int StBeatAverager::best_shift(const SampleRing& ch1, const SampleRing& ch2, long b) const {
+    // The beat's differences do not depend on the shift: taken once.
+    std::array<int, kAlignSteps> d1, d2;
+    for (int j = 0; j < kAlignSteps; ++j) {
+        const long at = b - kAlignLead + j;
+        d1[j] = ch1.at(at) - ch1.at(at - 1);
+        d2[j] = ch2.at(at) - ch2.at(at - 1);
+    }
     int best = 0;
-    long best_sum = std::numeric_limits<long>::max();
+    int best_sum = std::numeric_limits<int>::max(); // a sum is at most 20 x 510
     for (int k = 0; k < kShifts; ++k) {
-        long sum = 0;
-        for (int j = 0; j < kAlignSteps; ++j) {
-            const long at = b - kAlignLead + j;
-            sum += std::labs(ch1.at(at) - ch1.at(at - 1) - reference1_[k + j]);
-            sum += std::labs(ch2.at(at) - ch2.at(at - 1) - reference2_[k + j]);
-        }
+        int sum = 0;
+        for (int j = 0; j < kAlignSteps; ++j)
+            sum += std::abs(d1[j] - reference1_[k + j]) + std::abs(d2[j] - reference2_[k + j]);
         if (sum < best_sum) {
             best_sum = sum;
             best = k;
