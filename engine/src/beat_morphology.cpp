@@ -36,24 +36,32 @@ constexpr int kPolarityAfter = 5;
 
 int median3(int a, int b, int c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
 
-// The samples of one channel around the fiducial, copied out of the ring
-// into a plain array so that the loops below need no index masking and
-// vectorise: at(k) = sample fiducial + k for k in [-back, kWindowAfter).
+// The samples of one channel around the fiducial as a plain array, so that
+// the loops below need no index masking and vectorise: at(k) = sample
+// fiducial + k for k in [-back, kWindowAfter). Read in place from the ring
+// unless the window wraps around its end (then copied out).
 constexpr int kWindowAfter = kSnippetSamples - kSnippetBefore; // 20: up to fiducial + 19
 constexpr int kWindowMaxBack = static_cast<int>(kLongWindowMaxSamples);
 
-struct ChannelWindow {
-    std::array<std::uint8_t, kWindowMaxBack + kWindowAfter> bytes;
-    int back = 0;
-
-    ChannelWindow(const std::uint8_t* ring, std::uint32_t fiducial, int samples_back) : back(samples_back) {
+class ChannelWindow {
+  public:
+    ChannelWindow(const std::uint8_t* ring, std::uint32_t fiducial, int back) {
         const std::uint32_t start = (fiducial - static_cast<std::uint32_t>(back)) & kSampleRingMask;
         const std::uint32_t n = static_cast<std::uint32_t>(back + kWindowAfter);
-        const std::uint32_t first = std::min(n, kSampleRingSize - start);
-        std::memcpy(bytes.data(), ring + start, first);
-        std::memcpy(bytes.data() + first, ring, n - first);
+        if (start + n <= kSampleRingSize) {
+            at_fiducial_ = ring + start + back;
+            return;
+        }
+        const std::uint32_t first = kSampleRingSize - start;
+        std::memcpy(copy_.data(), ring + start, first);
+        std::memcpy(copy_.data() + first, ring, n - first);
+        at_fiducial_ = copy_.data() + back;
     }
-    const std::uint8_t* at_fiducial() const { return bytes.data() + back; }
+    const std::uint8_t* at_fiducial() const { return at_fiducial_; }
+
+  private:
+    const std::uint8_t* at_fiducial_ = nullptr;
+    std::array<std::uint8_t, kWindowMaxBack + kWindowAfter> copy_;
 };
 
 struct ClipCount {
