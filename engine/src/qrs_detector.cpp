@@ -28,7 +28,40 @@ constexpr std::uint32_t kMinRrHighestBothUnits = 100;
 
 int clamp_signal(int v) { return std::clamp(v, -kSignalLimit, kSignalLimit); }
 
+// Step divisor and increment of a running peak P: max(1, floor(6 sqrt P) / 10)
+// and floor(5 sqrt P) / 10.
+struct Steps {
+    std::uint64_t reciprocal;
+    int divisor, increment;
+};
+Steps steps_of(int peak) {
+    const double root = std::sqrt(static_cast<double>(peak));
+    const int divisor = std::max(1, static_cast<int>(std::floor(6 * root)) / 10);
+    return {(std::uint64_t{1} << 40) / static_cast<std::uint64_t>(divisor) + 1, divisor,
+            static_cast<int>(std::floor(5 * root)) / 10};
+}
+
+// The energies are at most 510 (|S[n] - S[n-2]| <= 510 and the halving
+// keeps e below that), and so are the peaks: a table of their steps.
+constexpr int kTabledPeaks = 1024;
+const std::array<Steps, kTabledPeaks>& step_table() {
+    static const std::array<Steps, kTabledPeaks> table = [] {
+        std::array<Steps, kTabledPeaks> t{};
+        for (int p = 0; p < kTabledPeaks; ++p) t[static_cast<std::size_t>(p)] = steps_of(p);
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
+
+void QrsDetector::SignalState::follow_peak() {
+    const Steps s = peak >= 0 && peak < kTabledPeaks ? step_table()[static_cast<std::size_t>(peak)]
+                                                     : steps_of(peak);
+    divisor = s.divisor;
+    reciprocal = s.reciprocal;
+    increment = s.increment;
+}
 
 QrsDetector::QrsDetector(const DetectorOptions& options)
     : options_(options), floor_(analysis_scale(options.scale_code).threshold_floor) {

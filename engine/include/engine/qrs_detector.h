@@ -9,9 +9,7 @@
 #include "engine/beat_morphology.h"
 #include "engine/segment_source.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -83,7 +81,9 @@ private:
         int countdown = 0;
         int peak = 0; // running peak of the energy within the current call
         // floor(2^40 / divisor) + 1: x / divisor as a multiply and a shift,
-        // exact while x * divisor < 2^40 (x < 2^23, divisor < 2^17).
+        // exact while x * divisor < 2^40. The divisor is at most
+        // floor(6 sqrt(2^31)) / 10 < 2^15 (the peak is an int), so x < 2^23
+        // suffices.
         std::uint64_t reciprocal = (std::uint64_t{1} << 40) / 10 + 1;
 
         void set_divisor(int d) {
@@ -91,16 +91,12 @@ private:
             reciprocal = (std::uint64_t{1} << 40) / static_cast<std::uint64_t>(d) + 1;
         }
         // Step divisor and increment from the running peak: about 0.6 and 0.5
-        // times its square root.
-        void follow_peak() {
-            const double root = std::sqrt(static_cast<double>(peak));
-            set_divisor(std::max(1, static_cast<int>(std::floor(6 * root)) / 10));
-            increment = static_cast<int>(std::floor(5 * root)) / 10;
-        }
+        // times its square root (a table for the peaks that occur).
+        void follow_peak();
         // x / divisor for x >= 0 (the divisor changes every ten samples at most,
         // the division runs on every sample).
         int divide(int x) const {
-            if (x >= 0 && x < (1 << 23) && divisor < (1 << 17))
+            if (static_cast<unsigned>(x) < (1u << 23))
                 return static_cast<int>((static_cast<std::uint64_t>(x) * reciprocal) >> 40);
             return x / divisor;
         }
