@@ -143,7 +143,8 @@ RunResult AnalysisRun::run() {
         result_.outcome = Outcome::fatal(fatal::kRecordingMissing, kTextRecordingMissing);
         return result_;
     }
-    if (!copy_file_atomic(path, backup_path(result_.data_dir))) {
+    if (!result_.times.time("backup copy",
+                            [&] { return copy_file_atomic(path, backup_path(result_.data_dir)); })) {
         result_.outcome = Outcome::fatal(fatal::kBackupFailed, kTextBackupFailed);
         return result_;
     }
@@ -162,7 +163,7 @@ RunResult AnalysisRun::run() {
         return result_;
     }
     ModeRunner runner({file, decoder, board_, stages_, abort_, parameters_, result_.data_dir,
-                       setup_.program_dir, setup_.segment_delay_ms});
+                       setup_.program_dir, setup_.segment_delay_ms, &result_.times});
     result_.outcome = runner.run();
     return result_;
 }

@@ -45,7 +45,9 @@ constexpr const char* kUsage =
     "\n"
     "Exit codes: 0 done (or aborted and restored), 1 restore after an abort failed,\n"
     "200 fatal error (message on stderr and in the window), 255 color.ini missing.\n"
-    "Without a display the window is not shown. Files used: color.ini, path.tmp and\n"
+    "Without a display the window is not shown. With HOLTER_BEATPROC_TIMES set in the\n"
+    "environment the CPU and wall time of each step go to stderr at the end.\n"
+    "Files used: color.ini, path.tmp and\n"
     "huffman.ko2 in the program directory; virovu.mem, do.mem, forms.mem and the\n"
     "backup virovu.tmp in the data directory.\n";
 
@@ -153,6 +155,8 @@ int main(int argc, char** argv) {
 
     app.exec();
     worker.join();
+    if (std::getenv("HOLTER_BEATPROC_TIMES"))
+        std::fprintf(stderr, "beatproc: %s\n", result.times.report().c_str());
 
     if (!aborted && result.outcome.kind == beatproc::Outcome::kFatal)
         return fatal_end(window, result.outcome);

@@ -84,7 +84,9 @@ Outcome ModeRunner::read_fixed_fields() {
 const rec::DecodedEcg* ModeRunner::decoded_ecg() {
     const auto count = static_cast<std::size_t>(std::max(0, ctx_.file.segment_count()));
     if (!ecg_loaded_ || ecg_.segment_count() != count)
-        ecg_loaded_ = ecg_.load(ctx_.file, ctx_.decoder) == rec::RecStatus::Ok;
+        ecg_loaded_ = timed("read and decode", [&] {
+            return ecg_.load(ctx_.file, ctx_.decoder) == rec::RecStatus::Ok;
+        });
     return ecg_loaded_ ? &ecg_ : nullptr;
 }
 
@@ -137,7 +139,10 @@ Outcome ModeRunner::call_stage(int row,
                          ctx_.abort,   decoded};
     if (row >= 0)
         context.progress = [this, row](int percent) { ctx_.board.set_progress(row, percent); };
-    return checked((ctx_.stages.*stage)(context));
+    const char* name = stage == &SecondHalfStages::st          ? "ST"
+                       : stage == &SecondHalfStages::hr_rr     ? "HR and RR"
+                                                               : "arrhythmia and AF";
+    return checked(timed(name, [&] { return (ctx_.stages.*stage)(context); }));
 }
 
 Outcome ModeRunner::arrhythmia(int row) {
@@ -358,14 +363,15 @@ Outcome ModeRunner::qrs_detection(int row) {
     engine::QrsStageInput input{scale_code_, extended_, flags, [this, row](int percent) {
                                     ctx_.board.set_progress(row, percent);
                                 }};
-    const engine::QrsStageResult result = engine::run_qrs_stage(source, input);
+    const engine::QrsStageResult result =
+        timed("QRS detection and forms", [&] { return engine::run_qrs_stage(source, input); });
     if (Outcome o = check_abort(); !o) return o;
     if (source.truncated())
         return Outcome::fatal(fatal::kDatafileNotValid, std::string(engine::kDatafileNotValid));
     const std::string& data = ctx_.data_dir;
     const std::string& program = ctx_.program_dir;
     forms_slots_ = engine::forms_mem_slots(result.forms, result.form_members, result.form_classes);
-    return run_steps({
+    return timed("beat table and side files", [&] { return run_steps({
         [&] { return checked(engine::write_beat_table(ctx_.file, result.beat_words)); },
         [&] {
             return checked(
@@ -381,7 +387,7 @@ Outcome ModeRunner::qrs_detection(int row) {
         [&] {
             return checked(engine::write_reprf_qrs(side_file(data, "reprf.qrs"), result.forms));
         },
-    });
+    }); });
 }
 
 } // namespace beatproc

@@ -10,6 +10,7 @@
 #include "outcome.h"
 #include "progress_board.h"
 #include "second_half_stages.h"
+#include "stage_times.h"
 
 #include <atomic>
 #include <functional>
@@ -28,6 +29,7 @@ struct ModeContext {
     const std::string& data_dir;
     const std::string& program_dir;
     int segment_delay_ms = 0; // test hook
+    StageTimes* times = nullptr; // where the steps' times go (none when null)
 };
 
 // Recorder signatures (block 17) of the extended kind.
@@ -67,6 +69,12 @@ class ModeRunner {
     void rows(const std::vector<int>& labels);
     void done(int row) { ctx_.board.mark_done(row); }
     Outcome read_fixed_fields();
+    // f() timed as the step `name` when the run keeps times.
+    template <typename F>
+    auto timed(const char* name, F&& f) {
+        if (ctx_.times) return ctx_.times->time(name, std::forward<F>(f));
+        return std::forward<F>(f)();
+    }
     // The segments of block 18 decoded once and shared by the passes over
     // the ECG; decoded again when block 18 changed its count. Null when the
     // recording is too large to hold: the passes then read the file.

@@ -1,6 +1,6 @@
 #include "common/decoded_ecg.h"
 
-#include "common/engine_segment_reader.h"
+#include "common/segment_reader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +13,53 @@ bool is_outside_file(RecStatus status) {
            status == RecStatus::IoError;
 }
 
+namespace {
+
+// The reader's walk over the file image in memory: the segment's u24 offset
+// from block 18, the 9-byte header skipped, channel 1, then channel 2 right
+// after channel 1's floor(B/8)+1 (at most 796) code bytes. Truncated where
+// the file reader would find the file's end.
+struct ImageWalk {
+    const std::uint8_t* bytes;
+    std::uint64_t size;
+
+    bool has(std::uint64_t at, std::uint64_t n) const { return at <= size && n <= size - at; }
+
+    RecStatus channel(std::uint64_t& at, ChannelCode& out) const {
+        if (!has(at, kChannelHeaderBytes)) return RecStatus::Truncated;
+        out.code_bits = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+        out.first_sample = bytes[at + 2];
+        at += kChannelHeaderBytes;
+        const std::size_t code_size = code_bytes_stored(out.code_bits);
+        if (!has(at, code_size)) return RecStatus::Truncated;
+        out.code_bytes = {bytes + at, code_size};
+        at += code_size;
+        return RecStatus::Ok;
+    }
+
+    RecStatus segment(std::uint64_t index_offset, std::size_t k, ChannelCode& one,
+                      ChannelCode& two) const {
+        const std::uint64_t entry = index_offset + kSegmentIndexEntryBytes * std::uint64_t{k};
+        if (!has(entry, kSegmentIndexEntryBytes)) return RecStatus::Truncated;
+        const std::uint32_t offset = bytes[entry] | (bytes[entry + 1] << 8) | (std::uint32_t{bytes[entry + 2]} << 16);
+        std::uint64_t at = std::uint64_t{offset} + kSegmentHeaderBytes;
+        const RecStatus status = channel(at, one);
+        return status == RecStatus::Ok ? channel(at, two) : status;
+    }
+};
+
+// One channel into `samples` as the engine's reader does it: unchanged on
+// failure, the last sample held to the end of a short channel.
+RecStatus decode_channel(const ChannelDecoder& decoder, const ChannelCode& code,
+                         ChannelSamples& samples) {
+    const DecodeResult result = decoder.decode(code, samples);
+    if (result.status != DecodeStatus::Ok) return to_rec_status(result.status);
+    hold_last_sample(samples, result.sample_count);
+    return RecStatus::Ok;
+}
+
+} // namespace
+
 RecStatus DecodedEcg::load(const RecordingFile& file, const ChannelDecoder& decoder) {
     samples_.clear();
     statuses_.clear();
@@ -24,28 +71,35 @@ RecStatus DecodedEcg::load(const RecordingFile& file, const ChannelDecoder& deco
     if (file_bytes > kMaxDecodedFileBytes || static_cast<std::size_t>(count) > kMaxDecodedSegments)
         return RecStatus::OutOfRange;
 
-    // One read of the whole file; the segment reader then walks the image in
-    // memory exactly as it walks the file, bounds and all.
-    std::vector<std::uint8_t> image(static_cast<std::size_t>(file_bytes));
-    if (file_bytes > 0 && !store->read_at(0, image)) return RecStatus::IoError;
-    RecordingFile in_memory;
-    if (in_memory.attach(std::make_unique<MemoryStore>(std::move(image), false)) != RecStatus::Ok)
-        return RecStatus::IoError; // the directory changed under us: read as the file is
+    // One read of the whole file (into a buffer that is not zeroed first).
+    const auto size = static_cast<std::size_t>(file_bytes);
+    const std::unique_ptr<std::uint8_t[]> image(new std::uint8_t[size > 0 ? size : 1]);
+    if (size > 0 && !store->read_at(0, {image.get(), size})) return RecStatus::IoError;
 
     const BlockLocation index = file.find_block(kBlockSegmentIndex);
     all_inside_ = index.found && std::uint64_t{index.file_offset} + index.size_bytes <= file_bytes;
 
-    EngineSegmentReader reader(in_memory, decoder);
+    const ImageWalk walk{image.get(), file_bytes};
     const auto n = static_cast<std::size_t>(count);
     samples_.resize(2 * n * kSamplesPerChannel);
     statuses_.resize(n);
+    ChannelSamples one, two; // the reader's samples: 128 before the first segment
+    one.fill(kMidScaleSample);
+    two.fill(kMidScaleSample);
     for (std::size_t k = 0; k < n; ++k) {
-        const RecStatus status = reader.read(static_cast<int>(k));
+        ChannelCode code1, code2;
+        RecStatus status = walk.segment(index.file_offset, k, code1, code2);
+        if (status == RecStatus::Ok) {
+            // After channel 1 fails, channel 2 is not decoded.
+            status = decode_channel(decoder, code1, one);
+            if (status == RecStatus::Ok) status = decode_channel(decoder, code2, two);
+        } else {
+            all_inside_ = false;
+        }
         statuses_[k] = status;
-        if (is_outside_file(status)) all_inside_ = false;
         std::uint8_t* slot = samples_.data() + 2 * k * kSamplesPerChannel;
-        std::memcpy(slot, reader.channel1().data(), kSamplesPerChannel);
-        std::memcpy(slot + kSamplesPerChannel, reader.channel2().data(), kSamplesPerChannel);
+        std::memcpy(slot, one.data(), kSamplesPerChannel);
+        std::memcpy(slot + kSamplesPerChannel, two.data(), kSamplesPerChannel);
     }
     return RecStatus::Ok;
 }
