@@ -1,9 +1,10 @@
 // The analysis gives the same bytes as before its speed work: a first
 // analysis (mode 5) of real ECG (mitdb records imported by vmemtool at
 // 50 Hz) reproduces the recording and forms.mem of the run before, checked
-// by their checksums; and the QRS stage over the recording decoded once
-// with the table decoder gives the beat table of the bit-by-bit decoder
-// reading segment by segment.
+// by their checksums; and on every reference record the table decoder gives
+// the bit-by-bit decoder's samples and the QRS stage over the recording
+// decoded once the beat table of the bit-by-bit decoder reading segment by
+// segment.
 #include "analysis_run.h"
 #include "common/code_table.h"
 #include "common/decoded_ecg.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +73,14 @@ void expect_same_qrs_stage(const std::string& recording, const rec::CodeTable& t
     const engine::QrsStageResult a = engine::run_qrs_stage(production, {scale, false, {}, {}});
 
     const rec::LiteralChannelDecoder literal(table);
+    rec::DecodedEcg decoded_literally;
+    ASSERT_EQ(decoded_literally.load(file, literal), rec::RecStatus::Ok);
+    ASSERT_EQ(decoded_literally.segment_count(), decoded.segment_count());
+    for (std::size_t k = 0; k < decoded.segment_count(); ++k) {
+        ASSERT_TRUE(std::ranges::equal(decoded.channel1(k), decoded_literally.channel1(k))) << k;
+        ASSERT_TRUE(std::ranges::equal(decoded.channel2(k), decoded_literally.channel2(k))) << k;
+        ASSERT_EQ(decoded.status(k), decoded_literally.status(k)) << k;
+    }
     beatproc::RecordingSource reference(file, literal, abort);
     const engine::QrsStageResult b = engine::run_qrs_stage(reference, {scale, false, {}, {}});
 
@@ -92,21 +102,43 @@ TEST(AnalysisIdentity, DecodedOnceEqualsLiteralReadingOnTheFixture) {
     expect_same_qrs_stage(box.recording(), table);
 }
 
-TEST(AnalysisIdentity, MitdbRecordsGiveTheBytesOfBefore) {
-    const std::string vmemtool = std::string(HOLTER_PROGRAM_DIR) + "vmemtool";
-    const std::string mitdb = std::string(HOLTER_ECGDATA_DIR) + "/mitdb/";
-    if (!fs::exists(vmemtool) || !fs::exists(mitdb + "106.hea"))
-        GTEST_SKIP() << "needs vmemtool and the mitdb records in " << mitdb;
+const std::string kVmemtool = std::string(HOLTER_PROGRAM_DIR) + "vmemtool";
+const std::string kMitdb = std::string(HOLTER_ECGDATA_DIR) + "/mitdb/";
+
+bool import_record(const std::string& record, const std::string& data_dir) {
+    const std::string command = "'" + kVmemtool + "' import '" + kMitdb + record + "' -o '" +
+                                data_dir + "' > /dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// Every reference record: the table decoder gives the literal decoder's
+// samples, and the QRS stage the same beats.
+TEST(AnalysisIdentity, EveryMitdbRecordDecodesAndDetectsAsTheLiteralPath) {
+    if (!fs::exists(kVmemtool) || !fs::is_directory(kMitdb))
+        GTEST_SKIP() << "needs vmemtool and the mitdb records in " << kMitdb;
     rec::CodeTable table;
     ASSERT_TRUE(beatproc::test::load_build_code_table(table));
+    int records = 0;
+    for (const auto& entry : fs::directory_iterator(kMitdb)) {
+        if (entry.path().extension() != ".atr") continue;
+        const std::string record = entry.path().stem().string();
+        SCOPED_TRACE(record);
+        beatproc::test::Sandbox box;
+        ASSERT_TRUE(import_record(record, box.data_dir()));
+        expect_same_qrs_stage(box.recording(), table);
+        ++records;
+    }
+    EXPECT_GT(records, 0);
+}
+
+TEST(AnalysisIdentity, MitdbRecordsGiveTheBytesOfBefore) {
+    if (!fs::exists(kVmemtool) || !fs::exists(kMitdb + "106.hea"))
+        GTEST_SKIP() << "needs vmemtool and the mitdb records in " << kMitdb;
     for (const Golden& g : kGolden) {
         SCOPED_TRACE(g.record);
         beatproc::test::Sandbox box;
         ASSERT_TRUE(box.install_program());
-        const std::string command = "'" + vmemtool + "' import '" + mitdb + g.record + "' -o '" +
-                                    box.data_dir() + "' > /dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        expect_same_qrs_stage(box.recording(), table);
+        ASSERT_TRUE(import_record(g.record, box.data_dir()));
         if (file_checksum(box.recording()) != g.imported) {
             ADD_FAILURE() << "the import of " << g.record
                           << " changed: the checksums below no longer apply";
