@@ -61,7 +61,7 @@ RecStatus decode_channel(const ChannelDecoder& decoder, const ChannelCode& code,
 } // namespace
 
 RecStatus DecodedEcg::load(const RecordingFile& file, const ChannelDecoder& decoder) {
-    samples_.clear();
+    samples_.reset();
     statuses_.clear();
     all_inside_ = false;
     const ByteStore* store = file.store();
@@ -81,7 +81,7 @@ RecStatus DecodedEcg::load(const RecordingFile& file, const ChannelDecoder& deco
 
     const ImageWalk walk{image.get(), file_bytes};
     const auto n = static_cast<std::size_t>(count);
-    samples_.resize(2 * n * kSamplesPerChannel);
+    samples_.reset(new std::uint8_t[std::max<std::size_t>(1, 2 * n * kSamplesPerChannel)]);
     statuses_.resize(n);
     ChannelSamples one, two; // the reader's samples: 128 before the first segment
     one.fill(kMidScaleSample);
@@ -97,7 +97,7 @@ RecStatus DecodedEcg::load(const RecordingFile& file, const ChannelDecoder& deco
             all_inside_ = false;
         }
         statuses_[k] = status;
-        std::uint8_t* slot = samples_.data() + 2 * k * kSamplesPerChannel;
+        std::uint8_t* slot = samples_.get() + 2 * k * kSamplesPerChannel;
         std::memcpy(slot, one.data(), kSamplesPerChannel);
         std::memcpy(slot + kSamplesPerChannel, two.data(), kSamplesPerChannel);
     }

@@ -44,19 +44,16 @@ Steps steps_of(int peak) {
 // The energies are at most 510 (|S[n] - S[n-2]| <= 510 and the halving
 // keeps e below that), and so are the peaks: a table of their steps.
 constexpr int kTabledPeaks = 1024;
-const std::array<Steps, kTabledPeaks>& step_table() {
-    static const std::array<Steps, kTabledPeaks> table = [] {
-        std::array<Steps, kTabledPeaks> t{};
-        for (int p = 0; p < kTabledPeaks; ++p) t[static_cast<std::size_t>(p)] = steps_of(p);
-        return t;
-    }();
-    return table;
-}
+const std::array<Steps, kTabledPeaks> kStepTable = [] {
+    std::array<Steps, kTabledPeaks> t{};
+    for (int p = 0; p < kTabledPeaks; ++p) t[static_cast<std::size_t>(p)] = steps_of(p);
+    return t;
+}();
 
 } // namespace
 
 void QrsDetector::SignalState::follow_peak() {
-    const Steps s = peak >= 0 && peak < kTabledPeaks ? step_table()[static_cast<std::size_t>(peak)]
+    const Steps s = peak >= 0 && peak < kTabledPeaks ? kStepTable[static_cast<std::size_t>(peak)]
                                                      : steps_of(peak);
     divisor = s.divisor;
     reciprocal = s.reciprocal;

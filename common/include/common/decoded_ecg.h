@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,12 +34,12 @@ class DecodedEcg {
     std::size_t segment_count() const { return statuses_.size(); }
     // Channel 1 and channel 2 of segment k, 500 samples each.
     std::span<const std::uint8_t, kSamplesPerChannel> channel1(std::size_t k) const {
-        return std::span<const std::uint8_t, kSamplesPerChannel>(samples_.data() + 2 * k * kSamplesPerChannel,
+        return std::span<const std::uint8_t, kSamplesPerChannel>(samples_.get() + 2 * k * kSamplesPerChannel,
                                                                  kSamplesPerChannel);
     }
     std::span<const std::uint8_t, kSamplesPerChannel> channel2(std::size_t k) const {
         return std::span<const std::uint8_t, kSamplesPerChannel>(
-            samples_.data() + (2 * k + 1) * kSamplesPerChannel, kSamplesPerChannel);
+            samples_.get() + (2 * k + 1) * kSamplesPerChannel, kSamplesPerChannel);
     }
     // The reader's status of segment k: Ok, Corrupt, or a record that does
     // not lie in the file (Truncated, OutOfRange, IoError).
@@ -47,7 +48,9 @@ class DecodedEcg {
     bool all_inside() const { return all_inside_; }
 
   private:
-    std::vector<std::uint8_t> samples_; // segment k: channel 1, then channel 2
+    // Segment k: channel 1, then channel 2 (every byte written by load(), so
+    // not zeroed first).
+    std::unique_ptr<std::uint8_t[]> samples_;
     std::vector<RecStatus> statuses_;
     bool all_inside_ = false;
 };
