@@ -69,7 +69,8 @@ QrsDetector::QrsDetector(const DetectorOptions& options)
 void QrsDetector::reset() {
     x1_.fill(0);
     x2_.fill(0);
-    for (auto* ring : {&a_, &b_, &ea_, &eb_}) ring->fill(0);
+    for (auto* ring : {&a_, &b_}) ring->fill(0);
+    energy_a_ = energy_b_ = 0;
     written_samples_ = processed_samples_ = 0;
     first_call_ = true;
     a_state_ = SignalState{};
@@ -135,8 +136,8 @@ void signals_run(const std::uint8_t* __restrict x1, const std::uint8_t* __restri
 
 } // namespace
 
-// A and B of the `count` samples from ring index `first` on, then their
-// energies (a recursion, one sample after the other).
+// A and B of the `count` samples from ring index `first` on (their energies,
+// a recursion, follow sample by sample in run_samples).
 void QrsDetector::compute_signals(std::uint32_t first, std::uint32_t count) {
     const auto run = [&](std::uint32_t from, std::uint32_t n) {
         const std::uint8_t* x1 = x1_.data() + from;
@@ -160,17 +161,6 @@ void QrsDetector::compute_signals(std::uint32_t first, std::uint32_t count) {
         const std::uint32_t n = std::min(count - done, kSampleRingSize - i);
         run(i, n);
         done += n;
-    }
-    // e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2; all terms are >= 0, so the
-    // halving is a shift.
-    unsigned prev_a = static_cast<unsigned>(ea_[(first - 1) & kMask]);
-    unsigned prev_b = static_cast<unsigned>(eb_[(first - 1) & kMask]);
-    for (std::uint32_t c = 0; c < count; ++c) {
-        const std::uint32_t i = (first + c) & kMask, i2 = (i - 2) & kMask;
-        prev_a = (static_cast<unsigned>(std::abs(a_[i] - a_[i2])) + prev_a) >> 1;
-        prev_b = (static_cast<unsigned>(std::abs(b_[i] - b_[i2])) + prev_b) >> 1;
-        ea_[i] = static_cast<std::int32_t>(prev_a);
-        eb_[i] = static_cast<std::int32_t>(prev_b);
     }
 }
 
@@ -211,11 +201,17 @@ void QrsDetector::run_samples(std::uint32_t count) {
     std::uint64_t processed = processed_samples_;
     std::uint64_t beat_sample = beat_sample_, both_sample = both_sample_;
     std::uint32_t beat_ring_index = beat_ring_index_, both_ring_index = both_ring_index_;
+    unsigned energy_a = energy_a_, energy_b = energy_b_;
     const int floor = floor_;
     int phase = 0; // sample of the call modulo 10
     for (std::uint32_t c = 0; c < count; ++c, ++processed) {
         const std::uint32_t i = static_cast<std::uint32_t>(processed) & kMask;
-        const int ea = ea_[i], eb = eb_[i];
+        const std::uint32_t i2 = (i - 2) & kMask;
+        // e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2; all terms are >= 0, so the
+        // halving is a shift.
+        energy_a = (static_cast<unsigned>(std::abs(a_[i] - a_[i2])) + energy_a) >> 1;
+        energy_b = (static_cast<unsigned>(std::abs(b_[i] - b_[i2])) + energy_b) >> 1;
+        const int ea = static_cast<int>(energy_a), eb = static_cast<int>(energy_b);
         a.peak = std::max(a.peak, ea);
         b.peak = std::max(b.peak, eb);
         if (phase == 0) {
@@ -277,6 +273,8 @@ void QrsDetector::run_samples(std::uint32_t count) {
     }
     a_state_ = a;
     b_state_ = b;
+    energy_a_ = energy_a;
+    energy_b_ = energy_b;
     refractory_ = refractory;
     both_countdown_ = both_countdown;
     blanking_ = blanking;

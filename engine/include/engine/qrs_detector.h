@@ -116,7 +116,8 @@ private:
     int floor_ = 3;
 
     std::array<std::uint8_t, kSampleRingSize> x1_{}, x2_{};
-    std::array<std::int32_t, kSampleRingSize> a_{}, b_{}, ea_{}, eb_{};
+    std::array<std::int32_t, kSampleRingSize> a_{}, b_{};
+    unsigned energy_a_ = 0, energy_b_ = 0; // energies of the last processed sample
     std::uint64_t written_samples_ = 0;   // samples appended since reset
     std::uint64_t processed_samples_ = 0; // samples run through the detector since reset
     bool first_call_ = true;
