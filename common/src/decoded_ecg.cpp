@@ -3,10 +3,14 @@
 #include "common/segment_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <sys/mman.h>
 #include <cstring>
 #include <memory>
 
 namespace rec {
+
+void DecodedEcg::Free::operator()(std::uint8_t* p) const { std::free(p); }
 
 bool is_outside_file(RecStatus status) {
     return status == RecStatus::Truncated || status == RecStatus::OutOfRange ||
@@ -14,6 +18,17 @@ bool is_outside_file(RecStatus status) {
 }
 
 namespace {
+
+// A buffer of `bytes` on 2 MB pages where the system has them for the
+// asking (transparent huge pages in madvise mode): a few page faults
+// instead of one per 4 KB for the 15 MB a day takes.
+std::uint8_t* large_buffer(std::size_t bytes) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const std::size_t rounded = (std::max<std::size_t>(bytes, 1) + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (p && rounded >= kHugePage) ::madvise(p, rounded, MADV_HUGEPAGE);
+    return static_cast<std::uint8_t*>(p);
+}
 
 // The reader's walk over the file image in memory: the segment's u24 offset
 // from block 18, the 9-byte header skipped, channel 1, then channel 2 right
@@ -73,7 +88,8 @@ RecStatus DecodedEcg::load(const RecordingFile& file, const ChannelDecoder& deco
 
     // One read of the whole file (into a buffer that is not zeroed first).
     const auto size = static_cast<std::size_t>(file_bytes);
-    const std::unique_ptr<std::uint8_t[]> image(new std::uint8_t[size > 0 ? size : 1]);
+    const std::unique_ptr<std::uint8_t[], Free> image(large_buffer(size));
+    if (!image) return RecStatus::IoError;
     if (size > 0 && !store->read_at(0, {image.get(), size})) return RecStatus::IoError;
 
     const BlockLocation index = file.find_block(kBlockSegmentIndex);
@@ -81,7 +97,8 @@ RecStatus DecodedEcg::load(const RecordingFile& file, const ChannelDecoder& deco
 
     const ImageWalk walk{image.get(), file_bytes};
     const auto n = static_cast<std::size_t>(count);
-    samples_.reset(new std::uint8_t[std::max<std::size_t>(1, 2 * n * kSamplesPerChannel)]);
+    samples_.reset(large_buffer(2 * n * kSamplesPerChannel));
+    if (!samples_) return RecStatus::IoError;
     statuses_.resize(n);
     ChannelSamples one, two; // the reader's samples: 128 before the first segment
     one.fill(kMidScaleSample);

@@ -7,8 +7,9 @@
 // samples, and when channel 1 fails channel 2 is not decoded either.
 //
 // 24 hours (8640 segments) take 8.64 MB of samples plus the file image while
-// loading; larger indexes or files are refused (load() returns OutOfRange)
-// and the caller reads segment by segment instead.
+// loading (both on 2 MB pages where the system gives them on request);
+// larger indexes or files are refused (load() returns OutOfRange) and the
+// caller reads segment by segment instead.
 #include "common/channel_code.h"
 #include "common/recording_file.h"
 
@@ -50,7 +51,10 @@ class DecodedEcg {
   private:
     // Segment k: channel 1, then channel 2 (every byte written by load(), so
     // not zeroed first).
-    std::unique_ptr<std::uint8_t[]> samples_;
+    struct Free {
+        void operator()(std::uint8_t* p) const;
+    };
+    std::unique_ptr<std::uint8_t[], Free> samples_;
     std::vector<RecStatus> statuses_;
     bool all_inside_ = false;
 };
