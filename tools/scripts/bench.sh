@@ -39,7 +39,7 @@ mode5() { # LABEL: "CPU x s, wall y s, z MB"
 step() { # LABEL STEP: "CPU x ms, wall y ms"
     field beatproc "^beatproc: +$1 step $2:" '{sub(/.*: /, ""); print}'
 }
-row "full mode-5 analysis, 24 h synthetic (process, start to end broadcast)" "$(mode5 '24 h synthetic')"
+row "full mode-5 analysis, 24 h synthetic, process to end broadcast" "$(mode5 '24 h synthetic')"
 row "  of which read once and decode (24 h)" "$(step '24 h synthetic' 'read and decode')"
 row "  of which QRS detection and forms (24 h)" "$(step '24 h synthetic' 'QRS detection and forms')"
 row "  of which arrhythmia and AF / ST (24 h)" \
@@ -47,7 +47,7 @@ row "  of which arrhythmia and AF / ST (24 h)" \
 row "full mode-5 analysis, real ECG (26 mitdb records joined, 13 h)" "$(mode5 'real ECG 26 records')"
 row "  of which QRS detection and forms (real ECG)" "$(step 'real ECG 26 records' 'QRS detection and forms')"
 row "QRS detection and forms, 24 h signal in memory (engine only)" \
-    "$(field engine 'QRS detection and forms' '{for(i=1;i<=NF;i++) if($i=="s") {print $(i-1) " s"; exit}}')"
+    "$(field engine 'QRS detection and forms' '{gsub(/[()]/, ""); print "CPU " $(NF-1) " s, wall " $(NF-4) " s"}')"
 row "HR and RR stage / ST stage, 24 h" \
     "$(field hrst '^time:' '{gsub(/;/,""); printf "%s s / %s s", $9, $15}')"
 row "arrhythmia and AF stage, per beat" \
