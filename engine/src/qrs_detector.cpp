@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -324,7 +325,12 @@ void QrsDetector::accept_beat(BeatSignals signals, std::uint64_t sample, std::ui
 
 void QrsDetector::fill_snippets(DetectedBeat& beat) const {
     if (!options_.main_pass) return;
-    const std::uint32_t first = beat.ring_index - kSnippetSamplesBefore;
+    const std::uint32_t first = (beat.ring_index - kSnippetSamplesBefore) & kMask;
+    if (first + kSnippetSamples <= kSampleRingSize) { // no wrap: two fixed-size copies
+        std::memcpy(beat.ch1.data(), x1_.data() + first, kSnippetSamples);
+        std::memcpy(beat.ch2.data(), x2_.data() + first, kSnippetSamples);
+        return;
+    }
     for (int k = 0; k < kSnippetSamples; ++k) {
         beat.ch1[k] = x1_[(first + k) & kMask];
         beat.ch2[k] = x2_[(first + k) & kMask];
