@@ -1,24 +1,36 @@
-// links: beatproc_core beatproc_fixture engine common platform
-// The whole first analysis (mode 5) of a 24-hour recording by the real
-// beatproc, offscreen, from its start to the end broadcast; then QRS
-// detection and forms alone on the same recording. The recording comes
-// from `vmemtool synth` when the program directory has it, otherwise from
-// the test fixture (regular beats at 75 per minute).
+// links: beatproc_fixture common platform
+// The whole first analysis (mode 5) by the real beatproc, offscreen, from
+// its start to the end broadcast: on a 24-hour synthetic recording (vmemtool
+// synth --seed 1; the test fixture when vmemtool is missing) and on real ECG
+// (the mitdb reference records imported by vmemtool at 50 Hz and joined into
+// one recording). Each recording is analysed several times from a fresh
+// copy; the figures are medians: the process's CPU time (user + system, from
+// wait4), wall time to the end broadcast, peak memory, and the CPU and wall
+// time of each step as beatproc runs it (HOLTER_BEATPROC_TIMES).
+//
+//   bench_beatproc [RUNS [KEEP_DIR]]   (RUNS default 7; KEEP_DIR keeps the two
+//                                      recordings as day.mem and real.mem)
 #include "common/code_table.h"
-#include "common/fast_decoder.h"
 #include "common/recording_file.h"
-#include "engine/qrs_analysis.h"
+#include "common/segment_reader.h"
 #include "fixture_recording.h"
 #include "platform/message_bus.h"
 #include "process_harness.h"
-#include "recording_source.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -27,76 +39,222 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-bool synthesise_with_vmemtool(const std::string& data_dir) {
-    std::string tool = std::string(HOLTER_PROGRAM_DIR) + "vmemtool";
-    if (!fs::exists(tool)) return false;
-    std::vector<std::string> args{tool, "synth", "-o", data_dir, "--hours", "24", "--seed", "1"};
+int run_program(std::vector<std::string> args) {
     std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
+    for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet; // the tools' own reports stay out of the figures
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     int status = 0;
-    if (::posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
+    const int spawned = ::posix_spawn(&pid, args[0].c_str(), &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return -1;
     ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && fs::exists(data_dir + "/virovu.mem");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool make_recording(const beatproc::test::Sandbox& box) {
-    if (synthesise_with_vmemtool(box.data_dir())) {
-        std::printf("beatproc: recording from vmemtool synth --hours 24 --seed 1\n");
-        return true;
+std::string vmemtool() { return std::string(HOLTER_PROGRAM_DIR) + "vmemtool"; }
+
+bool synthesise_24h(const std::string& dir) {
+    if (!fs::exists(vmemtool())) return false;
+    fs::create_directories(dir);
+    return run_program({vmemtool(), "synth", "-o", dir, "--hours", "24", "--seed", "1"}) == 0 &&
+           fs::exists(dir + "/virovu.mem");
+}
+
+// A segment record as stored: 9-byte header, then both channel records.
+std::vector<std::uint8_t> raw_segment(const rec::SegmentRecord& r) {
+    std::vector<std::uint8_t> out(rec::kSegmentHeaderBytes, 0);
+    for (const auto& c : r.channels) {
+        out.push_back(static_cast<std::uint8_t>(c.code_bits & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(c.code_bits >> 8));
+        out.push_back(c.first_sample);
+        out.insert(out.end(), c.code.begin(), c.code.begin() + static_cast<std::ptrdiff_t>(c.code_size));
     }
-    rec::CodeTable table;
-    if (!beatproc::test::load_build_code_table(table)) return false;
-    const auto image = beatproc::test::fresh_recording(table, {8640, 0.8, false});
-    std::printf("beatproc: recording from the test fixture (24 h, 75/min)\n");
-    return !image.empty() && beatproc::test::write_bytes_file(box.recording(), image);
+    return out;
 }
 
-void time_qrs_stage(const std::string& recording, const std::string& program_dir) {
-    rec::CodeTable table;
-    if (rec::load_program_code_table(program_dir, table) != rec::TableStatus::Ok) return;
-    const rec::FastChannelDecoder decoder(table);
-    rec::RecordingFile file;
-    if (file.open(recording, rec::OpenMode::ReadOnly) != rec::RecStatus::Ok) return;
-    std::uint8_t scale = 0;
-    file.read_scale_code(scale);
-    const std::atomic<bool> abort{false};
-    beatproc::RecordingSource source(file, decoder, abort);
+// The mitdb records imported one by one, their segments joined in name order.
+std::vector<std::uint8_t> joined_mitdb(const std::string& work, int& records) {
+    const fs::path mitdb = fs::path(HOLTER_ECGDATA_DIR) / "mitdb";
+    records = 0;
+    if (!fs::exists(vmemtool()) || !fs::is_directory(mitdb)) return {};
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(mitdb))
+        if (e.path().extension() == ".atr" && fs::exists(fs::path(e.path()).replace_extension(".hea")))
+            names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::vector<std::uint8_t>> segments;
+    for (const std::string& name : names) {
+        const std::string dir = work + "/import/" + name;
+        fs::create_directories(dir);
+        if (run_program({vmemtool(), "import", (mitdb / name).string(), "-o", dir}) != 0) continue;
+        rec::RecordingFile file;
+        if (file.open(dir + "/virovu.mem", rec::OpenMode::ReadOnly) != rec::RecStatus::Ok) continue;
+        rec::SegmentRecord r;
+        for (int k = 0; k < file.segment_count() && segments.size() < 8640; ++k)
+            if (rec::read_segment_record(file, k, r) == rec::RecStatus::Ok) segments.push_back(raw_segment(r));
+        ++records;
+    }
+    return segments.empty() ? std::vector<std::uint8_t>{} : beatproc::test::recording_from_segments(segments);
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+struct Run {
+    double cpu_s = 0, wall_s = 0, rss_mb = 0;
+    std::map<std::string, std::pair<double, double>> steps; // CPU ms, wall ms
+    std::vector<std::string> order;
+    bool ok = false;
+};
+
+// "beatproc: stage times (CPU/wall ms): backup copy 3.0/7.1; read and decode 27.1/27.1; ..."
+void parse_steps(const std::string& log, Run& run) {
+    const std::string key = "stage times (CPU/wall ms):";
+    const auto at = log.find(key);
+    if (at == std::string::npos) return;
+    std::stringstream items(log.substr(at + key.size(), log.find('\n', at) - at - key.size()));
+    std::string item;
+    while (std::getline(items, item, ';')) {
+        const auto space = item.find_last_of(' ');
+        const auto slash = item.find('/', space);
+        if (space == std::string::npos || slash == std::string::npos) continue;
+        std::string name = item.substr(0, space);
+        name.erase(0, name.find_first_not_of(' '));
+        run.order.push_back(name);
+        run.steps[name] = {std::atof(item.c_str() + space + 1), std::atof(item.c_str() + slash + 1)};
+    }
+}
+
+Run analyse_once(beatproc::test::Sandbox& box, const std::string& fresh, plat::BusEndpoint& bus) {
+    Run run;
+    fs::copy_file(fresh, box.recording(), fs::copy_options::overwrite_existing);
+    const std::string log = box.root() + "/beatproc.log";
+    std::string program = box.program_dir() + "beatproc";
+    std::string data_flag = "--data", data = box.data_dir();
+    char* argv[] = {program.data(), data_flag.data(), data.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto start = Clock::now();
-    const std::clock_t cpu = std::clock();
-    const engine::QrsStageResult r = engine::run_qrs_stage(source, {scale, false, {}, {}});
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("beatproc: QRS detection and forms with decoding: %.3f s (CPU %.3f s), %zu beats, "
-                "%.0f segments/s\n",
-                seconds, double(std::clock() - cpu) / CLOCKS_PER_SEC, r.beat_words.size(),
-                double(source.segment_count()) / seconds);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    std::optional<plat::BusMessage> end;
+    while ((end = bus.receive(600000)) && end->message != plat::kMsgCompanionFinished) {
+    }
+    run.wall_s = std::chrono::duration<double>(Clock::now() - start).count();
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    run.cpu_s = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    run.rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.ok = end && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    parse_steps(text.str(), run);
+    return run;
+}
+
+void report(const char* what, const std::vector<Run>& runs) {
+    std::vector<double> cpu, wall, rss;
+    for (const Run& r : runs) {
+        cpu.push_back(r.cpu_s);
+        wall.push_back(r.wall_s);
+        rss.push_back(r.rss_mb);
+    }
+    std::printf("beatproc: mode 5, %s: CPU %.3f s, wall %.3f s start to end broadcast, peak memory "
+                "%.0f MB (medians of %zu runs; CPU min %.3f max %.3f)\n",
+                what, median(cpu), median(wall), median(rss), runs.size(),
+                *std::min_element(cpu.begin(), cpu.end()), *std::max_element(cpu.begin(), cpu.end()));
+    for (const std::string& name : runs.front().order) {
+        std::vector<double> c, w;
+        for (const Run& r : runs) {
+            const auto it = r.steps.find(name);
+            if (it == r.steps.end()) continue;
+            c.push_back(it->second.first);
+            w.push_back(it->second.second);
+        }
+        std::printf("beatproc:   %s step %s: CPU %.1f ms, wall %.1f ms\n", what, name.c_str(),
+                    median(c), median(w));
+    }
+}
+
+bool measure(beatproc::test::Sandbox& box, plat::BusEndpoint& bus, const std::string& fresh,
+             const char* what, int runs) {
+    std::vector<Run> results;
+    for (int i = 0; i < runs; ++i) {
+        Run r = analyse_once(box, fresh, bus);
+        if (!r.ok) {
+            std::fprintf(stderr, "bench_beatproc: beatproc failed on the %s recording\n", what);
+            return false;
+        }
+        results.push_back(std::move(r));
+    }
+    report(what, results);
+    return true;
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     beatproc::test::Sandbox box;
     auto bus = plat::BusEndpoint::open();
-    if (!bus || !box.install_program() || !make_recording(box) || !box.write_do_mem(5)) {
+    if (!bus || !box.install_program() || !box.write_do_mem(5)) {
         std::fprintf(stderr, "bench_beatproc: setup failed (is beatproc built in %s?)\n",
                      HOLTER_PROGRAM_DIR);
         return 1;
     }
-    const std::string copy = box.root() + "/fresh.mem";
-    fs::copy_file(box.recording(), copy);
+    ::setenv("HOLTER_BEATPROC_TIMES", "1", 1);
 
-    const auto start = Clock::now();
-    const pid_t pid = beatproc::test::start_beatproc(box, {"--data", box.data_dir()});
-    std::optional<plat::BusMessage> end;
-    while ((end = bus->receive(600000)) && end->message != plat::kMsgCompanionFinished) {
+    const std::string synth_dir = box.root() + "/synth";
+    const std::string day = box.root() + "/day.mem";
+    if (synthesise_24h(synth_dir)) {
+        fs::copy_file(synth_dir + "/virovu.mem", day);
+        std::printf("beatproc: 24 h recording from vmemtool synth --hours 24 --seed 1\n");
+    } else {
+        rec::CodeTable table;
+        if (!beatproc::test::load_build_code_table(table) ||
+            !beatproc::test::write_bytes_file(
+                day, beatproc::test::fresh_recording(table, {8640, 0.8, false}))) {
+            std::fprintf(stderr, "bench_beatproc: no 24 h recording\n");
+            return 1;
+        }
+        std::printf("beatproc: 24 h recording from the test fixture (75/min)\n");
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const int code = beatproc::test::wait_exit(pid, 60000);
-    std::printf("beatproc: mode 5, 24 h, start to end broadcast: %.2f s (exit %d, wParam %u)\n",
-                seconds, code, end ? end->wparam : 99u);
-    time_qrs_stage(copy, box.program_dir());
-    return 0;
+    if (!measure(box, *bus, day, "24 h synthetic", runs)) return 1;
+
+    int records = 0;
+    const std::vector<std::uint8_t> joined = joined_mitdb(box.root(), records);
+    if (joined.empty()) {
+        std::printf("beatproc: real ECG not measured (needs vmemtool and %s/mitdb)\n",
+                    HOLTER_ECGDATA_DIR);
+        return 0;
+    }
+    const std::string real = box.root() + "/real.mem";
+    beatproc::test::write_bytes_file(real, joined);
+    if (argc > 2) {
+        fs::create_directories(argv[2]);
+        fs::copy_file(day, fs::path(argv[2]) / "day.mem", fs::copy_options::overwrite_existing);
+        fs::copy_file(real, fs::path(argv[2]) / "real.mem", fs::copy_options::overwrite_existing);
+    }
+    rec::RecordingFile file;
+    file.open(real, rec::OpenMode::ReadOnly);
+    std::printf("beatproc: real ECG, %d mitdb records joined: %d segments (%.1f h)\n", records,
+                file.segment_count(), file.segment_count() / 360.0);
+    file.close();
+    char what[64];
+    std::snprintf(what, sizeof what, "real ECG %d records", records);
+    return measure(box, *bus, real, what, runs) ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // links: common
 // Decoding a 24-hour recording (8640 segments, two channels, 8.64 million
-// samples) from memory with the fast decoder and the bit-by-bit decoder.
+// samples) from memory with the fast (multi-symbol table) decoder and the
+// bit-by-bit decoder; CPU time of this thread and wall time.
 #include "common/channel_encoder.h"
 #include "common/code_table_builder.h"
 #include "common/fast_decoder.h"
@@ -148,14 +149,18 @@ int main() {
     const rec::FastChannelDecoder fast(r.table);
     const rec::LiteralChannelDecoder literal(r.table);
     std::uint64_t fast_sum = 0, literal_sum = 0;
-    Timing fast_t;
-    for (int i = 0; i < 5; ++i) {
+    std::vector<double> cpu, wall;
+    for (int i = 0; i < 7; ++i) {
         const Timing t = run(file, fast, fast_sum);
-        fast_t = {std::min(fast_t.cpu_s, t.cpu_s), std::min(fast_t.wall_s, t.wall_s)};
+        cpu.push_back(t.cpu_s);
+        wall.push_back(t.wall_s);
     }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    const Timing fast_t{cpu[3], wall[3]}; // medians of 7
     const Timing literal_t = run(file, literal, literal_sum);
     std::printf("million samples per second of CPU time (of wall time in brackets)\n");
-    std::printf("fast decoder:    %8.1f (%.1f), %.1f ms CPU for 24 h, best of 5\n",
+    std::printf("fast decoder:    %8.1f (%.1f), %.1f ms CPU for 24 h, median of 7 (multi-symbol table)\n",
                 samples / fast_t.cpu_s / 1e6, samples / fast_t.wall_s / 1e6, fast_t.cpu_s * 1e3);
     std::printf("literal decoder: %8.1f (%.1f), %.1f ms CPU for 24 h\n",
                 samples / literal_t.cpu_s / 1e6, samples / literal_t.wall_s / 1e6,

@@ -7,8 +7,11 @@
 #include "mode_runner.h"
 #include "platform/files.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace beatproc {
 
@@ -19,12 +22,81 @@ std::string backup_path(const std::string& data_dir) {
     return plat::resolve_nocase(data_dir, "virovu.tmp");
 }
 
+namespace {
+
+// Copies `bytes` bytes from `in` to `out` inside the kernel: copy_file_range
+// (a reflink or server-side copy where the file system has one), else
+// sendfile, else read and write.
+bool copy_contents(int in, int out, std::uint64_t bytes) {
+    bool range = true, send = true;
+    while (bytes > 0) {
+        const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, 1u << 30));
+        ssize_t n = -1;
+        if (range) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
+            if (n < 0 && errno != EINTR) range = false; // EXDEV, ENOSYS, EINVAL: try the next way
+        } else if (send) {
+            n = ::sendfile(out, in, nullptr, chunk);
+            if (n < 0 && errno != EINTR) send = false;
+        } else {
+            char buffer[1 << 16];
+            n = ::read(in, buffer, std::min(chunk, sizeof buffer));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) return false;
+                done += w;
+            }
+        }
+        if (n == 0) return false; // the source ended early (shrunk under us)
+        if (n > 0) bytes -= static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
 bool copy_file_atomic(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    return plat::write_file_atomic(to, bytes);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat source {};
+    if (::fstat(in, &source) != 0) {
+        ::close(in);
+        return false;
+    }
+    // The copy keeps the mode of the file it replaces, else 0666 less the umask.
+    struct stat target {};
+    mode_t mode = 0;
+    if (::stat(to.c_str(), &target) == 0) {
+        mode = target.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::string tmp = to + ".tmpXXXXXX";
+    const int out = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    const bool ok = ::fchmod(out, mode) == 0 &&
+                    copy_contents(in, out, static_cast<std::uint64_t>(source.st_size)) &&
+                    ::fsync(out) == 0;
+    ::close(in);
+    if (::close(out) != 0 || !ok || ::rename(tmp.c_str(), to.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    const auto slash = to.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : to.substr(0, slash + 1);
+    if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
 }
 
 AnalysisRun::AnalysisRun(RunSetup setup, ProgressBoard& board, SecondHalfStages& stages,
@@ -79,7 +151,8 @@ RunResult AnalysisRun::run() {
         result_.outcome = Outcome::fatal(fatal::kRecordingMissing, kTextRecordingMissing);
         return result_;
     }
-    if (!copy_file_atomic(path, backup_path(result_.data_dir))) {
+    if (!result_.times.time("backup copy",
+                            [&] { return copy_file_atomic(path, backup_path(result_.data_dir)); })) {
         result_.outcome = Outcome::fatal(fatal::kBackupFailed, kTextBackupFailed);
         return result_;
     }
@@ -98,7 +171,7 @@ RunResult AnalysisRun::run() {
         return result_;
     }
     ModeRunner runner({file, decoder, board_, stages_, abort_, parameters_, result_.data_dir,
-                       setup_.program_dir, setup_.segment_delay_ms});
+                       setup_.program_dir, setup_.segment_delay_ms, &result_.times});
     result_.outcome = runner.run();
     return result_;
 }

@@ -5,6 +5,7 @@
 #include "outcome.h"
 #include "progress_board.h"
 #include "second_half_stages.h"
+#include "stage_times.h"
 
 #include <atomic>
 #include <optional>
@@ -22,6 +23,7 @@ struct RunResult {
     Outcome outcome;
     std::string data_dir;     // where virovu.mem and virovu.tmp lie ("" before path.tmp was read)
     bool backup_made = false; // virovu.tmp holds this run's starting state
+    StageTimes times;         // the worker's steps
 };
 
 class AnalysisRun {

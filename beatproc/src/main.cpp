@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -45,7 +46,9 @@ constexpr const char* kUsage =
     "\n"
     "Exit codes: 0 done (or aborted and restored), 1 restore after an abort failed,\n"
     "200 fatal error (message on stderr and in the window), 255 color.ini missing.\n"
-    "Without a display the window is not shown. Files used: color.ini, path.tmp and\n"
+    "Without a display the window is not shown. With HOLTER_BEATPROC_TIMES set in the\n"
+    "environment the CPU and wall time of each step go to stderr at the end.\n"
+    "Files used: color.ini, path.tmp and\n"
     "huffman.ko2 in the program directory; virovu.mem, do.mem, forms.mem and the\n"
     "backup virovu.tmp in the data directory.\n";
 
@@ -73,9 +76,10 @@ QString title_for(int language) {
 
 // The fatal routine: the message in the window and on stderr, a beep, two
 // seconds, exit code 200. No broadcast; virovu.tmp is left as it is.
-int fatal_end(beatproc::ProgressWindow& window, const beatproc::Outcome& outcome) {
+// No window without a display.
+int fatal_end(beatproc::ProgressWindow* window, const beatproc::Outcome& outcome) {
     std::fprintf(stderr, "beatproc: fatal error %d: %s\n", outcome.number, outcome.message.c_str());
-    window.show_fatal(QString::fromStdString(outcome.message));
+    if (window) window->show_fatal(QString::fromStdString(outcome.message));
     plat::beep();
     QElapsedTimer waited;
     waited.start();
@@ -107,8 +111,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool headless = prepare_platform();
-    QApplication::setApplicationName("CLEANER"); // the X11 window class
-    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("CLEANER"); // the X11 window class
+    // Without a display no window is shown, so no GUI is started either:
+    // the event loop of a core application carries the worker's end and the
+    // stop signals (the GUI's start, its platform plugin and fonts, cost more
+    // CPU than the analysis of an hour of ECG).
+    const std::unique_ptr<QCoreApplication> app =
+        headless ? std::make_unique<QCoreApplication>(argc, argv)
+                 : std::make_unique<QApplication>(argc, argv);
     if (!headless) plat::qt::install();
 
     const cfg::CompanionLanguage language = cfg::read_companion_language(program_dir);
@@ -123,9 +133,13 @@ int main(int argc, char** argv) {
     if (!af.warning.empty()) std::fprintf(stderr, "beatproc: registry store: %s\n", af.warning.c_str());
 
     beatproc::ProgressBoard board;
-    beatproc::ProgressWindow window(board, beatproc::language_texts(language.language));
-    if (!headless) window.show();
-    window.setWindowTitle(title_for(language.language));
+    std::unique_ptr<beatproc::ProgressWindow> window;
+    if (!headless) {
+        window = std::make_unique<beatproc::ProgressWindow>(
+            board, beatproc::language_texts(language.language));
+        window->show();
+        window->setWindowTitle(title_for(language.language));
+    }
 
     std::atomic<bool> abort{false}, finished{false};
     bool aborted = false;
@@ -133,11 +147,12 @@ int main(int argc, char** argv) {
         if (finished.load() || aborted) return;
         aborted = true;
         abort = true;
-        window.hide();
+        if (window) window->hide();
     };
-    QObject::connect(&window, &beatproc::ProgressWindow::closeRequested, request_abort);
+    if (window)
+        QObject::connect(window.get(), &beatproc::ProgressWindow::closeRequested, request_abort);
     // SIGTERM and SIGINT abort the run as the close button does.
-    plat::qt::on_stop_signals(&app, request_abort);
+    plat::qt::on_stop_signals(app.get(), request_abort);
 
     auto stages = beatproc::engine_second_half_stages(af.parameters);
     beatproc::RunResult result;
@@ -149,15 +164,18 @@ int main(int argc, char** argv) {
         // exit(), not quit(): a QGuiApplication's quit() first asks every
         // window to close, and the progress window refuses (closing it means
         // abort), so the loop would never end on a real display.
-        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app.get(), [] { QCoreApplication::exit(0); },
+                                  Qt::QueuedConnection);
     });
 
-    app.exec();
+    app->exec();
     worker.join();
+    if (std::getenv("HOLTER_BEATPROC_TIMES"))
+        std::fprintf(stderr, "beatproc: %s\n", result.times.report().c_str());
 
     if (!aborted && result.outcome.kind == beatproc::Outcome::kFatal)
-        return fatal_end(window, result.outcome);
-    window.hide();
+        return fatal_end(window.get(), result.outcome);
+    if (window) window->hide();
     int exit_code = 0;
     if (aborted && result.backup_made &&
         !beatproc::copy_file_atomic(beatproc::backup_path(result.data_dir),

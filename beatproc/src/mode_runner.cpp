@@ -81,6 +81,15 @@ Outcome ModeRunner::read_fixed_fields() {
     return Outcome::ok();
 }
 
+const rec::DecodedEcg* ModeRunner::decoded_ecg() {
+    const auto count = static_cast<std::size_t>(std::max(0, ctx_.file.segment_count()));
+    if (!ecg_loaded_ || ecg_.segment_count() != count)
+        ecg_loaded_ = timed("read and decode", [&] {
+            return ecg_.load(ctx_.file, ctx_.decoder) == rec::RecStatus::Ok;
+        });
+    return ecg_loaded_ ? &ecg_ : nullptr;
+}
+
 Outcome ModeRunner::run() {
     if (Outcome o = read_fixed_fields(); !o) return o;
     if (Outcome o = checked(engine::check_blocks_inside(ctx_.file, kBlocksInPlace)); !o) return o;
@@ -123,12 +132,17 @@ Outcome ModeRunner::call_stage(int row,
                                engine::FileStatus (SecondHalfStages::*stage)(StageContext&),
                                int j_point_ms) {
     if (Outcome o = check_abort(); !o) return o;
+    // Only the ST stage reads the ECG.
+    const rec::DecodedEcg* decoded = stage == &SecondHalfStages::st ? decoded_ecg() : nullptr;
     StageContext context{ctx_.file,    limits_,    ctx_.data_dir,         ctx_.program_dir,
                          ctx_.decoder, j_point_ms, ctx_.segment_delay_ms, {},
-                         ctx_.abort};
+                         ctx_.abort,   decoded};
     if (row >= 0)
         context.progress = [this, row](int percent) { ctx_.board.set_progress(row, percent); };
-    return checked((ctx_.stages.*stage)(context));
+    const char* name = stage == &SecondHalfStages::st          ? "ST"
+                       : stage == &SecondHalfStages::hr_rr     ? "HR and RR"
+                                                               : "arrhythmia and AF";
+    return checked(timed(name, [&] { return (ctx_.stages.*stage)(context); }));
 }
 
 Outcome ModeRunner::arrhythmia(int row) {
@@ -200,7 +214,7 @@ Outcome ModeRunner::hr_rr_only() {
 Outcome ModeRunner::new_analysis() {
     if (!ctx_.file.find_block(rec::kBlockRrHr2).found)
         return Outcome::fatal(fatal::kRecordingEmpty, kTextRecordingEmpty);
-    if (!segments_inside_file(ctx_.file))
+    if (!segments_inside_file(ctx_.file, decoded_ecg()))
         return Outcome::fatal(fatal::kDatafileNotValid, std::string(engine::kDatafileNotValid));
     rows({0, 1, 2, 3});
     return run_steps({
@@ -236,7 +250,7 @@ Outcome ModeRunner::reclassify() {
 Outcome ModeRunner::first_analysis() {
     // Checked before the file is touched: a missing or damaged segment index
     // ends the run with the recording as it was.
-    if (!segments_inside_file(ctx_.file))
+    if (!segments_inside_file(ctx_.file, decoded_ecg()))
         return Outcome::fatal(fatal::kDatafileNotValid, std::string(engine::kDatafileNotValid));
     rows({0, 1, 2, 3});
     return run_steps({
@@ -344,18 +358,20 @@ Outcome ModeRunner::qrs_detection(int row) {
         if (Outcome o = rec_checked(ctx_.file.read_block(rec::kBlockFurtherTrend, flags)); !o)
             return o;
     }
-    RecordingSource source(ctx_.file, ctx_.decoder, ctx_.abort, ctx_.segment_delay_ms);
+    RecordingSource source(ctx_.file, ctx_.decoder, ctx_.abort, ctx_.segment_delay_ms,
+                           decoded_ecg());
     engine::QrsStageInput input{scale_code_, extended_, flags, [this, row](int percent) {
                                     ctx_.board.set_progress(row, percent);
                                 }};
-    const engine::QrsStageResult result = engine::run_qrs_stage(source, input);
+    const engine::QrsStageResult result =
+        timed("QRS detection and forms", [&] { return engine::run_qrs_stage(source, input); });
     if (Outcome o = check_abort(); !o) return o;
     if (source.truncated())
         return Outcome::fatal(fatal::kDatafileNotValid, std::string(engine::kDatafileNotValid));
     const std::string& data = ctx_.data_dir;
     const std::string& program = ctx_.program_dir;
     forms_slots_ = engine::forms_mem_slots(result.forms, result.form_members, result.form_classes);
-    return run_steps({
+    return timed("beat table and side files", [&] { return run_steps({
         [&] { return checked(engine::write_beat_table(ctx_.file, result.beat_words)); },
         [&] {
             return checked(
@@ -371,7 +387,7 @@ Outcome ModeRunner::qrs_detection(int row) {
         [&] {
             return checked(engine::write_reprf_qrs(side_file(data, "reprf.qrs"), result.forms));
         },
-    });
+    }); });
 }
 
 } // namespace beatproc

@@ -3,12 +3,14 @@
 // 0..9, which progress rows they light, and the full analysis of modes 2 and 5.
 #include "analysis_limits.h"
 #include "common/channel_code.h"
+#include "common/decoded_ecg.h"
 #include "common/handoff_files.h"
 #include "common/recording_file.h"
 #include "engine/result_files.h"
 #include "outcome.h"
 #include "progress_board.h"
 #include "second_half_stages.h"
+#include "stage_times.h"
 
 #include <atomic>
 #include <functional>
@@ -27,6 +29,7 @@ struct ModeContext {
     const std::string& data_dir;
     const std::string& program_dir;
     int segment_delay_ms = 0; // test hook
+    StageTimes* times = nullptr; // where the steps' times go (none when null)
 };
 
 // Recorder signatures (block 17) of the extended kind.
@@ -66,6 +69,16 @@ class ModeRunner {
     void rows(const std::vector<int>& labels);
     void done(int row) { ctx_.board.mark_done(row); }
     Outcome read_fixed_fields();
+    // f() timed as the step `name` when the run keeps times.
+    template <typename F>
+    auto timed(const char* name, F&& f) {
+        if (ctx_.times) return ctx_.times->time(name, std::forward<F>(f));
+        return std::forward<F>(f)();
+    }
+    // The segments of block 18 decoded once and shared by the passes over
+    // the ECG; decoded again when block 18 changed its count. Null when the
+    // recording is too large to hold: the passes then read the file.
+    const rec::DecodedEcg* decoded_ecg();
 
     ModeContext ctx_;
     AnalysisLimits limits_;
@@ -73,6 +86,8 @@ class ModeRunner {
     std::uint8_t stored_j_point_ms_ = 0;
     bool extended_ = false;
     std::vector<engine::FormsMemSlot> forms_slots_; // from this run's QRS stage
+    rec::DecodedEcg ecg_;
+    bool ecg_loaded_ = false;
 };
 
 // Runs the steps in order while each is Ok.

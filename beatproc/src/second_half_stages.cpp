@@ -28,7 +28,7 @@ class EngineSecondHalfStages final : public SecondHalfStages {
         return file_status(engine::run_hr_rr_stage_on_recording(c.file, c.progress));
     }
     engine::FileStatus st(StageContext& c) override {
-        RecordingSource source(c.file, c.decoder, c.abort, c.segment_delay_ms);
+        RecordingSource source(c.file, c.decoder, c.abort, c.segment_delay_ms, c.decoded);
         const engine::StageStatus s =
             engine::run_st_stage_on_recording(c.file, source, c.j_point_offset_ms, c.progress);
         if (source.truncated()) return {false, "Datafile not valid: virovu.mem"};

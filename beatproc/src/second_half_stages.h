@@ -6,6 +6,7 @@
 #include "analysis_limits.h"
 #include "common/af_defaults.h"
 #include "common/channel_code.h"
+#include "common/decoded_ecg.h"
 #include "common/recording_file.h"
 #include "engine/result_files.h"
 
@@ -26,6 +27,8 @@ struct StageContext {
     int segment_delay_ms = 0;                  // test hook of the segment reader
     std::function<void(int percent)> progress; // the row's progress; a no-op without a row
     const std::atomic<bool>& abort; // a stage may stop early when set; the run is then undone
+    // The run's segments decoded once, or null: the stage reads the file itself.
+    const rec::DecodedEcg* decoded = nullptr;
 };
 
 class SecondHalfStages {

@@ -91,9 +91,15 @@ std::vector<std::uint8_t> fresh_recording(const rec::CodeTable& table,
             rec::EncodeStatus::Ok)
             return {};
     }
+    return recording_from_segments(records, options.extended_signature);
+}
+
+std::vector<std::uint8_t> recording_from_segments(
+    const std::vector<std::vector<std::uint8_t>>& segment_records, bool extended_signature) {
     std::vector<std::uint8_t> image;
-    if (rec::assemble_recording(result_blocks(options.segments, options.extended_signature),
-                                records, image) != rec::RecStatus::Ok)
+    if (rec::assemble_recording(
+            result_blocks(static_cast<int>(segment_records.size()), extended_signature),
+            segment_records, image) != rec::RecStatus::Ok)
         return {};
     mark_never_analysed(image);
     return image;

@@ -21,6 +21,11 @@ struct FixtureOptions {
 std::vector<std::uint8_t> fresh_recording(const rec::CodeTable& table,
                                           const FixtureOptions& options);
 
+// A fresh recording around given segment records (9-byte header, then the two
+// channel records each), laid out as fresh_recording does; empty on failure.
+std::vector<std::uint8_t> recording_from_segments(
+    const std::vector<std::vector<std::uint8_t>>& segment_records, bool extended_signature = false);
+
 // Two channels of `segments` x 500 samples at 50 Hz.
 void ecg_samples(int segments, double beat_interval_s, std::vector<std::uint8_t>& ch1,
                  std::vector<std::uint8_t>& ch2);

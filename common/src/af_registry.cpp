@@ -29,10 +29,8 @@ std::array<std::pair<std::string_view, std::string>, 12> af_registry_values(cons
 }
 
 bool write_af_registry(const AfParameters& parameters) {
-    bool all_written = true;
-    for (const auto& [name, text] : af_registry_values(parameters))
-        all_written = plat::registry_set_string(kAfRegistryKey, name, text) && all_written;
-    return all_written;
+    const auto values = af_registry_values(parameters);
+    return plat::registry_set_strings(kAfRegistryKey, values);
 }
 
 AfSettingsRead read_af_settings() {

@@ -1,3 +1,4 @@
+#include "common/decoded_ecg.h"
 #include "common/engine_segment_reader.h"
 #include "common/fast_decoder.h"
 #include "common/literal_decoder.h"
@@ -27,6 +28,31 @@ std::vector<std::uint8_t> corrupt_channel() {
     record[1] = 0x00;
     record[2] = 100;
     return record;
+}
+
+// The recording decoded once gives, segment by segment, the status and the
+// samples of the engine's reader reading the segments in order.
+void expect_decoded_like_engine(const RecordingFile& file, const ChannelDecoder& decoder,
+                                const char* name) {
+    DecodedEcg ecg;
+    ASSERT_EQ(ecg.load(file, decoder), RecStatus::Ok) << name;
+    ASSERT_EQ(ecg.segment_count(), static_cast<std::size_t>(file.segment_count())) << name;
+    EngineSegmentReader engine(file, decoder);
+    const BlockLocation index = file.find_block(kBlockSegmentIndex);
+    bool inside = index.found && std::uint64_t{index.file_offset} + index.size_bytes <=
+                                     file.store()->size();
+    for (std::size_t k = 0; k < ecg.segment_count(); ++k) {
+        const RecStatus status = engine.read(static_cast<int>(k));
+        inside = inside && !is_outside_file(status);
+        EXPECT_EQ(ecg.status(k), status) << name << ", segment " << k;
+        EXPECT_TRUE(std::equal(engine.channel1().begin(), engine.channel1().end(),
+                               ecg.channel1(k).begin()))
+            << name << ", segment " << k;
+        EXPECT_TRUE(std::equal(engine.channel2().begin(), engine.channel2().end(),
+                               ecg.channel2(k).begin()))
+            << name << ", segment " << k;
+    }
+    EXPECT_EQ(ecg.all_inside(), inside) << name;
 }
 
 class RecSegmentReader : public ::testing::Test {
@@ -109,6 +135,7 @@ TEST_F(RecSegmentReader, EngineKeepsThePreviousSamplesOfAFailedChannel) {
               ch1_[2]);
     EXPECT_EQ(std::vector<std::uint8_t>(engine.channel2().begin(), engine.channel2().end()),
               ch2_[0]);
+    expect_decoded_like_engine(file_, decoder_, "corrupt channels");
 }
 
 TEST_F(RecSegmentReader, ViewerPagesPastTheEndAsMidScale) {
@@ -169,6 +196,7 @@ TEST_F(RecSegmentReader, DamagedFilesFailCleanly) {
         EXPECT_EQ(read_segment(file, c.segment, decoder_, s), c.expected) << c.name;
         EngineSegmentReader engine(file, decoder_);
         EXPECT_EQ(engine.read(c.segment), c.expected) << c.name;
+        expect_decoded_like_engine(file, decoder_, c.name);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -35,41 +36,65 @@ constexpr int kPolarityAfter = 5;
 
 int median3(int a, int b, int c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
 
+// The samples of one channel around the fiducial as a plain array, so that
+// the loops below need no index masking and vectorise: at(k) = sample
+// fiducial + k for k in [-back, kWindowAfter). Read in place from the ring
+// unless the window wraps around its end (then copied out).
+constexpr int kWindowAfter = kSnippetSamples - kSnippetBefore; // 20: up to fiducial + 19
+constexpr int kWindowMaxBack = static_cast<int>(kLongWindowMaxSamples);
+
+class ChannelWindow {
+  public:
+    ChannelWindow(const std::uint8_t* ring, std::uint32_t fiducial, int back) {
+        const std::uint32_t start = (fiducial - static_cast<std::uint32_t>(back)) & kSampleRingMask;
+        const std::uint32_t n = static_cast<std::uint32_t>(back + kWindowAfter);
+        if (start + n <= kSampleRingSize) {
+            at_fiducial_ = ring + start + back;
+            return;
+        }
+        const std::uint32_t first = kSampleRingSize - start;
+        std::memcpy(copy_.data(), ring + start, first);
+        std::memcpy(copy_.data() + first, ring, n - first);
+        at_fiducial_ = copy_.data() + back;
+    }
+    const std::uint8_t* at_fiducial() const { return at_fiducial_; }
+
+  private:
+    const std::uint8_t* at_fiducial_ = nullptr;
+    std::array<std::uint8_t, kWindowMaxBack + kWindowAfter> copy_;
+};
+
 struct ClipCount {
     int low = 0;
     int high = 0;
-    void add(int x) {
-        low += x < kClipLow;
-        high += x > kClipHigh;
-    }
 };
 
-bool snippet_is_noise(const SampleRingView& r, std::uint32_t index) {
-    ClipCount c1, c2;
-    const std::uint32_t first = index - kSnippetBefore;
-    for (int i = 0; i < kSnippetSamples; ++i) {
-        c1.add(r.at1(first + i));
-        c2.add(r.at2(first + i));
+// Samples below 50 and above 210 among x[0..n-1].
+ClipCount count_clipped(const std::uint8_t* x, int n) {
+    ClipCount c;
+    for (int i = 0; i < n; ++i) {
+        c.low += x[i] < kClipLow;
+        c.high += x[i] > kClipHigh;
     }
-    for (const ClipCount& c : {c1, c2}) {
+    return c;
+}
+
+bool snippet_is_noise(const std::uint8_t* c1, const std::uint8_t* c2) {
+    for (const ClipCount& c : {count_clipped(c1 - kSnippetBefore, kSnippetSamples),
+                               count_clipped(c2 - kSnippetBefore, kSnippetSamples)}) {
         if ((c.low + c.high) * 100 > kClippedPercentSnippet * kSnippetSamples) return true;
         if (c.low >= kBothExtremesCount && c.high >= kBothExtremesCount) return true;
     }
     return false;
 }
 
-bool long_window_is_noise(const SampleRingView& r, std::uint32_t index, std::uint32_t length) {
-    length = std::min(length, kLongWindowMaxSamples);
+// The `length` samples before the fiducial (length <= the windows' back).
+bool long_window_is_noise(const std::uint8_t* c1, const std::uint8_t* c2, int length) {
     if (length == 0) return false;
-    ClipCount c1, c2;
-    for (std::uint32_t i = 1; i <= length; ++i) {
-        c1.add(r.at1(index - i));
-        c2.add(r.at2(index - i));
-    }
     const auto too_many = [&](const ClipCount& c) {
-        return (c.low + c.high) * 100 > static_cast<int>(kClippedPercentLong * length);
+        return (c.low + c.high) * 100 > kClippedPercentLong * length;
     };
-    return too_many(c1) || too_many(c2);
+    return too_many(count_clipped(c1 - length, length)) || too_many(count_clipped(c2 - length, length));
 }
 
 // Muscle noise: at 50 Hz it is a trace that turns up and down almost every
@@ -90,35 +115,32 @@ constexpr int kAmplitudeBefore = 2;
 constexpr int kAmplitudeAfter = 3;
 constexpr int kNoiseTurns = 7;
 
-template <typename At>
-int turns_outside_qrs(At at, std::uint32_t fiducial) {
+// x points at the fiducial sample.
+int turns_outside_qrs(const std::uint8_t* x) {
     int lo = 255, hi = 0;
     for (int k = -kAmplitudeBefore; k <= kAmplitudeAfter; ++k) {
-        lo = std::min(lo, at(fiducial + k));
-        hi = std::max(hi, at(fiducial + k));
+        lo = std::min(lo, int{x[k]});
+        hi = std::max(hi, int{x[k]});
     }
     const int step = std::max(kTurnStepFloor, (hi - lo) * kTurnAmplitudePercent / 100);
+    const auto turn = [&](int k) {
+        const int d1 = x[k] - x[k - 1];
+        const int d2 = x[k + 1] - x[k];
+        return int((d1 > 0) != (d2 > 0)) & int(std::abs(d1) >= step) & int(std::abs(d2) >= step);
+    };
+    // k with k + 1 < -3 or k - 1 > 5: -9..-5 and 7..18.
     int turns = 0;
-    for (int k = -kSnippetBefore + 1; k < kSnippetSamples - kSnippetBefore - 1; ++k) {
-        if (k + 1 >= -kQrsCoreBefore && k - 1 <= kQrsCoreAfter) continue;
-        const int d1 = at(fiducial + k) - at(fiducial + k - 1);
-        const int d2 = at(fiducial + k + 1) - at(fiducial + k);
-        turns += (d1 > 0) != (d2 > 0) && std::abs(d1) >= step && std::abs(d2) >= step;
-    }
+    for (int k = -kSnippetBefore + 1; k + 1 < -kQrsCoreBefore; ++k) turns += turn(k);
+    for (int k = kQrsCoreAfter + 2; k < kSnippetSamples - kSnippetBefore - 1; ++k) turns += turn(k);
     return turns;
 }
 
-bool turns_are_noise(const SampleRingView& r, std::uint32_t fiducial) {
-    return turns_outside_qrs([&](std::uint32_t i) { return int(r.at1(i)); }, fiducial) >= kNoiseTurns ||
-           turns_outside_qrs([&](std::uint32_t i) { return int(r.at2(i)); }, fiducial) >= kNoiseTurns;
-}
-
 // True when the steepest rise of the window comes before its steepest fall.
-template <typename At>
-bool rises_first(At at, std::uint32_t index) {
+// x points at the fiducial sample.
+bool rises_first(const std::uint8_t* x) {
     int best_rise = 0, best_fall = 0, rise_at = 0, fall_at = 0;
     for (int k = -kPolarityBefore + 1; k <= kPolarityAfter; ++k) {
-        const int step = at(index + k) - at(index + k - 1);
+        const int step = x[k] - x[k - 1];
         if (step > best_rise) best_rise = step, rise_at = k;
         if (-step > best_fall) best_fall = -step, fall_at = k;
     }
@@ -152,10 +174,15 @@ BeatInspection inspect_beat(const SampleRingView& r, std::uint32_t index,
     out.shift_samples = peak_at;
     out.shift_units = peak_at * 4 + quarter;
     const std::uint32_t fiducial = index + peak_at;
-    out.both_rise_first = rises_first([&](std::uint32_t i) { return int(r.at1(i)); }, fiducial) &&
-                          rises_first([&](std::uint32_t i) { return int(r.at2(i)); }, fiducial);
-    out.noise = snippet_is_noise(r, fiducial) || turns_are_noise(r, fiducial) ||
-                long_window_is_noise(r, fiducial, since_previous_samples);
+    // The long window since the previous beat is limited to 5 s.
+    const int long_length = static_cast<int>(std::min(since_previous_samples, kLongWindowMaxSamples));
+    const int back = std::max(kSnippetBefore, long_length);
+    const ChannelWindow w1(r.ch1, fiducial, back), w2(r.ch2, fiducial, back);
+    const std::uint8_t* c1 = w1.at_fiducial();
+    const std::uint8_t* c2 = w2.at_fiducial();
+    out.both_rise_first = rises_first(c1) && rises_first(c2);
+    out.noise = snippet_is_noise(c1, c2) || turns_outside_qrs(c1) >= kNoiseTurns ||
+                turns_outside_qrs(c2) >= kNoiseTurns || long_window_is_noise(c1, c2, long_length);
     return out;
 }
 

@@ -8,9 +8,14 @@ namespace {
 
 constexpr float kAbnormalScore = 1.5f;
 
+// Peak-to-peak of a snippet (a plain loop: it vectorises, minmax_element does not).
 int snippet_level(const Snippet& s) {
-    const auto [lo, hi] = std::minmax_element(s.begin(), s.end());
-    return *hi - *lo;
+    std::uint8_t lo = 255, hi = 0;
+    for (const std::uint8_t x : s) {
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    return hi - lo;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -28,7 +29,37 @@ constexpr std::uint32_t kMinRrHighestBothUnits = 100;
 
 int clamp_signal(int v) { return std::clamp(v, -kSignalLimit, kSignalLimit); }
 
+// Step divisor and increment of a running peak P: max(1, floor(6 sqrt P) / 10)
+// and floor(5 sqrt P) / 10.
+struct Steps {
+    std::uint64_t reciprocal;
+    int divisor, increment;
+};
+Steps steps_of(int peak) {
+    const double root = std::sqrt(static_cast<double>(peak));
+    const int divisor = std::max(1, static_cast<int>(std::floor(6 * root)) / 10);
+    return {(std::uint64_t{1} << 40) / static_cast<std::uint64_t>(divisor) + 1, divisor,
+            static_cast<int>(std::floor(5 * root)) / 10};
+}
+
+// The energies are at most 510 (|S[n] - S[n-2]| <= 510 and the halving
+// keeps e below that), and so are the peaks: a table of their steps.
+constexpr int kTabledPeaks = 1024;
+const std::array<Steps, kTabledPeaks> kStepTable = [] {
+    std::array<Steps, kTabledPeaks> t{};
+    for (int p = 0; p < kTabledPeaks; ++p) t[static_cast<std::size_t>(p)] = steps_of(p);
+    return t;
+}();
+
 } // namespace
+
+void QrsDetector::SignalState::follow_peak() {
+    const Steps s = peak >= 0 && peak < kTabledPeaks ? kStepTable[static_cast<std::size_t>(peak)]
+                                                     : steps_of(peak);
+    divisor = s.divisor;
+    reciprocal = s.reciprocal;
+    increment = s.increment;
+}
 
 QrsDetector::QrsDetector(const DetectorOptions& options)
     : options_(options), floor_(analysis_scale(options.scale_code).threshold_floor) {
@@ -39,13 +70,15 @@ QrsDetector::QrsDetector(const DetectorOptions& options)
 void QrsDetector::reset() {
     x1_.fill(0);
     x2_.fill(0);
-    for (auto* ring : {&d1_, &d2_, &a_, &b_, &ea_, &eb_}) ring->fill(0);
+    for (auto* ring : {&a_, &b_}) ring->fill(0);
+    energy_a_ = energy_b_ = 0;
     written_samples_ = processed_samples_ = 0;
     first_call_ = true;
     a_state_ = SignalState{};
     b_state_ = SignalState{};
     a_state_.threshold = b_state_.threshold = kStartThreshold;
-    a_state_.divisor = b_state_.divisor = kStartStep;
+    a_state_.set_divisor(kStartStep);
+    b_state_.set_divisor(kStartStep);
     a_state_.increment = b_state_.increment = kStartStep;
     both_countdown_ = refractory_ = 0;
     blanking_ = false;
@@ -76,31 +109,66 @@ void QrsDetector::process(ConstSegmentSpan ch1, ConstSegmentSpan ch2) {
     std::uint32_t count = kSamplesPerSegment;
     if (options_.main_pass && first_call_) count -= kMainPassLagSamples;
     first_call_ = false;
-    a_state_.peak = b_state_.peak = 0;
-    for (std::uint32_t c = 0; c < count; ++c) process_sample(c);
+    compute_signals(static_cast<std::uint32_t>(processed_samples_) & kMask, count);
+    run_samples(count);
 }
 
-void QrsDetector::process_sample(std::uint32_t call_sample) {
-    const std::uint32_t i = static_cast<std::uint32_t>(processed_samples_) & kMask;
-    compute_signals(i);
-    const bool decay = call_sample % kUpdateEverySamples == 0; // the call's first sample included
-    for (auto [state, e] : {std::pair{&a_state_, ea_[i]}, std::pair{&b_state_, eb_[i]}}) {
-        state->peak = std::max(state->peak, e);
-        if (decay) state->peak -= state->peak / 12;
+namespace {
+
+// Detection signals A and B of n samples for lead setting `setting`; x1 and
+// x2 point at the first sample, which has two samples before it. Plain
+// non-aliasing arrays, so the loop vectorises.
+template <int setting>
+void signals_run(const std::uint8_t* __restrict x1, const std::uint8_t* __restrict x2,
+                 std::int32_t* __restrict a, std::int32_t* __restrict b, std::size_t n) {
+    const std::uint8_t* __restrict x1_before = x1 - 2;
+    const std::uint8_t* __restrict x2_before = x2 - 2;
+    for (std::size_t k = 0; k < n; ++k) {
+        const int d1 = x1[k] - x1_before[k];
+        const int d2 = x2[k] - x2_before[k];
+        int va = d1, vb = d2;
+        if constexpr (setting == 1) va = clamp_signal(d1 + d2);
+        if constexpr (setting == 2) va = clamp_signal(d1 - d2);
+        if constexpr (setting == 3) vb = clamp_signal(d1 + d2);
+        a[k] = va;
+        b[k] = vb;
     }
-    if (refractory_ == 0) trigger_logic(i);
-    if (refractory_ > 0) --refractory_;
-    countdowns();
-    if (refractory_ == 0) update_thresholds(call_sample);
-    ++processed_samples_;
 }
 
-void QrsDetector::compute_signals(std::uint32_t i) {
-    const std::uint32_t i1 = (i - 1) & kMask, i2 = (i - 2) & kMask;
+} // namespace
+
+// A and B of the `count` samples from ring index `first` on (their energies,
+// a recursion, follow sample by sample in run_samples).
+void QrsDetector::compute_signals(std::uint32_t first, std::uint32_t count) {
+    const auto run = [&](std::uint32_t from, std::uint32_t n) {
+        const std::uint8_t* x1 = x1_.data() + from;
+        const std::uint8_t* x2 = x2_.data() + from;
+        std::int32_t* a = a_.data() + from;
+        std::int32_t* b = b_.data() + from;
+        switch (options_.lead_setting) {
+        case 1: signals_run<1>(x1, x2, a, b, n); break;
+        case 2: signals_run<2>(x1, x2, a, b, n); break;
+        case 3: signals_run<3>(x1, x2, a, b, n); break;
+        default: signals_run<0>(x1, x2, a, b, n); break;
+        }
+    };
+    for (std::uint32_t done = 0; done < count;) {
+        const std::uint32_t i = (first + done) & kMask;
+        if (i < 2) { // the two samples whose predecessors wrap around the ring
+            one_signal_sample(i);
+            ++done;
+            continue;
+        }
+        const std::uint32_t n = std::min(count - done, kSampleRingSize - i);
+        run(i, n);
+        done += n;
+    }
+}
+
+void QrsDetector::one_signal_sample(std::uint32_t i) {
+    const std::uint32_t i2 = (i - 2) & kMask;
     const int d1 = x1_[i] - x1_[i2];
     const int d2 = x2_[i] - x2_[i2];
-    d1_[i] = d1;
-    d2_[i] = d2;
     int a = d1, b = d2;
     switch (options_.lead_setting) {
     case 1: a = clamp_signal(d1 + d2); break;
@@ -110,79 +178,112 @@ void QrsDetector::compute_signals(std::uint32_t i) {
     }
     a_[i] = a;
     b_[i] = b;
-    ea_[i] = (std::abs(a - a_[i2]) + ea_[i1]) / 2;
-    eb_[i] = (std::abs(b - b_[i2]) + eb_[i1]) / 2;
 }
 
-// Trigger logic of both signals at ring index i (outside the refractory time).
-// B's working threshold steps from its own previous value, A's from TA: right
-// after a reset (working value 0) B falls to the floor at once while A decays
-// from 255.
-void QrsDetector::trigger_logic(std::uint32_t i) {
-    const auto start_beat = [&](SignalState& self, const SignalState& other) {
-        self.triggered = true;
-        self.countdown = kSingleCountdownSamples;
-        if (!other.triggered) {
-            beat_sample_ = processed_samples_;
-            beat_ring_index_ = i;
+// The detector over `count` samples whose signals are computed. The state
+// lives in locals for the loop (registers: beat acceptance, called between
+// samples, touches none of it) and goes back to the members at the end.
+//
+// Per sample: the running peaks (decay on the 1st, 11th ... sample of the
+// call), then outside the refractory time the trigger logic of A and B.
+// B's working threshold steps from its own previous value, A's from TA:
+// right after a reset (working value 0) B falls to the floor at once while A
+// decays from 255. Then the refractory count, the countdowns (a beat seen on
+// one signal only, or on both), and outside the refractory time the
+// thresholds: on the tenth, twentieth ... sample of the call the step divisor
+// and increment follow the running peak (about 0.6 and 0.5 times its square
+// root, so that a steady threshold sits DK = 0.3 P above the energy); on every
+// sample the threshold takes the working value.
+void QrsDetector::run_samples(std::uint32_t count) {
+    SignalState a = a_state_, b = b_state_;
+    a.peak = b.peak = 0;
+    int refractory = refractory_, both_countdown = both_countdown_;
+    bool blanking = blanking_;
+    std::uint64_t processed = processed_samples_;
+    std::uint64_t beat_sample = beat_sample_, both_sample = both_sample_;
+    std::uint32_t beat_ring_index = beat_ring_index_, both_ring_index = both_ring_index_;
+    unsigned energy_a = energy_a_, energy_b = energy_b_;
+    const int floor = floor_;
+    int phase = 0; // sample of the call modulo 10
+    for (std::uint32_t c = 0; c < count; ++c, ++processed) {
+        const std::uint32_t i = static_cast<std::uint32_t>(processed) & kMask;
+        const std::uint32_t i2 = (i - 2) & kMask;
+        // e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2; all terms are >= 0, so the
+        // halving is a shift.
+        energy_a = (static_cast<unsigned>(std::abs(a_[i] - a_[i2])) + energy_a) >> 1;
+        energy_b = (static_cast<unsigned>(std::abs(b_[i] - b_[i2])) + energy_b) >> 1;
+        const int ea = static_cast<int>(energy_a), eb = static_cast<int>(energy_b);
+        a.peak = std::max(a.peak, ea);
+        b.peak = std::max(b.peak, eb);
+        if (phase == 0) {
+            a.peak -= a.peak / 12;
+            b.peak -= b.peak / 12;
         }
-    };
-    SignalState& a = a_state_;
-    SignalState& b = b_state_;
-    if (!a.triggered) {
-        const int e = ea_[i];
-        if (e <= a.threshold)
-            a.working = std::max(floor_, a.threshold + a.increment - (a.threshold - e) / a.divisor);
-        else if (!blanking_)
-            start_beat(a, b);
-    }
-    if (!b.triggered) {
-        const int e = eb_[i];
-        if (e <= b.threshold)
-            b.working = std::max(floor_, b.working + b.increment - (b.threshold - e) / b.divisor);
-        else if (!blanking_)
-            start_beat(b, a);
-    }
-    if (a.triggered && b.triggered) {
-        blanking_ = true;
-        both_countdown_ = kBothCountdownSamples;
-        refractory_ = kRefractorySamples;
-        both_sample_ = beat_sample_;
-        both_ring_index_ = beat_ring_index_;
-        a.triggered = b.triggered = false;
-        a.countdown = b.countdown = 0;
-    }
-}
-
-void QrsDetector::countdowns() {
-    if (a_state_.triggered && --a_state_.countdown == 0) {
-        a_state_.triggered = false;
-        if (!b_state_.triggered) accept_beat(BeatSignals::kAOnly, beat_sample_, beat_ring_index_);
-    }
-    if (b_state_.triggered && --b_state_.countdown == 0) {
-        b_state_.triggered = false;
-        if (!a_state_.triggered) accept_beat(BeatSignals::kBOnly, beat_sample_, beat_ring_index_);
-    }
-    if (both_countdown_ > 0 && --both_countdown_ == 0) {
-        blanking_ = false;
-        accept_beat(BeatSignals::kBoth, both_sample_, both_ring_index_);
-    }
-}
-
-// Outside the refractory time: on the tenth, twentieth ... sample of the call
-// the step divisor and increment follow the running peak (about 0.6 and 0.5
-// times its square root, so that a steady threshold sits DK = 0.3 P above
-// the energy); on every sample the threshold takes the working value.
-void QrsDetector::update_thresholds(std::uint32_t call_sample) {
-    if (call_sample % kUpdateEverySamples == kUpdateEverySamples - 1) {
-        for (SignalState* s : {&a_state_, &b_state_}) {
-            const double root = std::sqrt(static_cast<double>(s->peak));
-            s->divisor = std::max(1, static_cast<int>(std::floor(6 * root)) / 10);
-            s->increment = static_cast<int>(std::floor(5 * root)) / 10;
+        if (refractory == 0) {
+            if (!a.triggered) {
+                if (ea <= a.threshold) {
+                    a.working =
+                        std::max(floor, a.threshold + a.increment - a.divide(a.threshold - ea));
+                } else if (!blanking) {
+                    a.triggered = true;
+                    a.countdown = kSingleCountdownSamples;
+                    if (!b.triggered) beat_sample = processed, beat_ring_index = i;
+                }
+            }
+            if (!b.triggered) {
+                if (eb <= b.threshold) {
+                    b.working = std::max(floor, b.working + b.increment - b.divide(b.threshold - eb));
+                } else if (!blanking) {
+                    b.triggered = true;
+                    b.countdown = kSingleCountdownSamples;
+                    if (!a.triggered) beat_sample = processed, beat_ring_index = i;
+                }
+            }
+            if (a.triggered && b.triggered) {
+                blanking = true;
+                both_countdown = kBothCountdownSamples;
+                refractory = kRefractorySamples;
+                both_sample = beat_sample;
+                both_ring_index = beat_ring_index;
+                a.triggered = b.triggered = false;
+                a.countdown = b.countdown = 0;
+            }
         }
+        if (refractory > 0) --refractory;
+        if (a.triggered && --a.countdown == 0) {
+            a.triggered = false;
+            if (!b.triggered) accept_beat(BeatSignals::kAOnly, beat_sample, beat_ring_index);
+        }
+        if (b.triggered && --b.countdown == 0) {
+            b.triggered = false;
+            if (!a.triggered) accept_beat(BeatSignals::kBOnly, beat_sample, beat_ring_index);
+        }
+        if (both_countdown > 0 && --both_countdown == 0) {
+            blanking = false;
+            accept_beat(BeatSignals::kBoth, both_sample, both_ring_index);
+        }
+        if (refractory == 0) {
+            if (phase == kUpdateEverySamples - 1) {
+                a.follow_peak();
+                b.follow_peak();
+            }
+            a.threshold = std::max(a.working, floor);
+            b.threshold = std::max(b.working, floor);
+        }
+        if (++phase == kUpdateEverySamples) phase = 0;
     }
-    a_state_.threshold = std::max(a_state_.working, floor_);
-    b_state_.threshold = std::max(b_state_.working, floor_);
+    a_state_ = a;
+    b_state_ = b;
+    energy_a_ = energy_a;
+    energy_b_ = energy_b;
+    refractory_ = refractory;
+    both_countdown_ = both_countdown;
+    blanking_ = blanking;
+    processed_samples_ = processed;
+    beat_sample_ = beat_sample;
+    both_sample_ = both_sample;
+    beat_ring_index_ = beat_ring_index;
+    both_ring_index_ = both_ring_index;
 }
 
 bool QrsDetector::point_excluded(std::uint32_t position_units) const {
@@ -224,7 +325,12 @@ void QrsDetector::accept_beat(BeatSignals signals, std::uint64_t sample, std::ui
 
 void QrsDetector::fill_snippets(DetectedBeat& beat) const {
     if (!options_.main_pass) return;
-    const std::uint32_t first = beat.ring_index - kSnippetSamplesBefore;
+    const std::uint32_t first = (beat.ring_index - kSnippetSamplesBefore) & kMask;
+    if (first + kSnippetSamples <= kSampleRingSize) { // no wrap: two fixed-size copies
+        std::memcpy(beat.ch1.data(), x1_.data() + first, kSnippetSamples);
+        std::memcpy(beat.ch2.data(), x2_.data() + first, kSnippetSamples);
+        return;
+    }
     for (int k = 0; k < kSnippetSamples; ++k) {
         beat.ch1[k] = x1_[(first + k) & kMask];
         beat.ch2[k] = x2_[(first + k) & kMask];

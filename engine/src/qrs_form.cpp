@@ -39,23 +39,23 @@ int position_sum(const std::int16_t (&e)[kSpan]) {
 
 #if defined(__SSE2__)
 // position_sum of the 16 differences held as two vectors of eight 16-bit
-// lanes (positions 0..7 and 8..15); pmaddwd multiplies lane pairs and adds
-// neighbours into 32 bits. Gives exactly position_sum's value.
-int position_sum_sse2(__m128i lo, __m128i hi) {
-    const __m128i squares = _mm_add_epi32(_mm_madd_epi16(lo, lo), _mm_madd_epi16(hi, hi));
+// lanes (positions 0..7 and 8..15), before the horizontal sum: four 32-bit
+// lanes whose total is exactly position_sum's value. position_sum =
+// sum of w_k e_k^2 (w = 1 for positions 0, 1, 14, 15, else 2) plus the
+// products of each position with the one two later; pmaddwd multiplies lane
+// pairs and adds neighbours into 32 bits (w_k e_k fits 16 bits: |e| <= 510).
+__m128i position_lanes_sse2(__m128i lo, __m128i hi) {
+    const __m128i inner_lo = _mm_set_epi16(-1, -1, -1, -1, -1, -1, 0, 0);
+    const __m128i inner_hi = _mm_set_epi16(0, 0, -1, -1, -1, -1, -1, -1);
+    const __m128i lo_w = _mm_add_epi16(lo, _mm_and_si128(lo, inner_lo));
+    const __m128i hi_w = _mm_add_epi16(hi, _mm_and_si128(hi, inner_hi));
+    const __m128i squares = _mm_add_epi32(_mm_madd_epi16(lo, lo_w), _mm_madd_epi16(hi, hi_w));
     // Each position with the one two later (8 bytes = 2 lanes further); the
     // last two positions have no partner and meet zeros.
     const __m128i lo2 = _mm_or_si128(_mm_srli_si128(lo, 4), _mm_slli_si128(hi, 12));
     const __m128i hi2 = _mm_srli_si128(hi, 4);
     const __m128i products = _mm_add_epi32(_mm_madd_epi16(lo, lo2), _mm_madd_epi16(hi, hi2));
-    __m128i total = _mm_add_epi32(_mm_add_epi32(squares, squares), products);
-    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, _MM_SHUFFLE(1, 0, 3, 2)));
-    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, _MM_SHUFFLE(2, 3, 0, 1)));
-    const int e0 = static_cast<std::int16_t>(_mm_extract_epi16(lo, 0));
-    const int e1 = static_cast<std::int16_t>(_mm_extract_epi16(lo, 1));
-    const int e14 = static_cast<std::int16_t>(_mm_extract_epi16(hi, 6));
-    const int e15 = static_cast<std::int16_t>(_mm_extract_epi16(hi, 7));
-    return _mm_cvtsi128_si32(total) - e0 * e0 - e1 * e1 - e14 * e14 - e15 * e15;
+    return _mm_add_epi32(squares, products);
 }
 
 // Samples from+0..from+15 of a snippet as 16-bit lanes.
@@ -66,8 +66,15 @@ void load_span(const Snippet& s, int from, __m128i& lo, __m128i& hi) {
     hi = _mm_unpackhi_epi8(bytes, zero);
 }
 
+__m128i shifted_lanes(__m128i a_lo, __m128i a_hi, const Snippet& b, int shift) {
+    __m128i b_lo, b_hi;
+    load_span(b, kFirstPosition + shift, b_lo, b_hi);
+    return position_lanes_sse2(_mm_sub_epi16(a_lo, b_lo), _mm_sub_epi16(a_hi, b_hi));
+}
+
 // The form distance is most of the forms' work: one beat against every
-// pending form, three alignments each.
+// pending form, three alignments each; their three horizontal sums are
+// taken together.
 std::int64_t channel_distance(const Snippet& a, int base_a, const Snippet& b, int base_b) {
     static_assert(kFirstPosition + 1 + kSpan <= kSnippetSamples, "aligned span inside the snippet");
     __m128i a_lo, a_hi;
@@ -75,14 +82,18 @@ std::int64_t channel_distance(const Snippet& a, int base_a, const Snippet& b, in
     const __m128i delta = _mm_set1_epi16(static_cast<std::int16_t>(base_a - base_b));
     a_lo = _mm_sub_epi16(a_lo, delta);
     a_hi = _mm_sub_epi16(a_hi, delta);
-    int best = std::numeric_limits<int>::max();
-    for (int shift = -1; shift <= 1; ++shift) {
-        __m128i b_lo, b_hi;
-        load_span(b, kFirstPosition + shift, b_lo, b_hi);
-        best =
-            std::min(best, position_sum_sse2(_mm_sub_epi16(a_lo, b_lo), _mm_sub_epi16(a_hi, b_hi)));
-    }
-    return best;
+    const __m128i t0 = shifted_lanes(a_lo, a_hi, b, -1);
+    const __m128i t1 = shifted_lanes(a_lo, a_hi, b, 0);
+    const __m128i t2 = shifted_lanes(a_lo, a_hi, b, 1);
+    // [t0 t1 t0 t1] partial sums, then the totals of t0 and t1 in lanes 0 and 1.
+    __m128i s01 = _mm_add_epi32(_mm_unpacklo_epi32(t0, t1), _mm_unpackhi_epi32(t0, t1));
+    s01 = _mm_add_epi32(s01, _mm_shuffle_epi32(s01, _MM_SHUFFLE(1, 0, 3, 2)));
+    __m128i s2 = _mm_add_epi32(t2, _mm_shuffle_epi32(t2, _MM_SHUFFLE(1, 0, 3, 2)));
+    s2 = _mm_add_epi32(s2, _mm_shuffle_epi32(s2, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int d0 = _mm_cvtsi128_si32(s01);
+    const int d1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(s01, _MM_SHUFFLE(1, 1, 1, 1)));
+    const int d2 = _mm_cvtsi128_si32(s2);
+    return std::min(std::min(d0, d1), d2);
 }
 #else
 std::int64_t channel_distance(const Snippet& a, int base_a, const Snippet& b, int base_b) {
@@ -113,7 +124,24 @@ std::int64_t combine(const QrsForm& f, std::int64_t d1, std::int64_t d2) {
     return (d1 + 2 * d2) / 3;
 }
 
+// Rounded means: (sum + n/2) / n. The division by n runs as a multiply by
+// m = floor(2^46 / n) + 1 and a shift, exact while (sum + n/2) x n < 2^46,
+// i.e. for sums below 2^26 and up to 2^20 members (about 100 000 times 255
+// and 10 days of beats); beyond that the plain division.
 void refresh(const std::array<std::int32_t, kSnippetSamples>& sum, std::uint32_t n, Snippet& rep) {
+    const std::uint32_t half = n / 2;
+    if (n < (1u << 20)) {
+        std::uint32_t largest = 0;
+        for (int k = 0; k < kSnippetSamples; ++k)
+            largest = std::max(largest, static_cast<std::uint32_t>(sum[k]) + half);
+        if (largest < (1u << 26)) {
+            const std::uint64_t m = (std::uint64_t{1} << 46) / n + 1;
+            for (int k = 0; k < kSnippetSamples; ++k)
+                rep[k] = static_cast<std::uint8_t>(
+                    (std::uint64_t{static_cast<std::uint32_t>(sum[k]) + half} * m) >> 46);
+            return;
+        }
+    }
     for (int k = 0; k < kSnippetSamples; ++k)
         rep[k] = static_cast<std::uint8_t>((sum[k] + n / 2) / n);
 }
@@ -153,9 +181,14 @@ void QrsForm::absorb(const QrsForm& other) {
 }
 
 int QrsForm::level() const {
-    const auto [lo1, hi1] = std::minmax_element(rep1.begin(), rep1.end());
-    const auto [lo2, hi2] = std::minmax_element(rep2.begin(), rep2.end());
-    return (*hi1 - *lo1) + (*hi2 - *lo2);
+    std::uint8_t lo1 = 255, hi1 = 0, lo2 = 255, hi2 = 0;
+    for (int k = 0; k < kSnippetSamples; ++k) {
+        lo1 = std::min(lo1, rep1[k]);
+        hi1 = std::max(hi1, rep1[k]);
+        lo2 = std::min(lo2, rep2[k]);
+        hi2 = std::max(hi2, rep2[k]);
+    }
+    return (hi1 - lo1) + (hi2 - lo2);
 }
 
 std::int64_t form_distance(const QrsForm& a, const QrsForm& b) {

@@ -1,7 +1,6 @@
 #include "engine/st_beat_averager.h"
 
 #include <cstdlib>
-#include <limits>
 
 namespace engine {
 
@@ -20,20 +19,22 @@ void StBeatAverager::accumulate(const SampleRing& ch1, const SampleRing& ch2, lo
 }
 
 int StBeatAverager::best_shift(const SampleRing& ch1, const SampleRing& ch2, long b) const {
-    int best = 0;
-    long best_sum = std::numeric_limits<long>::max();
-    for (int k = 0; k < kShifts; ++k) {
-        long sum = 0;
-        for (int j = 0; j < kAlignSteps; ++j) {
-            const long at = b - kAlignLead + j;
-            sum += std::labs(ch1.at(at) - ch1.at(at - 1) - reference1_[k + j]);
-            sum += std::labs(ch2.at(at) - ch2.at(at - 1) - reference2_[k + j]);
-        }
-        if (sum < best_sum) {
-            best_sum = sum;
-            best = k;
-        }
+    // The beat's differences do not depend on the shift: taken once.
+    std::array<int, kAlignSteps> d1, d2;
+    for (int j = 0; j < kAlignSteps; ++j) {
+        const long at = b - kAlignLead + j;
+        d1[j] = ch1.at(at) - ch1.at(at - 1);
+        d2[j] = ch2.at(at) - ch2.at(at - 1);
     }
+    // The sums of all shifts side by side (a sum is at most 20 x 510), so
+    // that the inner loop runs over contiguous reference differences.
+    std::array<int, kShifts> sums{};
+    for (int j = 0; j < kAlignSteps; ++j)
+        for (int k = 0; k < kShifts; ++k)
+            sums[k] += std::abs(d1[j] - reference1_[k + j]) + std::abs(d2[j] - reference2_[k + j]);
+    int best = 0;
+    for (int k = 1; k < kShifts; ++k)
+        if (sums[k] < sums[best]) best = k;
     return best;
 }
 

@@ -58,10 +58,8 @@ void StWalker::load_segment(std::size_t k) {
     // A channel that fails to decode keeps the previous segment's samples.
     source_.read(k, SegmentSpan(last1_), SegmentSpan(last2_));
     const long first = static_cast<long>(k * kSamplesPerSegment);
-    for (std::size_t i = 0; i < kSamplesPerSegment; ++i) {
-        ring1_.put(first + long(i), last1_[i]);
-        ring2_.put(first + long(i), last2_[i]);
-    }
+    ring1_.put_run(first, last1_.data(), kSamplesPerSegment);
+    ring2_.put_run(first, last2_.data(), kSamplesPerSegment);
 }
 
 void StWalker::average_beats_of(std::size_t k) {

@@ -198,7 +198,8 @@ class StoreLock {
 
 } // namespace
 
-bool registry_set_string(std::string_view key_path, std::string_view name, std::string_view value) {
+bool registry_set_strings(std::string_view key_path,
+                          std::span<const std::pair<std::string_view, std::string>> values) {
     const std::string path = normalise_key(key_path);
     if (path.find_first_of("\n\r]") != std::string::npos) return false; // cannot stand in a header
     const std::string dir = store_directory();
@@ -212,11 +213,18 @@ bool registry_set_string(std::string_view key_path, std::string_view name, std::
         store.push_back({path, {}});
         key = &store.back();
     }
-    if (Value* v = find_value(*key, std::string(name)))
-        v->data = value;
-    else
-        key->values.push_back({std::string(name), std::string(value)});
+    for (const auto& [name, value] : values) {
+        if (Value* v = find_value(*key, std::string(name)))
+            v->data = value;
+        else
+            key->values.push_back({std::string(name), value});
+    }
     return write_file_atomic(file, serialise(store));
+}
+
+bool registry_set_string(std::string_view key_path, std::string_view name, std::string_view value) {
+    const std::pair<std::string_view, std::string> one{name, std::string(value)};
+    return registry_set_strings(key_path, {&one, 1});
 }
 
 std::optional<std::string> registry_get_string(std::string_view key_path, std::string_view name) {

@@ -29,12 +29,25 @@ row "decoding 24 h, both channels (8.64 M samples), fast decoder" \
     "$(field decode '^fast decoder' '{printf "%s M samples/s, %s ms", $3, $5}')"
 row "decoding 24 h, literal bit-by-bit decoder (reference)" \
     "$(field decode '^literal decoder' '{printf "%s M samples/s, %s ms", $3, $5}')"
-row "QRS detection and forms, 24 h synthetic, with decoding" \
-    "$(field beatproc 'QRS detection and forms' '{for(i=1;i<=NF;i++) if($i=="s") {print $(i-1) " s"; exit}}')"
+# beatproc's figures are medians of several runs: process CPU (user + system)
+# and wall time to the end broadcast; steps as beatproc times them.
+mode5() { # LABEL: "CPU x s, wall y s, z MB"
+    field beatproc "^beatproc: mode 5, $1:" \
+        '{for(i=1;i<=NF;i++) {if($i=="CPU" && !c) c=$(i+1); if($i=="wall") w=$(i+1); if($i=="memory") m=$(i+1)}
+          print "CPU " c " s, wall " w " s, " m " MB"}'
+}
+step() { # LABEL STEP: "CPU x ms, wall y ms"
+    field beatproc "^beatproc: +$1 step $2:" '{sub(/.*: /, ""); print}'
+}
+row "full mode-5 analysis, 24 h synthetic, process to end broadcast" "$(mode5 '24 h synthetic')"
+row "  of which read once and decode (24 h)" "$(step '24 h synthetic' 'read and decode')"
+row "  of which QRS detection and forms (24 h)" "$(step '24 h synthetic' 'QRS detection and forms')"
+row "  of which arrhythmia and AF / ST (24 h)" \
+    "$(step '24 h synthetic' 'arrhythmia and AF' | awk '{print $2 " ms"}') / $(step '24 h synthetic' 'ST' | awk '{print $2 " ms"}') CPU"
+row "full mode-5 analysis, real ECG (26 mitdb records joined, 13 h)" "$(mode5 'real ECG 26 records')"
+row "  of which QRS detection and forms (real ECG)" "$(step 'real ECG 26 records' 'QRS detection and forms')"
 row "QRS detection and forms, 24 h signal in memory (engine only)" \
-    "$(field engine 'QRS detection and forms' '{for(i=1;i<=NF;i++) if($i=="s") {print $(i-1) " s"; exit}}')"
-row "full mode-5 analysis, 24 h synthetic, start to end broadcast" \
-    "$(field beatproc 'start to end broadcast' '{for(i=1;i<=NF;i++) if($i ~ /^[0-9.]+$/ && $(i+1) ~ /^s/) {print $i " s"; exit}}')"
+    "$(field engine 'QRS detection and forms' '{gsub(/[()]/, ""); print "CPU " $(NF-1) " s, wall " $(NF-4) " s"}')"
 row "HR and RR stage / ST stage, 24 h" \
     "$(field hrst '^time:' '{gsub(/;/,""); printf "%s s / %s s", $9, $15}')"
 row "arrhythmia and AF stage, per beat" \

@@ -18,8 +18,8 @@ inline constexpr std::string_view kAfRegistryKey =
 std::array<std::pair<std::string_view, std::string>, 12>
 af_registry_values(const AfParameters& parameters = kAfDefaults);
 
-// Writes all twelve values; false when any of them could not be stored
-// (the others are still written).
+// Writes all twelve values in one rewrite of the store; false when they
+// could not be stored (then none is).
 bool write_af_registry(const AfParameters& parameters = kAfDefaults);
 
 // The ectopic-beat limit of the detector (AfParameters::ectopic_limit) under

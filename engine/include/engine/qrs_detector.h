@@ -80,13 +80,31 @@ private:
         bool triggered = false;
         int countdown = 0;
         int peak = 0; // running peak of the energy within the current call
+        // floor(2^40 / divisor) + 1: x / divisor as a multiply and a shift,
+        // exact while x * divisor < 2^40. The divisor is at most
+        // floor(6 sqrt(2^31)) / 10 < 2^15 (the peak is an int), so x < 2^23
+        // suffices.
+        std::uint64_t reciprocal = (std::uint64_t{1} << 40) / 10 + 1;
+
+        void set_divisor(int d) {
+            divisor = d;
+            reciprocal = (std::uint64_t{1} << 40) / static_cast<std::uint64_t>(d) + 1;
+        }
+        // Step divisor and increment from the running peak: about 0.6 and 0.5
+        // times its square root (a table for the peaks that occur).
+        void follow_peak();
+        // x / divisor for x >= 0 (the divisor changes every ten samples at most,
+        // the division runs on every sample).
+        int divide(int x) const {
+            if (static_cast<unsigned>(x) < (1u << 23))
+                return static_cast<int>((static_cast<std::uint64_t>(x) * reciprocal) >> 40);
+            return x / divisor;
+        }
     };
 
-    void process_sample(std::uint32_t call_sample);
-    void compute_signals(std::uint32_t i);
-    void trigger_logic(std::uint32_t i);
-    void countdowns();
-    void update_thresholds(std::uint32_t call_sample);
+    void compute_signals(std::uint32_t first, std::uint32_t count);
+    void one_signal_sample(std::uint32_t i);
+    void run_samples(std::uint32_t count);
     void accept_beat(BeatSignals signals, std::uint64_t sample, std::uint32_t ring_index);
     bool point_excluded(std::uint32_t position_units) const;
     void push_accepted(const DetectedBeat& beat, std::uint32_t rr_units, BeatSignals signals);
@@ -98,7 +116,8 @@ private:
     int floor_ = 3;
 
     std::array<std::uint8_t, kSampleRingSize> x1_{}, x2_{};
-    std::array<std::int32_t, kSampleRingSize> d1_{}, d2_{}, a_{}, b_{}, ea_{}, eb_{};
+    std::array<std::int32_t, kSampleRingSize> a_{}, b_{};
+    unsigned energy_a_ = 0, energy_b_ = 0; // energies of the last processed sample
     std::uint64_t written_samples_ = 0;   // samples appended since reset
     std::uint64_t processed_samples_ = 0; // samples run through the detector since reset
     bool first_call_ = true;

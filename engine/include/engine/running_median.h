@@ -1,7 +1,8 @@
 #pragma once
 // Median of the last N values (N small), kept sorted as values come and go,
 // so that a rhythm reference costs a few comparisons per beat instead of a
-// sort. With fewer than N values held, the median of those held.
+// sort. With fewer than N values held, the median of those held. T is an
+// integer type (a total order: equal values are interchangeable).
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -13,10 +14,21 @@ class RunningMedian {
   public:
     void push(T v) {
         if (count_ >= N) {
+            // The oldest value's place becomes a hole that moves to where v
+            // belongs: element moves instead of two block copies (a library
+            // call each, for a handful of values).
             const T old = ring_[count_ % N];
-            const auto it = std::lower_bound(sorted_.begin(), sorted_.begin() + N, old);
-            std::copy(it + 1, sorted_.begin() + N, it); // drop the oldest
-            insert(v, N - 1);
+            std::size_t hole = static_cast<std::size_t>(
+                std::lower_bound(sorted_.begin(), sorted_.begin() + N, old) - sorted_.begin());
+            while (hole > 0 && v < sorted_[hole - 1]) {
+                sorted_[hole] = sorted_[hole - 1];
+                --hole;
+            }
+            while (hole + 1 < N && sorted_[hole + 1] < v) {
+                sorted_[hole] = sorted_[hole + 1];
+                ++hole;
+            }
+            sorted_[hole] = v;
         } else {
             insert(v, count_);
         }
@@ -35,10 +47,12 @@ class RunningMedian {
 
   private:
     void insert(T v, std::size_t held) {
-        const auto end = sorted_.begin() + held;
-        const auto it = std::upper_bound(sorted_.begin(), end, v);
-        std::copy_backward(it, end, end + 1);
-        *it = v;
+        std::size_t hole = held;
+        while (hole > 0 && v < sorted_[hole - 1]) {
+            sorted_[hole] = sorted_[hole - 1];
+            --hole;
+        }
+        sorted_[hole] = v;
     }
     std::array<T, N> ring_{};
     std::array<T, N> sorted_{};

@@ -11,6 +11,7 @@
 
 #include "engine/st_template.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -23,6 +24,17 @@ class SampleRing {
   public:
     SampleRing() { samples_.fill(128); }
     void put(long sample_index, std::uint8_t value) { samples_[slot(sample_index)] = value; }
+    // put() of values[i] at first_index + i, for first_index >= 0.
+    void put_run(long first_index, const std::uint8_t* values, std::size_t count) {
+        std::size_t at = slot(first_index);
+        while (count > 0) {
+            const std::size_t n = std::min(count, kStRingSamples - at);
+            std::copy(values, values + n, samples_.begin() + static_cast<std::ptrdiff_t>(at));
+            values += n;
+            count -= n;
+            at = 0;
+        }
+    }
     // Samples before the recording's start read as mid-scale.
     int at(long sample_index) const {
         return sample_index < 0 ? 128 : samples_[slot(sample_index)];
