@@ -12,6 +12,9 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace db::archive {
 
 namespace fs = std::filesystem;
@@ -98,6 +101,26 @@ Outcome failed(const char* hint) {
     Outcome o;
     o.message = std::string(kArchivationError) + hint;
     return o;
+}
+
+// A whole-file copy into a temporary file beside the target (the kernel
+// copies, without passing the bytes through this process), flushed to disk
+// and renamed into place.
+bool copy_flushed(const std::string& source, const std::string& target, const char* temp_name) {
+    const std::string temp = (fs::path(target).parent_path() / temp_name).string();
+    std::error_code ec;
+    if (!fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec)) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced || std::rename(temp.c_str(), target.c_str()) != 0) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
 }
 
 std::string numbered_name(const char* prefix, int number) {
@@ -192,20 +215,18 @@ Outcome archivate(const std::string& dir, int archive_mbyte, std::time_t stamp,
     std::vector<PatientRecord> decoded;
     const int cd_number = read_counter(dir) + 1;
     std::string ident = ident_header(dir, stamp, cd_number);
-    std::string error;
     for (int m = 1; m <= total; ++m) {
         const int number = taken[m - 1] + 1;
         const std::string rec_target = archiv + "/" + numbered_name("Virovu", m);
         if (!may_write(rec_target) ||
-            !copy_file_replacing(source.recording(number), rec_target, "Virovu.Tmp", error)) {
+            !copy_flushed(source.recording(number), rec_target, "Virovu.Tmp")) {
             empty_directory(archiv);
             return failed(kHintSpace);
         }
         const std::string forms = source.forms(number);
         if (fs::is_regular_file(forms, ec)) {
             const std::string forms_target = archiv + "/" + numbered_name("Forms", m);
-            if (!may_write(forms_target) ||
-                !copy_file_replacing(forms, forms_target, "Forms.Tmp", error)) {
+            if (!may_write(forms_target) || !copy_flushed(forms, forms_target, "Forms.Tmp")) {
                 empty_directory(archiv);
                 return failed(kHintSpace);
             }
