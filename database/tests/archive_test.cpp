@@ -1,4 +1,5 @@
 #include "database/archive.h"
+#include "database/archive_disc.h"
 #include "database/database.h"
 #include "database/store.h"
 
@@ -296,6 +297,40 @@ TEST(ArchiveSetup, SizeFieldAndDestination) {
     EXPECT_EQ(trim_destination("/media/usb/"), "/media/usb");
     EXPECT_EQ(trim_destination("D:\\"), "D:");
     EXPECT_EQ(trim_destination("/"), "/");
+}
+
+} // namespace
+} // namespace db::archive
+
+namespace db::archive {
+namespace {
+
+// Through xorriso's image-file target instead of a drive.
+TEST_F(Archive, ADiscImageIsWrittenAndReadBack) {
+    if (std::system("xorriso -version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xorriso";
+    const std::string disc = "stdio:" + medium.file("disc.iso");
+    EXPECT_TRUE(is_disc_target(disc));
+    EXPECT_TRUE(is_disc_target("/dev/sr0"));
+    EXPECT_FALSE(is_disc_target("/media/usb"));
+    EXPECT_FALSE(write_disc(base.path(), disc).ok); // nothing archived yet
+    ASSERT_TRUE(archivate_small().ok);
+    const Outcome w = write_disc(base.path(), disc);
+    ASSERT_TRUE(w.ok) << w.message;
+    const Outcome v = validate_disc(base.path(), disc, data.path());
+    ASSERT_TRUE(v.ok) << v.message;
+    EXPECT_EQ(names(), (std::vector<std::string>{"Zold Eva"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), fs::directory_iterator()), 1)
+        << "the scratch copy of the disc is removed";
+}
+
+TEST_F(Archive, AnUnreadableDiscChangesNothing) {
+    ASSERT_TRUE(archivate_small().ok);
+    const auto database = snapshot(base.path());
+    write_bytes(medium.file("disc.iso"), "not an image");
+    const Outcome v = validate_disc(base.path(), "stdio:" + medium.file("disc.iso"), data.path());
+    EXPECT_FALSE(v.ok);
+    EXPECT_EQ(v.message, "Not the right data directory is selected!");
+    EXPECT_TRUE(snapshot(base.path()) == database);
 }
 
 } // namespace

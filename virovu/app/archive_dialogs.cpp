@@ -1,6 +1,7 @@
 #include "archive_dialogs.h"
 
 #include <database/archive.h>
+#include <database/archive_disc.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -99,15 +100,25 @@ void ArchiveDialog::archivate() {
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             return true;
         });
+    ar::Outcome shown = o;
+    // A disc drive as the destination: the archive goes onto the disc at once.
+    if (o.ok && ar::is_disc_target(medium_)) {
+        status_->setText(QString::fromStdString("Writing the disc " + medium_));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        shown = ar::write_disc(database_dir_, medium_);
+        if (shown.ok) shown.message = std::string(ar::kCompleted) + "\n\n" + ar::kStep3;
+    }
     QApplication::restoreOverrideCursor();
-    if (o.ok) status_->setText(ar::kCompleted);
-    tell(platform_, o.message, o.caption);
+    if (shown.ok) status_->setText(ar::kCompleted);
+    tell(platform_, shown.message, shown.caption);
     refresh_buttons();
 }
 
 void ArchiveDialog::validate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ar::Outcome o = ar::validate(database_dir_, medium_);
+    const ar::Outcome o = ar::is_disc_target(medium_)
+                              ? ar::validate_disc(database_dir_, medium_, database_dir_)
+                              : ar::validate(database_dir_, medium_);
     QApplication::restoreOverrideCursor();
     tell(platform_, o.message, o.ok ? ar::kInstructionsCaption : kError);
     if (o.ok) {

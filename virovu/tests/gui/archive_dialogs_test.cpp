@@ -51,6 +51,7 @@ class ArchiveDialogsTest : public QObject {
     void openingChecks();
     void archivateValidateRestore();
     void setupSizeField();
+    void discMedium();
 };
 
 void ArchiveDialogsTest::openingChecks() {
@@ -123,6 +124,24 @@ void ArchiveDialogsTest::setupSizeField() {
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.archive_mbyte(), 700);
     QCOMPARE(d.destination(), std::string("/media/usb"));
+}
+
+// The destination an optical disc: written through xorriso's image-file
+// target, read back by Validate.
+void ArchiveDialogsTest::discMedium() {
+    if (std::system("xorriso -version >/dev/null 2>&1") != 0) QSKIP("no xorriso");
+    test::TempDir base("virovu-archive-db"), scratch("virovu-archive-data"),
+        medium("virovu-archive-cd");
+    save(base.path(), scratch.path(), "Kiss Anna", 2);
+    FakePlatform platform;
+    ArchiveDialog dialog(platform, base.path(), "stdio:" + medium.file("disc.iso"), 70);
+    dialog.press_archivate();
+    QCOMPARE(platform.boxes.back().caption, std::string("Archivation"));
+    QVERIFY(platform.boxes.back().text.rfind("The archive directory is completed.\n\n3.", 0) == 0);
+    QVERIFY(fs::file_size(medium.file("disc.iso")) > 0);
+    dialog.press_validate();
+    QCOMPARE(platform.boxes.back().text, std::string("Successful validation."));
+    QVERIFY(db::list_records(db::read_database(base.path()), db::Order::Date, {}).empty());
 }
 
 QTEST_MAIN(ArchiveDialogsTest)
