@@ -67,15 +67,6 @@ bool write_text(const std::string& target, const char* temp, const std::string& 
     return may_write(target) && write_file_replacing(target, temp, bytes_of(text));
 }
 
-std::vector<std::uint8_t> index_bytes(const std::vector<std::uint16_t>& index) {
-    std::vector<std::uint8_t> out;
-    for (std::uint16_t v : index) {
-        out.push_back(static_cast<std::uint8_t>(v & 0xff));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    }
-    return out;
-}
-
 // Streams both files in blocks: a 650 MByte archive is never held whole.
 bool same_bytes(const std::string& a, const std::string& b) {
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
