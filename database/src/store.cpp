@@ -59,13 +59,6 @@ void remove_file(const std::string& path) {
     fs::remove(path, ec);
 }
 
-std::vector<std::uint8_t> index_bytes(const std::vector<std::uint16_t>& index) {
-    std::vector<std::uint8_t> out(index.size() * 2);
-    for (std::size_t i = 0; i < index.size(); ++i)
-        rec::detail::put_u16(&out[2 * i], index[i]);
-    return out;
-}
-
 // The index walked in order without its removed records, with the new slot
 // before the first record that sorts after the new one.
 std::vector<std::uint16_t> index_with(const std::vector<std::uint16_t>& old_index,
@@ -96,6 +89,13 @@ std::vector<std::uint8_t> patient_bytes(const std::vector<RecordBytes>& records)
 }
 
 } // namespace
+
+std::vector<std::uint8_t> index_bytes(const std::vector<std::uint16_t>& index) {
+    std::vector<std::uint8_t> out(index.size() * 2);
+    for (std::size_t i = 0; i < index.size(); ++i)
+        rec::detail::put_u16(&out[2 * i], index[i]);
+    return out;
+}
 
 void set_step_hook(StepHook h) {
     hook() = std::move(h);

@@ -1,10 +1,12 @@
 #include "database_commands.h"
 
+#include "archive_dialogs.h"
 #include "database_dialogs.h"
 
 #include "shell/command_ids.h"
 #include "shell/shell_texts.h"
 
+#include <common/color_ini.h>
 #include <common/path_files.h>
 #include <database/vdxef_export.h>
 #include <platform/files.h>
@@ -48,6 +50,12 @@ bool DatabaseCommands::handle(int command) {
         return true;
     case cmd::kExport:
         export_beat_list();
+        return true;
+    case cmd::kDbArchive:
+        archive();
+        return true;
+    case cmd::kArchiveSetup:
+        archive_setup();
         return true;
     default:
         return false;
@@ -110,6 +118,23 @@ void DatabaseCommands::remove() {
     if (!usable_for_remove()) return;
     PatientListDialog dialog(PatientListDialog::Mode::Remove, context(), window_);
     dialog.exec();
+}
+
+void DatabaseCommands::archive() {
+    const ShellContext& c = shell_.context();
+    if (!ArchiveDialog::may_open(platform_, c.dirs.database_dir, c.settings.archive_size_mb)) return;
+    ArchiveDialog dialog(platform_, c.dirs.database_dir, c.settings.archive_dir,
+                         c.settings.archive_size_mb, window_);
+    dialog.exec();
+}
+
+void DatabaseCommands::archive_setup() {
+    ShellContext& c = shell_.context();
+    ArchiveSetupDialog dialog(platform_, c.settings, window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    c.settings.archive_size_mb = dialog.archive_mbyte();
+    c.settings.archive_dir = dialog.destination();
+    cfg::write_settings(c.program_dir, c.settings); // a failure is skipped silently
 }
 
 bool DatabaseCommands::directories() {

@@ -22,6 +22,9 @@ namespace db {
 using StepHook = std::function<void(const char* step)>;
 void set_step_hook(StepHook hook);
 
+// An index file's bytes: the record indexes as little-endian u16.
+std::vector<std::uint8_t> index_bytes(const std::vector<std::uint16_t>& index);
+
 // Writes `bytes` to dir/temp_name, flushes, renames it to `target`.
 bool write_file_replacing(const std::string& target, const std::string& temp_name,
                           const std::vector<std::uint8_t>& bytes);
