@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
 
     const bool headless = prepare_platform();
     QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false); // the end path ends the program, with its exit code
     if (!headless) plat::qt::install();
 
     const std::string program_dir = plat::program_directory();
