@@ -35,14 +35,16 @@ void frame(QPainter& p, const Panel& panel, const DrawStyle& s, int start_hour,
     p.drawRect(panel.plot);
     const QFontMetricsF fm(p.font());
     const double th = fm.height();
-    QPen grid(s.text, s.pen * 0.5, Qt::DotLine);
+    QColor grid_colour = s.text;
+    grid_colour.setAlpha(90);
+    QPen grid(grid_colour, s.pen * 0.5, Qt::DotLine);
     for (int h = 0; h <= 24; h += 2) {
         const double x = panel.plot.left() + panel.plot.width() * h / 24.0;
         p.setPen(grid);
         p.drawLine(QPointF(x, panel.plot.top()), QPointF(x, panel.plot.bottom()));
         if (hour_labels && h < 24) {
             p.setPen(s.text);
-            p.drawText(QRectF(x - th * 2, panel.plot.bottom(), th * 4, th), Qt::AlignCenter,
+            p.drawText(QRectF(x - th * 2, panel.plot.bottom() + th * 0.1, th * 4, th), Qt::AlignCenter,
                        QString::asprintf("%02d", (start_hour + h) % 24));
         }
     }
