@@ -161,6 +161,12 @@ TEST_F(HrvProcess, BadStartsSayWhyAndEnd) {
         EXPECT_NE(err().find("File not found \"" + home.file("missing.mem") + "\" !"),
                   std::string::npos) << err();
     }
+    ::setenv("HOLTER_PRINTERS", "no such printer", 1);
+    EXPECT_EQ(run({recording, "1", "0", "1"}), kEndCode);
+    EXPECT_TRUE(ended_with_message());
+    if (!plat::test::real_display_wanted()) {
+        EXPECT_NE(err().find("Error: Cannot initialize printer."), std::string::npos) << err();
+    }
     fs::remove(prog() + "/color.ini");
     EXPECT_EQ(run({recording, "0", "0"}), kEndCode);
     EXPECT_TRUE(ended_with_message());
