@@ -4,8 +4,7 @@
 // is not beside the project.
 #include <core/hrv_figures.h>
 
-#include <wfdb/annotation.h>
-#include <wfdb/annotation_codes.h>
+#include "reference_beats.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +18,6 @@
 namespace {
 
 constexpr int kRecordHz = 128;
-
-// Beat words (1/200 s) of the reference annotations: N, L, R, e, j normal;
-// A, a, J, S supraventricular; V, E, F ventricular; Q excluded; others no beat.
-std::vector<std::uint32_t> beat_words(const std::vector<wfdb::Annotation>& annotations) {
-    std::vector<std::uint32_t> words;
-    for (const auto& a : annotations) {
-        unsigned cls;
-        switch (a.type_code) {
-        case wfdb::code::kNormal: case wfdb::code::kLbbb: case wfdb::code::kRbbb: case wfdb::code::kNesc: case 34: cls = 0; break;
-        case wfdb::code::kApc: case wfdb::code::kAberr: case wfdb::code::kNpc: case wfdb::code::kSvpb: cls = 1; break;
-        case wfdb::code::kPvc: case wfdb::code::kVesc: case wfdb::code::kFusion: cls = 2; break;
-        case wfdb::code::kUnknown: cls = 3; break;
-        default: continue;
-        }
-        const auto p = static_cast<std::uint32_t>(a.time_samples * 200 / kRecordHz);
-        if (p > 0 && p < (1u << 25)) words.push_back(p | (cls << 25));
-    }
-    return words;
-}
 
 struct Independent {
     std::map<std::uint32_t, std::vector<int>> nn, diffs; // by clock hour (start 00:00:00)
@@ -85,7 +65,7 @@ TEST(HrvNsr2db, HourlyIndicesAgreeWithAnIndependentComputation) {
         std::vector<wfdb::Annotation> annotations;
         if (!wfdb::read_annotations(dir, record, "ecg", annotations).ok()) continue;
         ++records;
-        const auto words = beat_words(annotations);
+        const auto words = hrv::test::reference_beat_words(annotations, kRecordHz);
         const auto t0 = std::chrono::steady_clock::now();
         const auto result = hrv::compute_hours(words, {0, 0, 0}, {0, 0, 0});
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
