@@ -49,7 +49,7 @@ TEST(ProgramHelp, HelpAndVersionTouchNothing) {
     const std::string dir = HOLTER_PROGRAM_DIR;
     const std::string data_arg = " --data " + data.string();
     for (const char* program :
-         {"beatproc", "recpull", "recsim", "Virovu", "vmemtool", "stripdesk", "eventdesk", "hookup"}) {
+         {"beatproc", "recpull", "recsim", "Virovu", "vmemtool", "stripdesk", "eventdesk", "hookup", "Hrv"}) {
         const std::string path = dir + program;
         const std::string extra = std::string(program) == "beatproc" ? data_arg : "";
         const Output help = run("env -u DISPLAY QT_QPA_PLATFORM=offscreen " + path + " --help" + extra);
