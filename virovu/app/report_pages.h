@@ -1,0 +1,34 @@
+#pragma once
+// The report's pages drawn through the print layer's page frame (0.01 mm,
+// y up): the page header every page shares and the summary page. The
+// figures come from the Qt-free model (report_summary.h, hourly_table_view.h).
+#include <model/report_plan.h>
+#include <model/report_summary.h>
+
+#include <string>
+
+class QPainter;
+namespace print {
+class PageFrame;
+}
+
+namespace virovu {
+
+// The framed header box: the report title, `title` (with " %d" and `page`
+// + 1 when `numbered`) and the recorder version text.
+void draw_report_header(QPainter& p, const print::PageFrame& frame, const std::string& title,
+                        bool numbered, int page, const std::string& recorder_version);
+
+struct SummaryPageInput {
+    const model::RecordingModel* model = nullptr;
+    model::SummaryTexts texts;
+    std::string institution, physician, assistant; // the print dialog's header texts
+};
+
+void draw_summary_page(QPainter& p, const print::PageFrame& frame, const SummaryPageInput& in);
+
+// A page of a section this build does not draw yet: the header and a note.
+void draw_placeholder_page(QPainter& p, const print::PageFrame& frame, model::ReportSection section,
+                           int page, const std::string& recorder_version);
+
+} // namespace virovu

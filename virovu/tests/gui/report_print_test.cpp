@@ -1,0 +1,116 @@
+// `Virovu --print-report`: the report of a small recording written to PDF
+// and read back with poppler-utils as a physician would read the page.
+#include "app/print_report.h"
+
+#include "../../model/tests/recording_builder.h"
+
+#include <common/recording_layout.h>
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <test_support/command_output.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace virovu {
+namespace {
+
+using model::test::RecordingBuilder;
+using model::test::TempDir;
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "report_print_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
+bool have_poppler() { return std::system("command -v pdftotext >/dev/null 2>&1") == 0; }
+
+int print_report(const std::string& dir, const std::string& pdf, const char* sections = nullptr) {
+    app();
+    std::vector<std::string> args{"Virovu", "--print-report", dir, pdf};
+    if (sections) args.insert(args.end(), {"--sections", sections});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return run_print_report(int(args.size()), argv.data()).value_or(-1);
+}
+
+std::vector<std::uint8_t> patient_block() {
+    std::vector<std::uint8_t> p(64, 0);
+    const std::string name = "Kovacs Anna";
+    std::copy(name.begin(), name.end(), p.begin());
+    p[31] = 15, p[32] = 6, p[33] = 1950 & 0xff, p[34] = 1950 >> 8; // born 15.6.1950
+    p[35] = 0;                                                      // female
+    p[36] = 168, p[38] = 61;                                        // 168 cm, 61 kg
+    return p;
+}
+
+// Two hourly records: 08:30-09:30 and 09:30-10:30, 4000 beats each.
+std::vector<std::uint8_t> hourly_block() {
+    std::vector<std::uint8_t> t(66, 0);
+    for (int r = 0; r < 2; ++r) {
+        std::uint8_t* rec = t.data() + 33 * r;
+        rec[1] = std::uint8_t(9 + r), rec[2] = 30;
+        rec[3] = 4000 & 0xff, rec[4] = 4000 >> 8;
+        rec[5] = 55, rec[6] = 68, rec[7] = 97;
+        rec[8] = 3; // VES isolated
+    }
+    return t;
+}
+
+TEST(PrintReport, SummaryPageCarriesThePatientTheTimesAndTheHourlyFigures) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    RecordingBuilder()
+        .set(rec::kBlockPatient, patient_block())
+        .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(720, 70), 10) // 2 hours
+        .set(rec::kBlockHourlyTable, hourly_block())
+        .write(dir.path());
+    const std::string pdf = dir.file("report.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "summary"), 0);
+    const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("595"), std::string::npos) << info; // A4
+    const std::string text = plat::test::command_output("pdftotext -layout '" + pdf + "' -");
+    for (const char* expected :
+         {"FULL DISCLOSURE", "Summary", "Kovacs Anna", "Date of birth: 15-06-1950",
+          "Height: 168 cm", "Sex: female", "Start date and time: 01.02.2024.", "08 hour 30 min",
+          "Total exam time: 02 hour 00 min", "Stop date and time",
+          "Longest Atrial Fibrillation Interval: 00 hour 00 min", "09:30", "4000", "97",
+          "TOTAL", "8000", "Comments:"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    EXPECT_FALSE(std::filesystem::exists(pdf + ".part"));
+}
+
+TEST(PrintReport, ARecordingWithoutTheReportsBlocksStillPrintsEveryPage) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    RecordingBuilder().write(dir.path()); // start block only: no trend, table, AF, forms
+    const std::string pdf = dir.file("bare.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf), 0);
+    const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
+    // Summary, diagrams, two forms pages, half hour and one full-ECG page.
+    EXPECT_NE(info.find("Pages:           6"), std::string::npos) << info;
+    const std::string text = plat::test::command_output("pdftotext '" + pdf + "' -");
+    EXPECT_NE(text.find("Total exam time: 00 hour 00 min"), std::string::npos) << text;
+}
+
+TEST(PrintReport, BadCommandLinesAndMissingRecordingsAreRefused) {
+    TempDir dir;
+    EXPECT_EQ(print_report(dir.path(), dir.file("x.pdf")), 1); // no virovu.mem
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf")));
+    RecordingBuilder().write(dir.path());
+    EXPECT_EQ(print_report(dir.path(), dir.file("x.pdf"), "summary,ecg"), 2);
+    char name[] = "Virovu";
+    char* argv[] = {name, nullptr};
+    EXPECT_FALSE(run_print_report(1, argv));
+}
+
+} // namespace
+} // namespace virovu
