@@ -83,8 +83,11 @@ StBurdenRow burden_row(const BlockHandle& block, int elevation, int depression) 
 
 } // namespace
 
+// The points as stored: the model keeps at most its limit of the trend in
+// memory, but the exam time and the full-ECG pages cover the whole recording.
 std::uint32_t hr_points(const RecordingModel& model) {
-    return static_cast<std::uint32_t>(model.block(rec::kBlockHrTrend).size());
+    const BlockHandle& b = model.block(rec::kBlockHrTrend);
+    return std::max(static_cast<std::uint32_t>(b.size()), b.empty() ? 0u : b.stored_bytes);
 }
 std::uint32_t hr_step_s(const RecordingModel& model) {
     return model.block(rec::kBlockHrTrend).time_step_s;

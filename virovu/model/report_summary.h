@@ -38,7 +38,8 @@ struct SummaryTexts {
 SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today, int elevation,
                            int depression);
 
-// HR points of block 2 and their step (0 and 0 without the block).
+// HR points of block 2 as stored in the file and their step (0 and 0
+// without the block).
 std::uint32_t hr_points(const RecordingModel& model);
 std::uint32_t hr_step_s(const RecordingModel& model);
 
