@@ -68,7 +68,7 @@ void draw_hourly_table(QPainter& p, const print::PageFrame& f, const model::Reco
     const auto draw_row = [&](const model::TableRow& row, double y) {
         for (const auto& cell : row) {
             const int x = model::table_cell_x(cell, left, width);
-            line(p, f, cell.centred ? x : x - 40, y + 80 - kRow + 60, qs(cell.text),
+            line(p, f, cell.centred ? x : x - 40, y - 110, qs(cell.text),
                  cell.centred ? Qt::AlignHCenter : Qt::AlignRight);
         }
     };
@@ -95,7 +95,7 @@ void draw_report_header(QPainter& p, const print::PageFrame& f, const std::strin
     p.setPen(QPen(Qt::black, 20));
     p.setBrush(Qt::NoBrush);
     frame_box(p, x, -230, x + 18200, -1630);
-    p.setFont(f.font(kSerif, 500, 700));
+    p.setFont(f.font(kSerif, 400, 700)); // two title lines 3.5 mm apart
     line(p, f, x + 300, -330, "FULL DISCLOSURE");
     line(p, f, x + 300, -680, "ECG VIROVU REPORT");
     p.setFont(f.font(kSans, 350, 400));
@@ -132,8 +132,10 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
     if (in.model && in.model->loaded()) {
         p.setFont(f.font(kSans, 300, 700));
         line(p, f, 1800, -3480, "Patient name:");
+        const double label_end = 1800 + QFontMetricsF(p.font()).horizontalAdvance("Patient name:") /
+                                            f.scale();
         p.setFont(f.font(kSans, 400, 700));
-        line(p, f, 4300, -3400, qs(t.name));
+        line(p, f, std::max(4300.0, label_end + 150), -3400, qs(t.name));
         p.setFont(f.font(kSans, 320, 400));
         f.text(p, 1800, -4100, 8700, 600, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                qs(t.id_line));
@@ -155,19 +157,19 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
     p.setFont(f.font(kSans, 300, 700));
     line(p, f, 1200, H * 0.26 + 450, "SUMMARY 2.:");
     frame_box(p, 1200, H * 0.26, 19500, H * 0.325);
-    p.setFont(f.font(kSans, 280, 400));
+    p.setFont(f.font(kSans, 260, 400));
     const double ys[5] = {0.265, 0.278, 0.291, 0.304, 0.317};
     for (std::size_t i = 0; i < 5; ++i)
-        line(p, f, 1400, H * ys[i], qs(t.lines[i]));
+        line(p, f, 1400, H * ys[i] + 60, qs(t.lines[i]));
 
     // Ischaemic burden.
     if (t.burden) {
         p.setFont(f.font(kSans, 300, 700));
-        line(p, f, 13700, -7400 + 300, "TOTAL ISCHAEMIC BURDEN", Qt::AlignHCenter);
+        line(p, f, 13700, -7400, "TOTAL ISCHAEMIC BURDEN", Qt::AlignHCenter);
         p.setFont(f.font(kSans, 240, 400));
-        line(p, f, 11400, -7950 + 300, qs(t.elevation_heading), Qt::AlignHCenter);
-        line(p, f, 15000, -7950 + 300, qs(t.depression_heading), Qt::AlignHCenter);
-        line(p, f, 18200, -7950 + 300, "normal ST", Qt::AlignHCenter);
+        line(p, f, 11400, -7950 + 100, qs(t.elevation_heading), Qt::AlignHCenter);
+        line(p, f, 15000, -7950 + 100, qs(t.depression_heading), Qt::AlignHCenter);
+        line(p, f, 18200, -7950 + 100, "normal ST", Qt::AlignHCenter);
         const double rows[2] = {-8450 + 300, -8850 + 300};
         for (std::size_t c = 0; c < 2; ++c) {
             line(p, f, 9200, rows[c], c == 0 ? "CH1" : "CH2");

@@ -101,7 +101,7 @@ std::optional<ReportSettings> parse_report_sections(const std::string& list) {
 }
 
 int age_in_years(int birth_day, int birth_month, int birth_year, int day, int month, int year) {
-    if (birth_year >= year) return 0;
+    if (birth_year <= 0 || birth_year >= year) return 0; // no birth date stored
     int age = year - birth_year;
     if (month < birth_month || (month == birth_month && day < birth_day)) --age;
     return age;

@@ -63,7 +63,7 @@ std::optional<ReportSettings> parse_report_sections(const std::string& list);
 
 // Age in whole years on `today` of a person born on the given date: one
 // less while this year's birthday has not come; 0 when the birth year is not
-// before today's year.
+// before today's year, and 0 without a birth date (year 0).
 int age_in_years(int birth_day, int birth_month, int birth_year, int day, int month, int year);
 
 } // namespace virovu::model

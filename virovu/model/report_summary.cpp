@@ -4,6 +4,7 @@
 #include "report_plan.h"
 
 #include <common/recording_layout.h>
+#include <database/patient_record.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +14,6 @@ namespace virovu::model {
 
 namespace {
 
-constexpr std::size_t kNameBytes = 31;       // zero-terminated name of the patient record
 constexpr std::size_t kIdTailOffset = 25;    // the 5 characters after the 25-character name
 constexpr std::size_t kBurdenMinBytes = 56;  // patient block size that enables the burden
 constexpr std::int8_t kNoStValue = 127;
@@ -34,10 +34,6 @@ std::string field(std::span<const std::uint8_t> b, std::size_t at, std::size_t n
     return std::string(f.begin(), std::find(f.begin(), f.end(), std::uint8_t{0}));
 }
 
-int byte_at(std::span<const std::uint8_t> b, std::size_t i) { return i < b.size() ? b[i] : 0; }
-int u16_at(std::span<const std::uint8_t> b, std::size_t i) {
-    return byte_at(b, i) | byte_at(b, i + 1) << 8;
-}
 
 std::string end_point_text(const RecordingTimes& t) {
     if (!t.end_criterion) return {};
@@ -98,15 +94,19 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
     SummaryTexts t;
     const RecordingData& d = model.data();
     const auto patient = model.block(rec::kBlockPatient).view();
-    t.name = field(patient, 0, kNameBytes);
+    // The patient record (the database's layout); a short block reads as zeros.
+    std::array<std::uint8_t, db::kRecordBytes> record{};
+    std::copy_n(patient.begin(), std::min(patient.size(), record.size()), record.begin());
+    const db::PatientRecord r = db::decode_record(record);
+    t.name = r.name;
     t.id_line = format("ID number: %.12s%.5s", d.identity.c_str(),
                        field(patient, kIdTailOffset, 5).c_str());
-    const int bd = byte_at(patient, 31), bm = byte_at(patient, 32), by = u16_at(patient, 33);
-    t.birth_line = format("Date of birth: %02d-%02d-%4d", bd, bm, by);
-    t.age_line = format("Age: %d year", age_in_years(bd, bm, by, today.day, today.month, today.year));
-    t.height_line = format("Height: %d cm", u16_at(patient, 36));
-    t.weight_line = format("Weight: %d kg", u16_at(patient, 38));
-    t.sex_line = format("Sex: %s", byte_at(patient, 35) == 1 ? "male" : "female");
+    t.birth_line = format("Date of birth: %02d-%02d-%4d", r.born.day, r.born.month, r.born.year);
+    t.age_line = format("Age: %d year", age_in_years(r.born.day, r.born.month, r.born.year,
+                                                     today.day, today.month, today.year));
+    t.height_line = format("Height: %d cm", r.height_cm);
+    t.weight_line = format("Weight: %d kg", r.weight_kg);
+    t.sex_line = format("Sex: %s", r.sex == 1 ? "male" : "female");
 
     const std::uint32_t n = hr_points(model), step = hr_step_s(model);
     const std::uint64_t total_s = std::uint64_t{n} * step;

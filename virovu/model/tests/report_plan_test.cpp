@@ -85,6 +85,7 @@ TEST(ReportPlan, AgeTable) {
         {15, 6, 1950, 1, 7, 2026, 76},
         {1, 1, 2026, 2, 2, 2026, 0},    // born this year
         {1, 1, 2030, 2, 2, 2026, 0},    // a birth year after today's
+        {0, 0, 0, 2, 2, 2026, 0},       // no birth date stored
     };
     for (const Case& c : cases)
         EXPECT_EQ(age_in_years(c.bd, c.bm, c.by, c.d, c.m, c.y), c.age) << c.by;

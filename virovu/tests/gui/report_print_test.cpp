@@ -5,6 +5,7 @@
 #include "../../model/tests/recording_builder.h"
 
 #include <common/recording_layout.h>
+#include <database/patient_record.h>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -42,13 +43,14 @@ int print_report(const std::string& dir, const std::string& pdf, const char* sec
 }
 
 std::vector<std::uint8_t> patient_block() {
-    std::vector<std::uint8_t> p(64, 0);
-    const std::string name = "Kovacs Anna";
-    std::copy(name.begin(), name.end(), p.begin());
-    p[31] = 15, p[32] = 6, p[33] = 1950 & 0xff, p[34] = 1950 >> 8; // born 15.6.1950
-    p[35] = 0;                                                      // female
-    p[36] = 168, p[38] = 61;                                        // 168 cm, 61 kg
-    return p;
+    db::PatientRecord r;
+    r.name = "Kovacs Anna";
+    r.born = {15, 6, 1950};
+    r.sex = 0;
+    r.height_cm = 168;
+    r.weight_kg = 61;
+    const auto bytes = db::encode_record(r);
+    return {bytes.begin(), bytes.end()};
 }
 
 // Two hourly records: 08:30-09:30 and 09:30-10:30, 4000 beats each.
