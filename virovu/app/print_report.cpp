@@ -105,6 +105,8 @@ std::optional<int> run_print_report(int argc, char** argv) {
         p.setTransform(job.frame().transform());
         if (page.section == model::ReportSection::Summary)
             draw_summary_page(p, job.frame(), summary);
+        else if (page.section == model::ReportSection::Diagrams)
+            draw_diagram_page(p, job.frame(), m, summary.texts);
         else
             draw_placeholder_page(p, job.frame(), page.section, page.page,
                                   summary.texts.recorder_version);

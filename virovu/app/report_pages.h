@@ -27,6 +27,10 @@ struct SummaryPageInput {
 
 void draw_summary_page(QPainter& p, const print::PageFrame& frame, const SummaryPageInput& in);
 
+// The HR trend and the ST trends of both channels over the whole recording.
+void draw_diagram_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
+                       const model::SummaryTexts& texts);
+
 // A page of a section this build does not draw yet: the header and a note.
 void draw_placeholder_page(QPainter& p, const print::PageFrame& frame, model::ReportSection section,
                            int page, const std::string& recorder_version);

@@ -103,6 +103,22 @@ TEST(PrintReport, ARecordingWithoutTheReportsBlocksStillPrintsEveryPage) {
     EXPECT_NE(text.find("Total exam time: 00 hour 00 min"), std::string::npos) << text;
 }
 
+TEST(PrintReport, DiagramPageCarriesTheTrendTitlesAndTheHourAxis) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    RecordingBuilder()
+        .set(rec::kBlockPatient, patient_block())
+        .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(720, 70), 10)
+        .set(rec::kBlockSt1Level, std::vector<std::uint8_t>(720, 127), 10) // no ST values: no curve
+        .write(dir.path());
+    const std::string pdf = dir.file("diagrams.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "diagrams"), 0);
+    const std::string text = plat::test::command_output("pdftotext '" + pdf + "' -");
+    for (const char* expected : {"HR, RR, ST Diagrams", "Patient name: Kovacs Anna", "BPM",
+                                 "CH1 ST level", "CH2 ST level", "0.8 mV", "9", "10"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
 TEST(PrintReport, BadCommandLinesAndMissingRecordingsAreRefused) {
     TempDir dir;
     EXPECT_EQ(print_report(dir.path(), dir.file("x.pdf")), 1); // no virovu.mem
