@@ -8,7 +8,9 @@
 #include <print/print_job.h>
 #include <print/printer_list.h>
 
+#include <common/code_table.h>
 #include <common/color_ini.h>
+#include <common/fast_decoder.h>
 #include <platform/files.h>
 
 #include <QDate>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace virovu {
@@ -74,6 +77,16 @@ std::optional<int> run_print_report(int argc, char** argv) {
     }
     (void)loaded;
 
+    // The ECG code table of the program directory; without it the ECG pages
+    // print their grids empty.
+    rec::CodeTable table;
+    std::unique_ptr<rec::ChannelDecoder> decoder;
+    if (rec::load_program_code_table(plat::program_directory(), table) == rec::TableStatus::Ok)
+        decoder = std::make_unique<rec::FastChannelDecoder>(table);
+    else
+        std::fprintf(stderr, "Virovu: no ECG code table (huffman.ko2) in the program directory; "
+                             "the ECG pages are printed without ECG\n");
+
     const QDate today = QDate::currentDate();
     // The ST thresholds of the program's settings (their defaults without color.ini).
     const cfg::Settings defaults = cfg::read_settings(plat::program_directory()).settings;
@@ -107,6 +120,13 @@ std::optional<int> run_print_report(int argc, char** argv) {
             draw_summary_page(p, job.frame(), summary);
         else if (page.section == model::ReportSection::Diagrams)
             draw_diagram_page(p, job.frame(), m, summary.texts);
+        else if (page.section == model::ReportSection::FullEcg)
+            draw_ecg_page(p, job.frame(), m, decoder.get(), page.section, page.page,
+                          page.ecg_centre, summary.texts.recorder_version);
+        else if (page.section == model::ReportSection::HalfHourEcg)
+            draw_ecg_page(p, job.frame(), m, decoder.get(), page.section, 0,
+                          m.current_display_position().value_or(model::kFullEcgFirstCentre),
+                          summary.texts.recorder_version);
         else
             draw_placeholder_page(p, job.frame(), page.section, page.page,
                                   summary.texts.recorder_version);

@@ -8,6 +8,9 @@
 #include <string>
 
 class QPainter;
+namespace rec {
+class ChannelDecoder;
+}
 namespace print {
 class PageFrame;
 }
@@ -30,6 +33,13 @@ void draw_summary_page(QPainter& p, const print::PageFrame& frame, const Summary
 // The HR trend and the ST trends of both channels over the whole recording.
 void draw_diagram_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
                        const model::SummaryTexts& texts);
+
+// A half-hour or full ECG page of 30 minutes around display position
+// `centre` (1/50 s); `page` numbers the full-ECG pages. Without a decoder or
+// ECG the grid is printed empty.
+void draw_ecg_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
+                   const rec::ChannelDecoder* decoder, model::ReportSection section, int page,
+                   std::uint32_t centre, const std::string& recorder_version);
 
 // A page of a section this build does not draw yet: the header and a note.
 void draw_placeholder_page(QPainter& p, const print::PageFrame& frame, model::ReportSection section,

@@ -119,6 +119,22 @@ TEST(PrintReport, DiagramPageCarriesTheTrendTitlesAndTheHourAxis) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
+TEST(PrintReport, EcgPagesFollowTheRecordingLengthWithRowTimes) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    // 30 minutes and 10 seconds of trend: two full-ECG pages; no ECG segments:
+    // the grids print empty.
+    RecordingBuilder().set(rec::kBlockHrTrend, std::vector<std::uint8_t>(181, 70), 10).write(dir.path());
+    const std::string pdf = dir.file("ecg.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "halfhour,fullecg"), 0);
+    const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    const std::string text = plat::test::command_output("pdftotext '" + pdf + "' -");
+    for (const char* expected : {"Half hour ECG", "Full ECG 1", "Full ECG 2", "1mV", "08:30:00",
+                                 "08:58:30", "09:00:00"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
 TEST(PrintReport, BadCommandLinesAndMissingRecordingsAreRefused) {
     TempDir dir;
     EXPECT_EQ(print_report(dir.path(), dir.file("x.pdf")), 1); // no virovu.mem
