@@ -31,9 +31,8 @@ constexpr std::uint32_t kPageSteps = kRows * kRowSteps; // 30 minutes
 // Strip area, 0.1 mm.
 constexpr double kLeft = 200, kRight = 1960, kTop = 260, kBottom = 2760;
 constexpr double kRowHeight = (kBottom - kTop) / kRows;
-// 5 mm per mV; one sample unit is 39.2 µV at the recorders' usual scale.
+// 5 mm per mV.
 constexpr double kUnitsPerMv = 50;
-constexpr double kSampleMv = 0.0392;
 constexpr double kThinColumn = 2; // 0.2 mm
 
 void text(QPainter& p, const print::PageFrame& f, double x, double y, double w, int align,
@@ -99,7 +98,10 @@ void draw_ecg_page(QPainter& p, const print::PageFrame& f, const model::Recordin
         file.open(m.path(), rec::OpenMode::ReadOnly) == rec::RecStatus::Ok) {
         p.setPen(QPen(Qt::black, 1.5));
         const double dx = (kRight - kLeft) / kRowSteps;
-        const double dy = kUnitsPerMv * kSampleMv;
+        // One sample unit is 39.2 µV ÷ 2^scale code (byte 847; code 1 when unreadable).
+        std::uint8_t code = 1;
+        if (file.read_scale_code(code) != rec::RecStatus::Ok || code > 3) code = 1;
+        const double dy = kUnitsPerMv * 0.0392 / double(1 << code);
         for (std::uint32_t s = start; s < start + kPageSteps; s += kSegmentSteps) {
             if (s / kSegmentSteps >= segments) break;
             model::EcgStrip strip;
