@@ -120,6 +120,9 @@ std::optional<int> run_print_report(int argc, char** argv) {
             draw_summary_page(p, job.frame(), summary);
         else if (page.section == model::ReportSection::Diagrams)
             draw_diagram_page(p, job.frame(), m, summary.texts);
+        else if (page.section == model::ReportSection::Forms)
+            draw_forms_page(p, job.frame(), m, decoder.get(), page.page,
+                            summary.texts.recorder_version);
         else if (page.section == model::ReportSection::FullEcg)
             draw_ecg_page(p, job.frame(), m, decoder.get(), page.section, page.page,
                           page.ecg_centre, summary.texts.recorder_version);
@@ -127,9 +130,6 @@ std::optional<int> run_print_report(int argc, char** argv) {
             draw_ecg_page(p, job.frame(), m, decoder.get(), page.section, 0,
                           m.current_display_position().value_or(model::kFullEcgFirstCentre),
                           summary.texts.recorder_version);
-        else
-            draw_placeholder_page(p, job.frame(), page.section, page.page,
-                                  summary.texts.recorder_version);
     }
     if (!job.end()) {
         std::filesystem::remove(part);

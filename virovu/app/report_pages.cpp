@@ -197,13 +197,4 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qs(t.comment));
 }
 
-void draw_placeholder_page(QPainter& p, const print::PageFrame& f, model::ReportSection section,
-                           int page, const std::string& recorder_version) {
-    const bool numbered = section == model::ReportSection::Forms ||
-                          section == model::ReportSection::FullEcg;
-    draw_report_header(p, f, model::section_title(section), numbered, page, recorder_version);
-    p.setFont(f.font(kSans, 350, 400));
-    line(p, f, W / 2, -5000, "This section is not printed by this version.", Qt::AlignHCenter);
-}
-
 } // namespace virovu

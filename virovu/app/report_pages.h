@@ -41,8 +41,10 @@ void draw_ecg_page(QPainter& p, const print::PageFrame& frame, const model::Reco
                    const rec::ChannelDecoder* decoder, model::ReportSection section, int page,
                    std::uint32_t centre, const std::string& recorder_version);
 
-// A page of a section this build does not draw yet: the header and a note.
-void draw_placeholder_page(QPainter& p, const print::PageFrame& frame, model::ReportSection section,
-                           int page, const std::string& recorder_version);
+// Forms-and-samples page `page`: 0 the QRS forms (or "Invalid forms.mem
+// file.") and the HR minimum and maximum strips, later pages three strips of
+// the events marked for the printer each.
+void draw_forms_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
+                     const rec::ChannelDecoder* decoder, int page, const std::string& recorder_version);
 
 } // namespace virovu

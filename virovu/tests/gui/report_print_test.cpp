@@ -135,6 +135,27 @@ TEST(PrintReport, EcgPagesFollowTheRecordingLengthWithRowTimes) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
+TEST(PrintReport, FormsPagesWithoutAFormsFileSayItAndListTheMarkedEvents) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    // Four events marked for the printer: (4 + 1) / 3 + 2 = 3 pages; no forms.mem.
+    RecordingBuilder()
+        .set(rec::kBlockEvents,
+             model::test::event_list({model::test::event(33, 100, 120, true),
+                                      model::test::event(34, 200, 260, true),
+                                      model::test::event(52, 300, 330, true),
+                                      model::test::event(33, 400, 420, true)}))
+        .write(dir.path());
+    const std::string pdf = dir.file("forms.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "forms"), 0);
+    const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    const std::string text = plat::test::command_output("pdftotext '" + pdf + "' -");
+    for (const char* expected : {"Forms and samples 1", "Forms and samples 3", "Invalid forms.mem file.",
+                                 "Samples:", "VE Couplet", "VE Run", "PAUSE"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
 TEST(PrintReport, BadCommandLinesAndMissingRecordingsAreRefused) {
     TempDir dir;
     EXPECT_EQ(print_report(dir.path(), dir.file("x.pdf")), 1); // no virovu.mem
