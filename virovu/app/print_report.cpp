@@ -3,6 +3,7 @@
 #include "report_pages.h"
 
 #include <model/recording_model.h>
+#include <model/report_header_file.h>
 #include <model/report_plan.h>
 #include <model/report_summary.h>
 #include <print/print_job.h>
@@ -95,6 +96,13 @@ std::optional<int> run_print_report(int argc, char** argv) {
                                                   defaults.st_elevation_limit_160th_mv,
                                                   defaults.st_depression_limit_160th_mv),
                              {}, {}, {}};
+    // The header texts of "coo" in the directory Virovu starts in, as the print dialog keeps them.
+    std::error_code cwd_error;
+    const model::ReportHeaderTexts header =
+        model::read_header_file(std::filesystem::current_path(cwd_error).string());
+    summary.institution = header.institution;
+    summary.physician = header.physician;
+    summary.assistant = header.assistant;
     const model::PageCounts counts = model::report_page_counts(
         m.data().counts.printer_marks, model::hr_points(m), model::hr_step_s(m));
     const auto pages = model::report_pages(args->sections, counts);
