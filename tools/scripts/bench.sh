@@ -16,7 +16,7 @@ field() { # FILE REGEX AWK-EXPR
     grep -m 1 -E "$2" "$LOG/$1.txt" | awk "$3"
 }
 
-for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull hookup lpt_download review viewer exchange batch; do run "$name"; done
+for name in decode beatproc engine vmemtool wfdb model hrst arrhythmia recpull hookup lpt_download review viewer report exchange batch; do run "$name"; done
 
 cpu=$(grep -m 1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
 echo
@@ -76,6 +76,8 @@ row "full-disclosure page (10 rows decoded and painted), median" \
     "$(field viewer '^one full page' '{for(i=1;i<=NF;i++) if($i=="median") {print $(i+1) " ms wall, " $(i+4) " ms CPU"; exit}}')"
 row "paging through 24 h of full disclosure (144 pages)" \
     "$(field viewer '^paging through' '{for(i=1;i<=NF;i++) if($i=="wall,") {print $(i-2) " s wall, " $(i+1) " s CPU"; exit}}')"
+row "printed report of 24 h to PDF (54 pages, Virovu --print-report)" \
+    "$(field report '^Virovu --print-report' '{for(i=1;i<=NF;i++) {if($i=="median") w=$(i+1); if($i=="PDF") m=$(i+1)}; print w " s wall, PDF " m " MB"}')"
 row "download of a 20 MB image from recsim over a pseudo-terminal" \
     "$(field recpull 'pseudo-terminal set to' '{for(i=1;i<=NF;i++) if($i ~ /^[0-9.]+$/ && $(i+1)=="s") {print $i " s"; exit}}')"
 row "block request/answer turnaround over the pseudo-terminal" \

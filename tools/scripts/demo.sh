@@ -43,6 +43,11 @@ echo "Against the recording's ground truth (beats from 5 minutes on, 150 ms wind
 awk -v a="$t0" -v b="$t1" -v c="$t2" \
     'BEGIN { printf "\nRecording made in %.1f s, analysed in %.1f s.\n", b - a, c - b }'
 
+echo
+echo "== The printed report of the analysed recording (PDF, no window)"
+QT_QPA_PLATFORM=offscreen "$BIN/Virovu" --print-report "$DATA" "$ROOT/build/demo-report.pdf" \
+    && echo "The report is in $ROOT/build/demo-report.pdf"
+
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
     echo "== 4. Virovu opens on the analysed recording"
     # DEMO_RECORDER=lpt: the older recorder on the parallel port instead.

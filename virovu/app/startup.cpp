@@ -2,6 +2,7 @@
 
 #include "database_commands.h"
 #include "grab.h"
+#include "print_report.h"
 #include "main_window.h"
 #include "window_hooks.h"
 
@@ -114,6 +115,7 @@ std::string not_private_message(const std::string& dir) {
 constexpr const char* kUsage =
     "usage: Virovu\n"
     "       Virovu --grab FILE.png [--command N ...]\n"
+    "       Virovu --print-report DATA_DIR OUT.pdf [--sections LIST]\n"
     "       Virovu --help | --version\n"
     "\n"
     "The Holter workstation's main window: Read downloads a recording, the analysis\n"
@@ -125,6 +127,9 @@ constexpr const char* kUsage =
     "  --command N      with --grab: give the window menu or window command N\n"
     "                   first (repeatable; 143 the hourly table, 132 the ectopic\n"
     "                   ECG, 2014 the next event, ...)\n"
+    "  --print-report DATA_DIR OUT.pdf  write the report of the analysed recording\n"
+    "                   in DATA_DIR (virovu.mem) to OUT.pdf, no window; --sections\n"
+    "                   summary,diagrams,forms,halfhour,fullecg (default all)\n"
     "\n"
     "Files in the program directory (the directory of this program): color.ini\n"
     "(settings), path.tmp (the data directory), path.dat and aktp.dat (database\n"
@@ -162,6 +167,7 @@ int run_virovu(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::qt::install();
     if (is_headless()) plat::set_message_box_presenter({});
+    if (const auto report = run_print_report(argc, argv)) return *report;
 
     // A picture of the window: no second instance to activate, no bus, no
     // splash, no companion started, no settings written.

@@ -1,0 +1,50 @@
+#pragma once
+// The report's pages drawn through the print layer's page frame (0.01 mm,
+// y up): the page header every page shares and the summary page. The
+// figures come from the Qt-free model (report_summary.h, hourly_table_view.h).
+#include <model/report_plan.h>
+#include <model/report_summary.h>
+
+#include <string>
+
+class QPainter;
+namespace rec {
+class ChannelDecoder;
+}
+namespace print {
+class PageFrame;
+}
+
+namespace virovu {
+
+// The framed header box: the report title, `title` (with " %d" and `page`
+// + 1 when `numbered`) and the recorder version text.
+void draw_report_header(QPainter& p, const print::PageFrame& frame, const std::string& title,
+                        bool numbered, int page, const std::string& recorder_version);
+
+struct SummaryPageInput {
+    const model::RecordingModel* model = nullptr;
+    model::SummaryTexts texts;
+    std::string institution, physician, assistant; // the print dialog's header texts
+};
+
+void draw_summary_page(QPainter& p, const print::PageFrame& frame, const SummaryPageInput& in);
+
+// The HR trend and the ST trends of both channels over the whole recording.
+void draw_diagram_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
+                       const model::SummaryTexts& texts);
+
+// A half-hour or full ECG page of 30 minutes around display position
+// `centre` (1/50 s); `page` numbers the full-ECG pages. Without a decoder or
+// ECG the grid is printed empty.
+void draw_ecg_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
+                   const rec::ChannelDecoder* decoder, model::ReportSection section, int page,
+                   std::uint32_t centre, const std::string& recorder_version);
+
+// Forms-and-samples page `page`: 0 the QRS forms (or "Invalid forms.mem
+// file.") and the HR minimum and maximum strips, later pages three strips of
+// the events marked for the printer each.
+void draw_forms_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
+                     const rec::ChannelDecoder* decoder, int page, const std::string& recorder_version);
+
+} // namespace virovu

@@ -1,0 +1,110 @@
+#include "report_plan.h"
+
+#include <sstream>
+
+namespace virovu::model {
+
+namespace {
+
+std::size_t at(ReportSection s) { return static_cast<std::size_t>(s); }
+
+} // namespace
+
+PageCounts report_page_counts(std::uint32_t marked_events, std::uint32_t hr_points,
+                              std::uint32_t hr_step_s) {
+    PageCounts c{1, 1, 1, 1, 1, 1};
+    c[at(ReportSection::Forms)] = static_cast<int>((marked_events + 1) / 3 + 2);
+    const std::uint64_t seconds = std::uint64_t{hr_points} * hr_step_s;
+    const std::uint64_t pages = (seconds + kFullEcgPageSeconds - 1) / kFullEcgPageSeconds;
+    c[at(ReportSection::FullEcg)] = pages == 0 ? 1 : static_cast<int>(pages);
+    return c;
+}
+
+std::string page_field_text(const ReportSettings& s, const PageCounts& c, ReportSection section) {
+    const std::size_t i = at(section);
+    return s.on[i] && c[i] > 0 ? std::to_string(c[i]) : std::string();
+}
+
+int total_pages(const ReportSettings& s, const PageCounts& c) {
+    int sum = 0;
+    for (std::size_t i = 0; i < kReportSections; ++i)
+        if (s.on[i]) sum += c[i] * s.copies[i];
+    return sum;
+}
+
+std::string total_pages_text(const ReportSettings& s, const PageCounts& c) {
+    const int sum = total_pages(s, c);
+    return sum > 0 ? std::to_string(sum) : std::string();
+}
+
+std::vector<ReportPage> report_pages(const ReportSettings& s, const PageCounts& c) {
+    std::vector<ReportPage> pages;
+    for (std::size_t i = 0; i < kReportSections; ++i) {
+        const auto section = static_cast<ReportSection>(i);
+        if (!s.on[i] || section == ReportSection::Hrv) continue;
+        for (int copy = 0; copy < s.copies[i]; ++copy)
+            for (int p = 0; p < c[i]; ++p) {
+                ReportPage page{section, copy, p, 0};
+                if (section == ReportSection::FullEcg)
+                    page.ecg_centre = kFullEcgFirstCentre + kFullEcgCentreStep * std::uint32_t(p);
+                pages.push_back(page);
+            }
+    }
+    return pages;
+}
+
+const char* section_title(ReportSection section) {
+    switch (section) {
+    case ReportSection::Summary: return "Summary";
+    case ReportSection::Diagrams: return "HR, RR, ST Diagrams";
+    case ReportSection::Forms: return "Forms and samples";
+    case ReportSection::HalfHourEcg: return "Half hour ECG";
+    case ReportSection::FullEcg: return "Full ECG";
+    case ReportSection::Hrv: return "HRV diagrams";
+    }
+    return "";
+}
+
+const char* section_status(ReportSection section) {
+    switch (section) {
+    case ReportSection::Summary: return "Summary page";
+    case ReportSection::Diagrams: return "HR, RR, ST diagrams";
+    default: return section_title(section);
+    }
+}
+
+std::optional<ReportSettings> parse_report_sections(const std::string& list) {
+    static constexpr struct {
+        const char* name;
+        ReportSection section;
+    } kNames[] = {{"summary", ReportSection::Summary},     {"diagrams", ReportSection::Diagrams},
+                  {"forms", ReportSection::Forms},         {"halfhour", ReportSection::HalfHourEcg},
+                  {"fullecg", ReportSection::FullEcg}};
+    ReportSettings s;
+    std::stringstream in(list);
+    std::string name;
+    bool any = false;
+    while (std::getline(in, name, ',')) {
+        if (name == "all") {
+            for (const auto& n : kNames) s.on[at(n.section)] = true;
+            any = true;
+            continue;
+        }
+        bool known = false;
+        for (const auto& n : kNames)
+            if (name == n.name) s.on[at(n.section)] = known = true;
+        if (!known) return std::nullopt;
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return s;
+}
+
+int age_in_years(int birth_day, int birth_month, int birth_year, int day, int month, int year) {
+    if (birth_year <= 0 || birth_year >= year) return 0; // no birth date stored
+    int age = year - birth_year;
+    if (month < birth_month || (month == birth_month && day < birth_day)) --age;
+    return age;
+}
+
+} // namespace virovu::model

@@ -1,0 +1,177 @@
+#include "report_summary.h"
+
+#include "hourly_table.h"
+#include "report_plan.h"
+
+#include <common/recording_layout.h>
+#include <database/patient_record.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdarg>
+
+namespace virovu::model {
+
+namespace {
+
+constexpr std::size_t kIdTailOffset = 25;    // the 5 characters after the 25-character name
+constexpr std::size_t kBurdenMinBytes = 56;  // patient block size that enables the burden
+constexpr std::int8_t kNoStValue = 127;
+
+std::string format(const char* f, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* f, ...) {
+    char buf[256];
+    va_list ap;
+    va_start(ap, f);
+    std::vsnprintf(buf, sizeof buf, f, ap);
+    va_end(ap);
+    return buf;
+}
+
+std::string field(std::span<const std::uint8_t> b, std::size_t at, std::size_t n) {
+    if (at >= b.size()) return {};
+    const auto f = b.subspan(at, std::min(n, b.size() - at));
+    return std::string(f.begin(), std::find(f.begin(), f.end(), std::uint8_t{0}));
+}
+
+
+std::string end_point_text(const RecordingTimes& t) {
+    if (!t.end_criterion) return {};
+    switch (*t.end_criterion) {
+    case 1: return "Time is up!";
+    case 2: return "Battery is flat!";
+    case 3: return "Stop order!";
+    case 0:
+    case 255: return "Battery error!";
+    default: return {};
+    }
+}
+
+std::string date_text(const std::optional<rec::RecordingStart>& d) {
+    return d ? format("%02d.%02d.%04d.", d->day, d->month, d->year) : std::string();
+}
+
+StBurdenRow burden_row(const BlockHandle& block, int elevation, int depression) {
+    std::uint64_t up = 0, normal = 0, down = 0;
+    for (std::uint8_t b : block.bytes) {
+        const auto v = static_cast<std::int8_t>(b);
+        if (v == kNoStValue) continue;
+        if (v > elevation) ++up;
+        else if (v >= depression) ++normal;
+        else ++down;
+    }
+    StBurdenRow row;
+    const std::uint64_t all = up + normal + down;
+    if (all == 0) return row;
+    row.has_data = true;
+    const auto time = [&](std::uint64_t n) {
+        const std::uint64_t s = n * block.time_step_s;
+        return format("%ld h   %ld min", long(s / 3600), long(s % 3600 / 60));
+    };
+    const auto share = [&](std::uint64_t n) { return format("%.2f %%", double(n) * 100 / double(all)); };
+    row.elevation_time = time(up);
+    row.elevation_share = share(up);
+    row.depression_time = time(down);
+    row.depression_share = share(down);
+    row.normal_share = share(normal);
+    return row;
+}
+
+} // namespace
+
+// The points as stored: the model keeps at most its limit of the trend in
+// memory, but the exam time and the full-ECG pages cover the whole recording.
+std::uint32_t hr_points(const RecordingModel& model) {
+    const BlockHandle& b = model.block(rec::kBlockHrTrend);
+    return std::max(static_cast<std::uint32_t>(b.size()), b.empty() ? 0u : b.stored_bytes);
+}
+std::uint32_t hr_step_s(const RecordingModel& model) {
+    return model.block(rec::kBlockHrTrend).time_step_s;
+}
+
+SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today, int elevation,
+                           int depression) {
+    SummaryTexts t;
+    const RecordingData& d = model.data();
+    const auto patient = model.block(rec::kBlockPatient).view();
+    // The patient record (the database's layout); a short block reads as zeros.
+    std::array<std::uint8_t, db::kRecordBytes> record{};
+    std::copy_n(patient.begin(), std::min(patient.size(), record.size()), record.begin());
+    const db::PatientRecord r = db::decode_record(record);
+    t.name = r.name;
+    t.id_line = format("ID number: %.12s%.5s", d.identity.c_str(),
+                       field(patient, kIdTailOffset, 5).c_str());
+    t.birth_line = format("Date of birth: %02d-%02d-%4d", r.born.day, r.born.month, r.born.year);
+    t.age_line = format("Age: %d year", age_in_years(r.born.day, r.born.month, r.born.year,
+                                                     today.day, today.month, today.year));
+    t.height_line = format("Height: %d cm", r.height_cm);
+    t.weight_line = format("Weight: %d kg", r.weight_kg);
+    t.sex_line = format("Sex: %s", r.sex == 1 ? "male" : "female");
+
+    const std::uint32_t n = hr_points(model), step = hr_step_s(model);
+    const std::uint64_t total_s = std::uint64_t{n} * step;
+    const double af_share = total_s > 0 ? double(d.af.total_duration_200hz) * 0.5 / double(total_s) : 0;
+    t.af_share_line = format("Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%", af_share);
+    std::uint32_t longest_s = 0;
+    if (d.af.longest >= 0 && std::size_t(d.af.longest) < d.af.episodes.size())
+        longest_s = d.af.episodes[std::size_t(d.af.longest)].duration_200hz() / 200;
+    const std::uint32_t longest_min = (longest_s + 30) / 60;
+    t.af_longest_line = format("Longest Atrial Fibrillation Interval: %02u hour %02u min",
+                               longest_min / 60, longest_min % 60);
+
+    const RecordingTimes& times = d.times;
+    t.lines[0] = times.start ? format("Start date and time: %s  %02d hour %02d min",
+                                      date_text(times.start).c_str(), times.start->hour,
+                                      times.start->minute)
+                             : format("Start date and time: %s  %02d hour %02d min", "", 0, 0);
+    const std::string exam = format("Total exam time: %02u hour %02u min", unsigned(total_s / 3600),
+                                    unsigned(total_s % 3600 / 60));
+    const std::string end_point = format("End point criteria: %s", end_point_text(times).c_str());
+    if (times.totals_mark) {
+        const auto table = model.block(rec::kBlockHourlyTable).view();
+        const auto total = hourly_total(table);
+        const std::uint64_t ves = total.empty() ? 0 : hourly_counter(total, 36);
+        const std::uint64_t sves = total.empty() ? 0 : hourly_counter(total, 51);
+        const std::uint64_t excluded = std::uint64_t{times.totals.left_out_a} + times.totals.left_out_b;
+        std::int64_t c = std::int64_t(times.totals.total_beats) - std::int64_t(excluded);
+        if (c <= 0) c = 1;
+        const std::int64_t normal = c - std::int64_t(ves) - std::int64_t(sves);
+        const auto pct = [c](std::int64_t v) { return double(v) * 100 / double(c); };
+        t.lines[1] = format("%s %s", exam.c_str(), end_point.c_str());
+        t.lines[2] = format("Founded NORMAL beats: %ld (%2.2f%%) ", long(normal), pct(normal));
+        t.lines[3] = format("Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)", long(ves),
+                            pct(std::int64_t(ves)), long(sves), pct(std::int64_t(sves)));
+        const double beats = times.totals.total_beats;
+        t.lines[4] = format("RecQuality = %2.2f %%",
+                            beats > 0 ? (beats * 100 - double(excluded) * 100) / beats : 0.0);
+    } else {
+        int hour = 0, minute = 0;
+        if (n > 0) {
+            const std::uint64_t s = times.start_seconds_of_day() + std::uint64_t{n - 1} * step;
+            hour = int(s / 3600 % 24);
+            minute = int(s % 3600 / 60);
+        }
+        t.lines[1] = format("Stop date and time: %s   %02d hour %02d min",
+                            date_text(times.end).c_str(), hour, minute);
+        t.lines[2] = exam;
+        t.lines[3] = end_point;
+        if (times.quality)
+            t.lines[4] = format("Quality CH1 = %d %% CH2 = %d %%", times.quality->channel1_percent,
+                                times.quality->channel2_percent);
+    }
+
+    t.burden = patient.size() >= kBurdenMinBytes;
+    if (t.burden) {
+        t.elevation_heading = format("ST elevation ( %.2f mV)", (elevation / 8) * 0.05);
+        t.depression_heading = format("ST depression ( %.2f mV)", (depression / 8) * 0.05);
+        t.channels[0] = burden_row(model.block(rec::kBlockSt1Level), elevation, depression);
+        t.channels[1] = burden_row(model.block(rec::kBlockSt2Level), elevation, depression);
+    }
+    const auto version = model.block(rec::kBlockSignature).view();
+    std::string v(version.begin(), version.end());
+    t.recorder_version = v.substr(0, std::min(v.find_first_of("\r\n"), v.find('\0')));
+    t.comment = model.comment_text();
+    return t;
+}
+
+} // namespace virovu::model
