@@ -44,14 +44,14 @@ std::vector<std::string> record_tals(const EdfWriteInput& in, std::int64_t recor
 bool encode_edf(const EdfWriteInput& in, std::vector<std::uint8_t>& out, std::string& error) {
     if (in.signals.empty()) return fail(error, "no signals to write");
     if (!(in.record_duration_s > 0.0)) return fail(error, "record duration must be positive");
-    const int spr0 = in.signals[0].spec.samples_per_record;
+    const int spr0 = in.signals[0].header.samples_per_record;
     if (spr0 < 1) return fail(error, "signal 1 has no samples per record");
     const std::int64_t records =
         std::max<std::int64_t>(1, std::int64_t(in.signals[0].digital.size() + spr0 - 1) / spr0);
     for (const EdfWriteSignal& s : in.signals)
-        if (s.spec.samples_per_record < 1 ||
-            std::int64_t(s.digital.size()) > records * s.spec.samples_per_record)
-            return fail(error, "signal " + s.spec.label + " does not fit the data records");
+        if (s.header.samples_per_record < 1 ||
+            std::int64_t(s.digital.size()) > records * s.header.samples_per_record)
+            return fail(error, "signal " + s.header.label + " does not fit the data records");
 
     std::vector<std::string> tals;
     int annotation_spr = 0;
@@ -62,9 +62,9 @@ bool encode_edf(const EdfWriteInput& in, std::vector<std::uint8_t>& out, std::st
             longest = std::max(longest, t.size());
         annotation_spr = int((longest + 1) / 2);
     }
-    std::vector<EdfSignal> specs;
+    std::vector<EdfSignal> headers;
     for (const EdfWriteSignal& s : in.signals)
-        specs.push_back(s.spec);
+        headers.push_back(s.header);
     if (in.plus) {
         EdfSignal a;
         a.label = kEdfAnnotationLabel;
@@ -74,11 +74,11 @@ bool encode_edf(const EdfWriteInput& in, std::vector<std::uint8_t>& out, std::st
         a.digital_max = 32767;
         a.samples_per_record = annotation_spr;
         a.annotation = true;
-        specs.push_back(a);
+        headers.push_back(a);
     }
 
     std::string h;
-    const std::size_t ns = specs.size();
+    const std::size_t ns = headers.size();
     bool ok =
         put_field(h, "0", 8) && put_field(h, in.patient.substr(0, 80), 80) &&
         put_field(h, in.recording.substr(0, 80), 80) &&
@@ -87,37 +87,37 @@ bool encode_edf(const EdfWriteInput& in, std::vector<std::uint8_t>& out, std::st
         put_field(h, std::to_string(256 + 256 * ns), 8) &&
         put_field(h, in.plus ? "EDF+C" : "", 44) && put_field(h, std::to_string(records), 8) &&
         put_field(h, fit_number(in.record_duration_s, 8), 8) && put_field(h, std::to_string(ns), 4);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, s.label.substr(0, 16), 16);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, s.transducer.substr(0, 80), 80);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, s.physical_dimension.substr(0, 8), 8);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, fit_number(s.physical_min, 8), 8);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, fit_number(s.physical_max, 8), 8);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, std::to_string(s.digital_min), 8);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, std::to_string(s.digital_max), 8);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, s.prefiltering.substr(0, 80), 80);
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         ok = ok && put_field(h, std::to_string(s.samples_per_record), 8);
     for (std::size_t s = 0; s < ns; ++s)
         ok = ok && put_field(h, "", 32);
     if (!ok) return fail(error, "a header field does not fit its width");
 
     std::int64_t record_bytes = 0;
-    for (const EdfSignal& s : specs)
+    for (const EdfSignal& s : headers)
         record_bytes += 2 * std::int64_t(s.samples_per_record);
     out.assign(h.begin(), h.end());
     out.resize(h.size() + std::size_t(records * record_bytes), 0);
     std::uint8_t* p = out.data() + h.size();
     for (std::int64_t r = 0; r < records; ++r) {
         for (const EdfWriteSignal& s : in.signals) {
-            const std::int64_t n = s.spec.samples_per_record;
+            const std::int64_t n = s.header.samples_per_record;
             for (std::int64_t i = 0; i < n; ++i, p += 2) {
                 const std::size_t k = std::size_t(r * n + i);
                 // Past the end of a signal its last sample is held.

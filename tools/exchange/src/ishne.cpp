@@ -89,7 +89,7 @@ bool parse_header(std::span<const std::uint8_t> b, const char* magic, IshneHeade
     }
     h.leads = i16(b, f + 146);
     for (int k = 0; k < 12; ++k) {
-        h.lead_spec[k] = i16(b, f + 148 + 2 * k);
+        h.lead_code[k] = i16(b, f + 148 + 2 * k);
         h.lead_quality[k] = i16(b, f + 172 + 2 * k);
         h.resolution_nv[k] = i16(b, f + 196 + 2 * k);
     }
@@ -130,7 +130,7 @@ std::vector<std::uint8_t> encode_header(const IshneHeader& h, const char* magic,
     }
     put16(b, f + 146, h.leads);
     for (int k = 0; k < 12; ++k) {
-        put16(b, f + 148 + 2 * k, h.lead_spec[k]);
+        put16(b, f + 148 + 2 * k, h.lead_code[k]);
         put16(b, f + 172 + 2 * k, h.lead_quality[k]);
         put16(b, f + 196 + 2 * k, h.resolution_nv[k]);
     }

@@ -12,8 +12,8 @@ xchg::IshneHeader header() {
     h.id = "H123";
     h.recording_date = {14, 7, 2021};
     h.start_time = {8, 30, 15};
-    h.lead_spec[0] = 6;  // II
-    h.lead_spec[1] = 15; // V5
+    h.lead_code[0] = 6;  // II
+    h.lead_code[1] = 15; // V5
     h.resolution_nv[0] = 2500;
     h.resolution_nv[1] = 5000;
     h.sampling_rate_hz = 200;
@@ -38,7 +38,7 @@ TEST(Ishne, ReadsHeaderVariableBlockAndLeadsInMillivolts) {
     EXPECT_EQ(ecg.header.last_name, "Example");
     EXPECT_EQ(ecg.header.start_time, (std::array<int, 3>{8, 30, 15}));
     EXPECT_EQ(ecg.header.variable_block, (std::vector<std::uint8_t>{'v', 'a', 'r'}));
-    EXPECT_EQ(xchg::ishne_lead_name(ecg.header.lead_spec[1]), "V5");
+    EXPECT_EQ(xchg::ishne_lead_name(ecg.header.lead_code[1]), "V5");
     ASSERT_EQ(ecg.mv.size(), 2u);
     EXPECT_NEAR(ecg.mv[0][1], 1.0, 1e-6); // 400 x 2.5 uV
     EXPECT_NEAR(ecg.mv[0][2], -1.0, 1e-6);

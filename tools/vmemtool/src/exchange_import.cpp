@@ -333,7 +333,7 @@ bool choose_ishne_leads(const xchg::IshneHeader& h, const std::string& wanted,
     if (split_list(wanted).size() > 2)
         return fail(error, "give at most two channels (--channels A,B)");
     std::string missing;
-    const auto lead = [&](int k) { return xchg::ishne_lead_name(h.lead_spec[std::size_t(k)]); };
+    const auto lead = [&](int k) { return xchg::ishne_lead_name(h.lead_code[std::size_t(k)]); };
     if (!resolve_channels(
             wanted, h.leads, lead, [](int) { return true; }, out, missing))
         return fail(error, "lead \"" + missing + "\" not found (the file has " +
@@ -409,7 +409,7 @@ bool import_ishne(const ImportOptions& o, ExchangeEcg& out, std::string& error) 
     if (!choose_ishne_leads(h, o.channels, leads, error)) return false;
     for (std::size_t k = 0; k < leads.size(); ++k)
         out.channel_names +=
-            (k ? ", " : "") + xchg::ishne_lead_name(h.lead_spec[std::size_t(leads[k])]);
+            (k ? ", " : "") + xchg::ishne_lead_name(h.lead_code[std::size_t(leads[k])]);
     to_recording(ecg.mv[std::size_t(leads[0])], fs,
                  leads.size() > 1 ? &ecg.mv[std::size_t(leads[1])] : nullptr, fs, o.scale_code, {},
                  out);

@@ -148,7 +148,7 @@ TEST(ExchangeImport, IshneWithItsAnnotationFileAndABadChecksum) {
     xchg::IshneHeader h;
     h.recording_date = {14, 7, 2021};
     h.start_time = {23, 59, 30};
-    h.lead_spec = {6, 15}; // II, V5
+    h.lead_code = {6, 15}; // II, V5
     h.resolution_nv = {1000, 1000};
     h.sampling_rate_hz = kRate;
     h.first_name = "Ann";

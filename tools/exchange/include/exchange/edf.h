@@ -98,7 +98,7 @@ std::vector<float> edf_physical(const EdfFile& file, int signal);
 // Writing: two or more ordinary signals of the same length in records of
 // `record_duration_s`, plus an annotation signal when `plus` is true.
 struct EdfWriteSignal {
-    EdfSignal spec;                        // samples_per_record, ranges, label ...
+    EdfSignal header;                      // samples_per_record, ranges, label ...
     std::span<const std::int16_t> digital; // all samples
 };
 

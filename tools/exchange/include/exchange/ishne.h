@@ -10,7 +10,7 @@
 //         +118 i16 sex, +120 i16 race, +122 birth date, +128 recording date,
 //         +134 file date (each 3 x i16 day, month, year),
 //         +140 start time (3 x i16 hour, minute, second),
-//         +146 i16 number of leads, +148 12 x i16 lead specification,
+//         +146 i16 number of leads, +148 12 x i16 lead code,
 //         +172 12 x i16 lead quality, +196 12 x i16 amplitude resolution in nV,
 //         +220 i16 pacemaker code, +222 recorder type (40),
 //         +262 i16 sampling rate in Hz, +264 proprietary (80),
@@ -49,7 +49,7 @@ struct IshneHeader {
     std::array<int, 3> birth_date{}, recording_date{}, file_date{}; // day, month, year
     std::array<int, 3> start_time{};                                // hour, minute, second
     int leads = 0;
-    std::array<int, 12> lead_spec{}, lead_quality{}, resolution_nv{};
+    std::array<int, 12> lead_code{}, lead_quality{}, resolution_nv{};
     int pacemaker = 0;
     std::string recorder;
     int sampling_rate_hz = 0;
@@ -57,7 +57,7 @@ struct IshneHeader {
     std::vector<std::uint8_t> variable_block;
 };
 
-// Lead name of a lead specification code ("V1", "II", "ES" ...; "unknown").
+// Lead name of a lead code ("V1", "II", "ES" ...; "unknown").
 std::string ishne_lead_name(int code);
 
 struct IshneEcg {
