@@ -46,7 +46,7 @@ struct Histogram {
 // One histogram in `area` (0.1 mm): title, count axis up to 10000, the
 // column lines, the rate or seconds axis under it.
 void histogram(QPainter& p, const print::PageFrame& f, const QRectF& area, const Histogram& h) {
-    constexpr double kAxisW = 70, kTitleH = 60, kLabelsH = 50;
+    constexpr double kAxisW = 70, kTitleH = 60, kLabelsH = 70;
     p.setFont(f.font(kSans, 250, 700));
     text(p, f, area.left(), area.top(), h.title, Qt::AlignLeft, area.width());
     const int left = int(area.left() + kAxisW), top = int(area.top() + kTitleH);
@@ -71,11 +71,13 @@ void histogram(QPainter& p, const print::PageFrame& f, const QRectF& area, const
         p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
         p.drawLine(QPointF(l.x, top), QPointF(l.x, bottom));
         p.setPen(QPen(Qt::black, 1));
-        // Only every other inner label: the axis is narrow on paper.
-        if (k == 0 || k + 1 == labels.size() || k % 2 == 0) {
-            const int align = k == 0 ? Qt::AlignLeft : k + 1 == labels.size() ? Qt::AlignRight : Qt::AlignHCenter;
-            const double x = k == 0 ? l.x - 10 : k + 1 == labels.size() ? left + width : l.x;
-            text(p, f, x, bottom + 6, qs(l.text), align, 200);
+        // Every other inner label, the axis is narrow on paper; the end
+        // labels, which carry the unit, on a line of their own below.
+        const bool first = k == 0, last = k + 1 == labels.size();
+        if (first || last || k % 2 == 0) {
+            const int align = first ? Qt::AlignLeft : last ? Qt::AlignRight : Qt::AlignHCenter;
+            const double x = first ? l.x - 10 : last ? left + width : l.x;
+            text(p, f, x, bottom + (first || last ? 32 : 6), qs(l.text), align, 200);
         }
     }
     p.setPen(QPen(Qt::black, 2));
