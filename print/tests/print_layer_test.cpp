@@ -85,4 +85,27 @@ TEST(PrintJob, WritesTheFrameToThePdfFileNamedBeforehand) {
     std::filesystem::remove(pdf);
 }
 
+TEST(PrintJob, StartTroubleTellsAPrinterThatCannotOpenFromADocumentThatCannotStart) {
+    int argc = 1;
+    char name[] = "print_tests";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ::setenv("HOLTER_PRINTERS", "no such printer", 1);
+    {
+        print::PrintJob job;
+        EXPECT_EQ(job.begin(0, "doc", "status"), print::JobStart::PrinterFailed);
+        EXPECT_TRUE(job.trouble().setup_refused);
+        EXPECT_TRUE(job.trouble().no_printer);
+        EXPECT_FALSE(job.trouble().no_document);
+    }
+    {
+        print::PrintJob job; // "PDF file" (index 1) into a folder that does not exist
+        job.set_pdf_file("/nonexistent-folder/x.pdf");
+        EXPECT_EQ(job.begin(1, "doc", "status"), print::JobStart::PrinterFailed);
+        EXPECT_FALSE(job.trouble().no_printer);
+        EXPECT_TRUE(job.trouble().no_document);
+    }
+    ::unsetenv("HOLTER_PRINTERS");
+}
+
 } // namespace
