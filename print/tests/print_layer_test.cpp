@@ -49,15 +49,20 @@ TEST(PageFrame, MapsHundredthsOfMillimetresWithYUpOntoTheCentredFrame) {
     EXPECT_EQ(f.font("Liberation Sans", 250, 300).pixelSize(), 25); // 2.5 mm
 }
 
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "print_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
 bool have_tool(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 TEST(PrintJob, WritesTheFrameToThePdfFileNamedBeforehand) {
-    int argc = 1;
-    char name[] = "print_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    app();
     ::setenv("HOLTER_PRINTERS", "", 1);
     const std::string pdf = (std::filesystem::temp_directory_path() /
                              ("print-test-" + std::to_string(::getpid()) + ".pdf"))
@@ -86,10 +91,7 @@ TEST(PrintJob, WritesTheFrameToThePdfFileNamedBeforehand) {
 }
 
 TEST(PrintJob, StartTroubleTellsAPrinterThatCannotOpenFromADocumentThatCannotStart) {
-    int argc = 1;
-    char name[] = "print_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    app();
     ::setenv("HOLTER_PRINTERS", "no such printer", 1);
     {
         print::PrintJob job;
