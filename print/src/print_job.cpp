@@ -95,7 +95,10 @@ JobStart PrintJob::begin(int index, const QString& document_name, const QString&
     layout->addWidget(box_text_);
     layout->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, box_, [this] { cancelled_ = true; });
-    box_->setModal(false);
+    // Shown without waiting, as the pages are drawn behind it; the program's
+    // window takes no input meanwhile (a command there could change the
+    // recording being printed).
+    box_->setWindowModality(Qt::WindowModal);
     box_->show();
     return JobStart::Started;
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <test_support/command_output.h>
 
@@ -108,6 +109,30 @@ TEST(PrintJob, StartTroubleTellsAPrinterThatCannotOpenFromADocumentThatCannotSta
         EXPECT_TRUE(job.trouble().no_document);
     }
     ::unsetenv("HOLTER_PRINTERS");
+}
+
+// Cancel in the status box abandons that job only: the next one prints.
+TEST(PrintJob, ACancelledJobLeavesTheNextOneToPrint) {
+    app();
+    ::setenv("HOLTER_PRINTERS", "", 1);
+    const std::string pdf = (std::filesystem::temp_directory_path() /
+                             ("print-cancel-" + std::to_string(::getpid()) + ".pdf"))
+                                .string();
+    for (bool cancel : {true, false}) {
+        print::PrintJob job;
+        job.set_pdf_file(pdf);
+        ASSERT_EQ(job.begin(0, "doc", "Printing status"), print::JobStart::Started);
+        if (cancel)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == "Printing status")
+                    for (QPushButton* b : w->findChildren<QPushButton*>()) b->click();
+        job.status("page 1");
+        EXPECT_EQ(job.cancelled(), cancel);
+        EXPECT_EQ(job.new_page(), !cancel);
+        EXPECT_EQ(job.end(), !cancel);
+    }
+    ::unsetenv("HOLTER_PRINTERS");
+    std::filesystem::remove(pdf);
 }
 
 } // namespace

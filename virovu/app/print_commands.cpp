@@ -55,15 +55,20 @@ void PrintCommands::set_code_table(const rec::CodeTable* table) {
 }
 
 bool PrintCommands::handle(int command) {
-    if (command == cmd::kPrint) {
+    if (command != cmd::kPrint && command != cmd::kPrinterSetup) return false;
+    // The job draws between the status box's events: a command that comes
+    // then (from the bus) must not start a second one inside it.
+    if (busy_) return true;
+    busy_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{busy_};
+    if (command == cmd::kPrint)
         print();
-        return true;
-    }
-    if (command == cmd::kPrinterSetup) {
+    else
         printer_setup();
-        return true;
-    }
-    return false;
+    return true;
 }
 
 void PrintCommands::say(const std::string& text, const std::string& caption) {

@@ -58,6 +58,7 @@ class PrintCommands {
     std::unique_ptr<rec::FastChannelDecoder> decoder_;
     model::ReportHeaderTexts header_;
     std::string pdf_file_;
+    bool busy_ = false; // a dialog or a job of these commands is open
 };
 
 } // namespace virovu
