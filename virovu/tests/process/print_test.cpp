@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace virovu::test {
@@ -56,11 +57,11 @@ class VirovuPrintTest : public ::testing::Test {
         env_.reset();
     }
 
-    // Summary, diagrams, forms and the HRV pages checked; PRINT_SEL 0.
-    void write_settings() {
+    // Summary, diagrams, forms and the HRV pages checked.
+    void write_settings(int printer_index = 0) {
         cfg::Settings s;
         s.language = 2;
-        s.printer_index = 0;
+        s.printer_index = printer_index;
         s.print_copies[cfg::PrintPage::Summary] = {1, 1};
         s.print_copies[cfg::PrintPage::Diagrams] = {1, 1};
         s.print_copies[cfg::PrintPage::FormsAndSamples] = {1, 1};
@@ -68,15 +69,19 @@ class VirovuPrintTest : public ::testing::Test {
         ASSERT_TRUE(cfg::write_settings(prog.with_slash(), s));
     }
 
-    // Starts Virovu, gives it Print and waits for `done` in its stderr.
-    void print_until(const std::string& done) {
+    // Starts Virovu, gives it `command` (Print) and waits for `done` (in its
+    // stderr, or any other condition), then closes it.
+    void print_until(const std::string& done, int command = 192,
+                     const std::function<bool()>& finished = {}) {
         ChildProcess virovu({{prog.file("Virovu"), "--pdf", pdf()}, work.path(), "", err_path()});
         ASSERT_TRUE(virovu.started());
         ASSERT_TRUE(wait_until([this] { return endpoint_appeared(home.file("bus")); }));
         const plat::BusHandle handle = virovu_handle();
         ASSERT_NE(handle, 0);
-        ASSERT_TRUE(plat::bus_post(handle, kCommand, 192, 0));
-        EXPECT_TRUE(wait_until([&] { return err().find(done) != std::string::npos; })) << err();
+        ASSERT_TRUE(plat::bus_post(handle, kCommand, std::uint32_t(command), 0));
+        EXPECT_TRUE(wait_until([&] {
+            return finished ? finished() : err().find(done) != std::string::npos;
+        })) << err();
         ASSERT_TRUE(plat::bus_post(handle, kClose, 0, 0));
         EXPECT_EQ(virovu.wait_exit(), 0) << err();
     }
@@ -122,6 +127,17 @@ TEST_F(VirovuPrintTest, APrinterThatCannotOpenIsReportedAndNothingIsWritten) {
     EXPECT_NE(err().find("Virovu: GetPrinterDC: CreateDC() failed"), std::string::npos) << err();
     EXPECT_NE(err().find("Fatal error: Unable to initialize printer."), std::string::npos) << err();
     EXPECT_FALSE(file_exists(pdf()));
+}
+
+// Printer setup (193): OK stores the chosen printer in color.ini, 0 when
+// none is selected (the stored index lies beyond the list).
+TEST_F(VirovuPrintTest, PrinterSetupStoresTheChosenIndex) {
+    ::setenv("HOLTER_PRINTERS", "laser", 1); // laser, PDF file
+    write_settings(5);
+    print_until("", 193, [this] {
+        return cfg::read_settings(prog.with_slash()).settings.printer_index == 0;
+    });
+    EXPECT_EQ(cfg::read_settings(prog.with_slash()).settings.language, 2);
 }
 
 } // namespace
