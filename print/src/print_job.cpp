@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <cstdio>
 
 namespace print {
@@ -22,14 +23,23 @@ PrintJob::~PrintJob() {
     delete box_;
 }
 
+namespace {
+
+// Qt keeps its previous printer when it does not know a name: a printer that
+// did not take the name is not the one asked for.
+bool opened(const QPrinter& printer, const std::string& name) {
+    return printer.isValid() && printer.printerName() == QString::fromStdString(name);
+}
+
+} // namespace
+
 JobStart PrintJob::begin(int index, const QString& document_name, const QString& status_title) {
+    trouble_ = {};
     printer_name_ = printer_at(printer_names(), index);
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setPageOrientation(QPageLayout::Portrait);
-    printer_->setFullPage(true);
     printer_->setDocName(document_name);
-    if (is_pdf_printer(printer_name_)) {
+    const bool pdf = is_pdf_printer(printer_name_);
+    if (pdf) {
         if (pdf_file_.empty() && !QGuiApplication::platformName().compare("offscreen")) {
             // Nobody could answer a file dialog: the file must be named beforehand.
             std::fprintf(stderr, "print: no PDF file named (--pdf FILE); nothing printed\n");
@@ -46,9 +56,32 @@ JobStart PrintJob::begin(int index, const QString& document_name, const QString&
     } else {
         printer_->setPrinterName(QString::fromStdString(printer_name_));
     }
-    if (!printer_->isValid()) return JobStart::PrinterFailed;
+    // The job's page setup: A4 portrait, whole page, one copy.
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setFullPage(true);
+    printer_->setCopyCount(1);
+    if (!pdf && !opened(*printer_, printer_name_)) {
+        // Once more with the printer's own settings.
+        trouble_.setup_refused = true;
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setDocName(document_name);
+        printer_->setPrinterName(QString::fromStdString(printer_name_));
+        printer_->setFullPage(true);
+        if (!opened(*printer_, printer_name_)) {
+            trouble_.no_printer = true;
+            return JobStart::PrinterFailed;
+        }
+    }
+    if (!printer_->isValid()) {
+        trouble_.no_printer = true;
+        return JobStart::PrinterFailed;
+    }
     painter_ = std::make_unique<QPainter>();
+    errno = 0;
     if (!painter_->begin(printer_.get())) {
+        trouble_.no_document = true;
+        trouble_.error_code = errno;
         painter_.reset();
         return JobStart::PrinterFailed;
     }
@@ -62,7 +95,10 @@ JobStart PrintJob::begin(int index, const QString& document_name, const QString&
     layout->addWidget(box_text_);
     layout->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, box_, [this] { cancelled_ = true; });
-    box_->setModal(false);
+    // Shown without waiting, as the pages are drawn behind it; the program's
+    // window takes no input meanwhile (a command there could change the
+    // recording being printed).
+    box_->setWindowModality(Qt::WindowModal);
     box_->show();
     return JobStart::Started;
 }

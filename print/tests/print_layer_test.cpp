@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <test_support/command_output.h>
 
@@ -49,15 +50,20 @@ TEST(PageFrame, MapsHundredthsOfMillimetresWithYUpOntoTheCentredFrame) {
     EXPECT_EQ(f.font("Liberation Sans", 250, 300).pixelSize(), 25); // 2.5 mm
 }
 
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "print_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
 bool have_tool(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 TEST(PrintJob, WritesTheFrameToThePdfFileNamedBeforehand) {
-    int argc = 1;
-    char name[] = "print_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    app();
     ::setenv("HOLTER_PRINTERS", "", 1);
     const std::string pdf = (std::filesystem::temp_directory_path() /
                              ("print-test-" + std::to_string(::getpid()) + ".pdf"))
@@ -82,6 +88,50 @@ TEST(PrintJob, WritesTheFrameToThePdfFileNamedBeforehand) {
               std::string::npos);
     const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("595"), std::string::npos) << info; // A4: 595 x 842 pt
+    std::filesystem::remove(pdf);
+}
+
+TEST(PrintJob, StartTroubleTellsAPrinterThatCannotOpenFromADocumentThatCannotStart) {
+    app();
+    ::setenv("HOLTER_PRINTERS", "no such printer", 1);
+    {
+        print::PrintJob job;
+        EXPECT_EQ(job.begin(0, "doc", "status"), print::JobStart::PrinterFailed);
+        EXPECT_TRUE(job.trouble().setup_refused);
+        EXPECT_TRUE(job.trouble().no_printer);
+        EXPECT_FALSE(job.trouble().no_document);
+    }
+    {
+        print::PrintJob job; // "PDF file" (index 1) into a folder that does not exist
+        job.set_pdf_file("/nonexistent-folder/x.pdf");
+        EXPECT_EQ(job.begin(1, "doc", "status"), print::JobStart::PrinterFailed);
+        EXPECT_FALSE(job.trouble().no_printer);
+        EXPECT_TRUE(job.trouble().no_document);
+    }
+    ::unsetenv("HOLTER_PRINTERS");
+}
+
+// Cancel in the status box abandons that job only: the next one prints.
+TEST(PrintJob, ACancelledJobLeavesTheNextOneToPrint) {
+    app();
+    ::setenv("HOLTER_PRINTERS", "", 1);
+    const std::string pdf = (std::filesystem::temp_directory_path() /
+                             ("print-cancel-" + std::to_string(::getpid()) + ".pdf"))
+                                .string();
+    for (bool cancel : {true, false}) {
+        print::PrintJob job;
+        job.set_pdf_file(pdf);
+        ASSERT_EQ(job.begin(0, "doc", "Printing status"), print::JobStart::Started);
+        if (cancel)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == "Printing status")
+                    for (QPushButton* b : w->findChildren<QPushButton*>()) b->click();
+        job.status("page 1");
+        EXPECT_EQ(job.cancelled(), cancel);
+        EXPECT_EQ(job.new_page(), !cancel);
+        EXPECT_EQ(job.end(), !cancel);
+    }
+    ::unsetenv("HOLTER_PRINTERS");
     std::filesystem::remove(pdf);
 }
 

@@ -4,6 +4,7 @@
 #include "ectopic_view.h"
 #include "lower_views.h"
 #include "database_commands.h"
+#include "print_commands.h"
 #include "review_panels.h"
 
 #include "shell/command_ids.h"
@@ -190,6 +191,7 @@ void MainWindow::handle_window_command(int command) {
         open_help();
         break;
     default:
+        if (print_ && print_->handle(command)) break;
         if (database_) database_->handle(command);
         break; // the functions of the other items come with their parts
     }

@@ -24,6 +24,7 @@ class QLabel;
 namespace virovu {
 
 class DatabaseCommands;
+class PrintCommands;
 class ReviewPanels;
 
 class MainWindow : public QMainWindow {
@@ -44,6 +45,8 @@ class MainWindow : public QMainWindow {
     void set_code_table(const rec::CodeTable* table);
     // The D&Base commands (181, 184, 187, 188, 232).
     void set_database_commands(DatabaseCommands* commands) { database_ = commands; }
+    // Print (192) and Printer setup (193).
+    void set_print_commands(PrintCommands* commands) { print_ = commands; }
 
     // The recording the window shows (none in tests of the menu alone).
     void attach_model(model::RecordingModel* model);
@@ -83,6 +86,7 @@ class MainWindow : public QMainWindow {
     QLabel* status_label_ = nullptr;
     ReviewPanels* panels_ = nullptr;
     DatabaseCommands* database_ = nullptr;
+    PrintCommands* print_ = nullptr;
     int language_;
     bool destroyed_ = false;
     std::unique_ptr<rec::FastChannelDecoder> decoder_;

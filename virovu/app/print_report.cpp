@@ -1,21 +1,21 @@
 #include "print_report.h"
 
-#include "report_pages.h"
+#include "report_job.h"
 
 #include <model/recording_model.h>
 #include <model/report_header_file.h>
 #include <model/report_plan.h>
+#include <model/report_samples.h>
 #include <model/report_summary.h>
 #include <print/print_job.h>
 #include <print/printer_list.h>
 
 #include <common/code_table.h>
 #include <common/color_ini.h>
+#include <common/handoff_files.h>
 #include <common/fast_decoder.h>
 #include <platform/files.h>
 
-#include <QDate>
-#include <QPainter>
 
 #include <cstdio>
 #include <cstring>
@@ -88,23 +88,22 @@ std::optional<int> run_print_report(int argc, char** argv) {
         std::fprintf(stderr, "Virovu: no ECG code table (huffman.ko2) in the program directory; "
                              "the ECG pages are printed without ECG\n");
 
-    const QDate today = QDate::currentDate();
     // The ST thresholds of the program's settings (their defaults without color.ini).
-    const cfg::Settings defaults = cfg::read_settings(plat::program_directory()).settings;
-    SummaryPageInput summary{&m,
-                             model::summary_texts(m, {today.day(), today.month(), today.year()},
-                                                  defaults.st_elevation_limit_160th_mv,
-                                                  defaults.st_depression_limit_160th_mv),
-                             {}, {}, {}};
+    const cfg::Settings settings = cfg::read_settings(plat::program_directory()).settings;
     // The header texts of "coo" in the directory Virovu starts in, as the print dialog keeps them.
     std::error_code cwd_error;
     const model::ReportHeaderTexts header =
         model::read_header_file(std::filesystem::current_path(cwd_error).string());
-    summary.institution = header.institution;
-    summary.physician = header.physician;
-    summary.assistant = header.assistant;
+    ReportContent content;
+    content.model = &m;
+    content.decoder = decoder.get();
+    content.summary = summary_input(m, settings, header);
+    content.half_hour_centre = m.current_display_position().value_or(model::kFullEcgFirstCentre);
+    // The sample strip settings the last viewer handed back, when it did.
+    const cfg::DoefRead doef = cfg::read_doef(plat::program_directory());
+    if (doef.fields_read >= 5) content.strips = {doef.fields.strip_scale_b, doef.fields.strip_scale_a};
     const model::PageCounts counts = model::report_page_counts(
-        m.data().counts.printer_marks, model::hr_points(m), model::hr_step_s(m));
+        model::marked_for_printer(m), model::hr_points(m), model::hr_step_s(m));
     const auto pages = model::report_pages(args->sections, counts);
 
     // The PDF is written beside its target and renamed into place when whole.
@@ -117,28 +116,7 @@ std::optional<int> run_print_report(int argc, char** argv) {
         return 1;
     }
     job.status("Initializing...");
-    QPainter& p = job.painter();
-    bool first = true;
-    for (const model::ReportPage& page : pages) {
-        if (!first) job.new_page();
-        first = false;
-        job.status(model::section_status(page.section));
-        p.setTransform(job.frame().transform());
-        if (page.section == model::ReportSection::Summary)
-            draw_summary_page(p, job.frame(), summary);
-        else if (page.section == model::ReportSection::Diagrams)
-            draw_diagram_page(p, job.frame(), m, summary.texts);
-        else if (page.section == model::ReportSection::Forms)
-            draw_forms_page(p, job.frame(), m, decoder.get(), page.page,
-                            summary.texts.recorder_version);
-        else if (page.section == model::ReportSection::FullEcg)
-            draw_ecg_page(p, job.frame(), m, decoder.get(), page.section, page.page,
-                          page.ecg_centre, summary.texts.recorder_version);
-        else if (page.section == model::ReportSection::HalfHourEcg)
-            draw_ecg_page(p, job.frame(), m, decoder.get(), page.section, 0,
-                          m.current_display_position().value_or(model::kFullEcgFirstCentre),
-                          summary.texts.recorder_version);
-    }
+    draw_report(job, content, pages);
     if (!job.end()) {
         std::filesystem::remove(part);
         std::fprintf(stderr, "Virovu: the report could not be written to %s\n", args->pdf.c_str());

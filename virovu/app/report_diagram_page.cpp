@@ -1,6 +1,6 @@
 // The "HR, RR, ST Diagrams" page: the HR trend with the event ticks of the
-// current display mode and the ST level and slope trends of both channels,
-// over the whole recording. Laid out in 0.1 mm with y down; the curves come
+// current display mode, the ST level and slope trends of both channels over
+// the whole recording, and the RR-HR variability box. Laid out in 0.1 mm with y down; the curves come
 // from the same model code as the screen panels, on panels measured in 0.1 mm.
 #include "report_pages.h"
 
@@ -139,10 +139,8 @@ void draw_diagram_page(QPainter& p, const print::PageFrame& f, const model::Reco
     st_band(p, f, m, {160, 786, 1850, 1180, 0}, 1, start_s);
     st_band(p, f, m, {160, 1284, 1850, 1680, 0}, 2, start_s);
 
-    // 4. RR-HR variability: the frame; its diagram is not drawn yet.
-    p.drawRect(QRectF(160, 1780, 1690, 800));
-    p.setFont(f.font(kSans, 300, 400));
-    text(p, f, 1005, 2150, "RR-HR variability: not printed by this version", Qt::AlignHCenter);
+    // 4. RR-HR variability: the parameter box and the histograms.
+    draw_rr_hr_box(p, f, m, QRectF(160, 1780, 1690, 800));
     p.restore();
 }
 

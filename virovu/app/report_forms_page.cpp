@@ -1,7 +1,8 @@
 // The forms-and-samples pages: page 0 the QRS forms of the forms file and
 // the heart-rate minimum and maximum strips, pages 1 and later three strips
-// of the events marked for the printer. 0.1 mm with y down; 10 mm/mV and
-// 25 mm/s for forms and strips alike.
+// of the ST extremes and the events marked for the printer. 0.1 mm with y
+// down; the forms at 10 mm/mV and 25 mm/s, the strips at the amplitude and
+// speed of the sample strip settings (those by default).
 #include "report_pages.h"
 
 #include <model/ecg_strip.h>
@@ -23,8 +24,20 @@ const QString kSans = QStringLiteral("Liberation Sans");
 constexpr double kUnitsPerMv = 100;   // 10 mm/mV
 constexpr double kUnitsPerStep = 5;   // 25 mm/s at 50 samples per second
 constexpr double kStripLeft = 120, kStripWidth = 1800;
-constexpr std::uint32_t kStripSteps = std::uint32_t(kStripWidth / kUnitsPerStep); // 7.2 s
 constexpr double kChannelHeight = 250;
+
+// A strip's scale: 0.1 mm per mV and per sample.
+struct StripScale {
+    double per_mv = kUnitsPerMv;
+    double per_sample = kUnitsPerStep;
+};
+
+StripScale strip_scale(const SampleStripSettings& s) {
+    StripScale k;
+    if (s.amplitude >= 1 && s.amplitude <= 3) k.per_mv = 50.0 * (1 << (s.amplitude - 1));
+    if (s.zoom == 1 || s.zoom == 2 || s.zoom == 4) k.per_sample = 2.5 * s.zoom;
+    return k;
+}
 
 QString qs(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
@@ -32,22 +45,26 @@ void text(QPainter& p, const print::PageFrame& f, double x, double y, const QStr
     f.text(p, x * 10, -y * 10, 15000, 500, Qt::AlignLeft | Qt::AlignTop, s);
 }
 
-double units_per_sample(std::uint8_t scale_code) {
-    return kUnitsPerMv * 0.0392 / double(1 << (scale_code <= 3 ? scale_code : 1));
+// 0.1 mm per sample step at `per_mv` for the recording's scale code.
+double units_per_sample(std::uint8_t scale_code, double per_mv = kUnitsPerMv) {
+    return per_mv * 0.0392 / double(1 << (scale_code <= 3 ? scale_code : 1));
 }
 
 void trace(QPainter& p, const std::uint8_t* v, std::size_t n, double x0, double mid, double gain,
-           double top, double bottom) {
+           double top, double bottom, double step = kUnitsPerStep) {
     QPolygonF line;
     for (std::size_t i = 0; i < n; ++i)
-        line << QPointF(x0 + double(i) * kUnitsPerStep,
+        line << QPointF(x0 + double(i) * step,
                         std::clamp(mid - (int(v[i]) - 128) * gain, top, bottom));
     p.drawPolyline(line);
 }
 
-// One strip: its labels, a frame and both channels of 7.2 s from the event's start - 1 s.
+// One strip: its labels, a frame and both channels from the event's start
+// - 1 s, 180 mm long (7.2 s at 25 mm/s).
 void draw_strip(QPainter& p, const print::PageFrame& f, const model::RecordingModel& m,
-                const rec::ChannelDecoder* decoder, const model::SampleStrip& s, double y) {
+                const rec::ChannelDecoder* decoder, const model::SampleStrip& s, double y,
+                const StripScale& scale) {
+    const auto steps = std::uint32_t(kStripWidth / scale.per_sample);
     p.setFont(f.font(kSans, 250, 700));
     text(p, f, kStripLeft, y, qs(s.time + "   " + s.heart_rate + "   " + s.label));
     const double top = y + 45, bottom = top + 2 * kChannelHeight;
@@ -60,19 +77,19 @@ void draw_strip(QPainter& p, const print::PageFrame& f, const model::RecordingMo
     rec::RecordingFile file;
     model::EcgStrip strip;
     if (!decoder || file.open(m.path(), rec::OpenMode::ReadOnly) != rec::RecStatus::Ok ||
-        model::read_ecg_strip(file, *decoder, start, kStripSteps, strip) != model::StripStatus::Ok) {
+        model::read_ecg_strip(file, *decoder, start, steps, strip) != model::StripStatus::Ok) {
         p.setFont(f.font(kSans, 250, 400));
         text(p, f, kStripLeft + 40, top + 40, "Unpack error!");
         return;
     }
     std::uint8_t code = 1;
     if (file.read_scale_code(code) != rec::RecStatus::Ok) code = 1;
-    const double gain = units_per_sample(code);
+    const double gain = units_per_sample(code, scale.per_mv);
     p.setPen(QPen(Qt::black, 1.5));
     trace(p, strip.channel1.data(), strip.channel1.size(), kStripLeft, top + kChannelHeight * 0.6,
-          gain, top, top + kChannelHeight);
+          gain, top, top + kChannelHeight, scale.per_sample);
     trace(p, strip.channel2.data(), strip.channel2.size(), kStripLeft,
-          top + kChannelHeight * 1.6, gain, top + kChannelHeight, bottom);
+          top + kChannelHeight * 1.6, gain, top + kChannelHeight, bottom, scale.per_sample);
 }
 
 void draw_forms(QPainter& p, const print::PageFrame& f, const model::RecordingModel& m) {
@@ -104,7 +121,8 @@ void draw_forms(QPainter& p, const print::PageFrame& f, const model::RecordingMo
 } // namespace
 
 void draw_forms_page(QPainter& p, const print::PageFrame& f, const model::RecordingModel& m,
-                     const rec::ChannelDecoder* decoder, int page, const std::string& recorder_version) {
+                     const rec::ChannelDecoder* decoder, int page, const SampleStripSettings& strips,
+                     const std::string& recorder_version) {
     draw_report_header(p, f, model::section_title(model::ReportSection::Forms), true, page,
                        recorder_version);
     p.save();
@@ -114,9 +132,14 @@ void draw_forms_page(QPainter& p, const print::PageFrame& f, const model::Record
     const double samples_y = page == 0 ? 920 : 170;
     p.setFont(f.font(kSans, 300, 900));
     text(p, f, 120, samples_y, "Samples:");
+    // The sample strip settings, on every page.
+    p.setFont(f.font(kSans, 250, 700));
+    text(p, f, 1100, samples_y + 5, qs(model::amplitude_label(strips.amplitude)));
+    text(p, f, 1500, samples_y + 5, qs(model::speed_label(strips.zoom)));
+    const StripScale scale = strip_scale(strips);
     double y = samples_y + 60;
     for (const model::SampleStrip& s : model::sample_strips(m, page)) {
-        draw_strip(p, f, m, decoder, s, y);
+        draw_strip(p, f, m, decoder, s, y, scale);
         y += 2 * kChannelHeight + 150;
     }
     p.restore();

@@ -8,6 +8,7 @@
 #include <string>
 
 class QPainter;
+class QRectF;
 namespace rec {
 class ChannelDecoder;
 }
@@ -34,6 +35,11 @@ void draw_summary_page(QPainter& p, const print::PageFrame& frame, const Summary
 void draw_diagram_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
                        const model::SummaryTexts& texts);
 
+// The RR-HR variability box of the diagram page in `box` (0.1 mm, y down,
+// drawn under the page's 0.1-mm transform).
+void draw_rr_hr_box(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
+                    const QRectF& box);
+
 // A half-hour or full ECG page of 30 minutes around display position
 // `centre` (1/50 s); `page` numbers the full-ECG pages. Without a decoder or
 // ECG the grid is printed empty.
@@ -41,10 +47,18 @@ void draw_ecg_page(QPainter& p, const print::PageFrame& frame, const model::Reco
                    const rec::ChannelDecoder* decoder, model::ReportSection section, int page,
                    std::uint32_t centre, const std::string& recorder_version);
 
+// The sample strip settings the event viewer hands back (doef.mem): its
+// amplitude step and zoom, printed as "Ampl.: .." and "Speed: .." labels.
+struct SampleStripSettings {
+    int amplitude = 0;
+    int zoom = 0;
+};
+
 // Forms-and-samples page `page`: 0 the QRS forms (or "Invalid forms.mem
 // file.") and the HR minimum and maximum strips, later pages three strips of
 // the events marked for the printer each.
 void draw_forms_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
-                     const rec::ChannelDecoder* decoder, int page, const std::string& recorder_version);
+                     const rec::ChannelDecoder* decoder, int page, const SampleStripSettings& strips,
+                     const std::string& recorder_version);
 
 } // namespace virovu

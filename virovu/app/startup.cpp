@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "database_commands.h"
+#include "print_commands.h"
+#include "review_panels.h"
 #include "grab.h"
 #include "print_report.h"
 #include "main_window.h"
@@ -114,6 +116,7 @@ std::string not_private_message(const std::string& dir) {
 
 constexpr const char* kUsage =
     "usage: Virovu\n"
+    "       Virovu [--pdf FILE]\n"
     "       Virovu --grab FILE.png [--command N ...]\n"
     "       Virovu --print-report DATA_DIR OUT.pdf [--sections LIST]\n"
     "       Virovu --help | --version\n"
@@ -122,6 +125,7 @@ constexpr const char* kUsage =
     "runs in beatproc, the review shows the result. One Virovu runs per user; a\n"
     "second start brings the first to the front.\n"
     "\n"
+    "  --pdf FILE       the file the \"PDF file\" printer writes (else asked for)\n"
     "  --grab FILE.png  open the analysed recording of the data directory, lay the\n"
     "                   window out at 1600x1000, save it as a picture and end\n"
     "  --command N      with --grab: give the window menu or window command N\n"
@@ -143,6 +147,13 @@ constexpr const char* kUsage =
     "the recording FILE, HOLTER_LPT_SIM_FAULTS its faults (see the README).\n"
     "Files in the directory Virovu starts in: sioport.dat and lptport.dat (the\n"
     "recorder ports of the hardware setup).\n";
+
+// `--pdf FILE`: the file of the "PDF file" printer.
+std::optional<std::string> pdf_option(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--pdf") return std::string(argv[i + 1]);
+    return std::nullopt;
+}
 
 // The code table the ECG views decode with; a missing or short table is
 // reported and the program goes on without it (the trends need no table).
@@ -250,6 +261,11 @@ int run_virovu(int argc, char** argv) {
     window_hooks.attach_database(&database);
     database.install_export_item(window.menuBar(), ctx.working_dir,
                                  [&window](int id) { window.post_command(id); });
+    PrintCommands printing(shell, platform, &window, model,
+                           [&window] { return window.panels().cursor_position_50hz(); });
+    printing.set_code_table(code_table.get());
+    if (const auto pdf = pdf_option(argc, argv)) printing.set_pdf_file(*pdf);
+    window.set_print_commands(&printing);
     if (grab) {
         const auto commands = grab_commands(argc, argv);
         if (!commands) {

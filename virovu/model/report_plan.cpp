@@ -1,5 +1,7 @@
 #include "report_plan.h"
 
+#include <algorithm>
+#include <utility>
 #include <sstream>
 
 namespace virovu::model {
@@ -35,6 +37,44 @@ int total_pages(const ReportSettings& s, const PageCounts& c) {
 std::string total_pages_text(const ReportSettings& s, const PageCounts& c) {
     const int sum = total_pages(s, c);
     return sum > 0 ? std::to_string(sum) : std::string();
+}
+
+PrintDialogFields print_dialog_fields(const ReportSettings& s, const PageCounts& c) {
+    PrintDialogFields f;
+    for (std::size_t i = 0; i < kReportSections; ++i)
+        f.pages[i] = page_field_text(s, c, static_cast<ReportSection>(i));
+    f.total = total_pages_text(s, c);
+    return f;
+}
+
+namespace {
+
+// PRINT_COPYNUMBERS order: summary, diagrams, HRV, forms, half hour, full ECG.
+constexpr std::pair<ReportSection, cfg::PrintPage> kStoredOrder[] = {
+    {ReportSection::Summary, cfg::PrintPage::Summary},
+    {ReportSection::Diagrams, cfg::PrintPage::Diagrams},
+    {ReportSection::Hrv, cfg::PrintPage::HrvDiagrams},
+    {ReportSection::Forms, cfg::PrintPage::FormsAndSamples},
+    {ReportSection::HalfHourEcg, cfg::PrintPage::HalfHourEcg},
+    {ReportSection::FullEcg, cfg::PrintPage::FullEcg},
+};
+
+} // namespace
+
+ReportSettings report_settings_from(const cfg::PrintCopies& stored) {
+    ReportSettings s;
+    for (const auto& [section, kind] : kStoredOrder) {
+        s.on[at(section)] = stored[kind].selected != 0;
+        s.copies[at(section)] = std::clamp(stored[kind].copies, 1, kMaxCopies);
+    }
+    return s;
+}
+
+void store_report_settings(const ReportSettings& s, cfg::PrintCopies& stored) {
+    for (const auto& [section, kind] : kStoredOrder) {
+        stored[kind].selected = s.on[at(section)] ? 1 : 0;
+        stored[kind].copies = s.copies[at(section)];
+    }
 }
 
 std::vector<ReportPage> report_pages(const ReportSettings& s, const PageCounts& c) {

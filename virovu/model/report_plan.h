@@ -2,6 +2,8 @@
 // The printed report's page plan: the six sections with their switches and
 // copies, the pages per copy of each, the fields of the print dialog and the
 // pages the job draws, in order. No Qt: the dialog and the job draw from it.
+#include <common/settings.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -40,6 +42,19 @@ std::string page_field_text(const ReportSettings& s, const PageCounts& c, Report
 int total_pages(const ReportSettings& s, const PageCounts& c);
 // "Total pages:" field: the sum, or "" when it is 0.
 std::string total_pages_text(const ReportSettings& s, const PageCounts& c);
+
+// What the print dialog shows after every change: the page field of each
+// section (by ReportSection) and "Total pages:".
+struct PrintDialogFields {
+    std::array<std::string, kReportSections> pages;
+    std::string total;
+};
+PrintDialogFields print_dialog_fields(const ReportSettings& s, const PageCounts& c);
+
+// The switches and copies kept in PRINT_COPYNUMBERS (its own order of the
+// six kinds); copies outside 1 .. 9 are read as the nearest of them.
+ReportSettings report_settings_from(const cfg::PrintCopies& stored);
+void store_report_settings(const ReportSettings& s, cfg::PrintCopies& stored);
 
 struct ReportPage {
     ReportSection section = ReportSection::Summary;

@@ -1,6 +1,8 @@
 #include "report_samples.h"
 
+#include "block_limits.h"
 #include "event_record.h"
+#include "st_extremes.h"
 
 #include <common/recording_layout.h>
 
@@ -14,7 +16,7 @@ EventView record(std::span<const std::uint8_t> list, std::size_t i) {
     return EventView(list.subspan(i * kEventRecordBytes).first<kEventRecordBytes>());
 }
 
-SampleStrip strip_of(const RecordingModel& model, const EventView& e, const char* label) {
+SampleStrip strip_of(const RecordingModel& model, const EventView& e, std::string label) {
     SampleStrip s;
     s.start_01s = e.start_01s();
     const ClockOfDay c = e.clock();
@@ -29,8 +31,34 @@ SampleStrip strip_of(const RecordingModel& model, const EventView& e, const char
     }
     std::snprintf(buf, sizeof buf, "HR: %d b/min", hr);
     s.heart_rate = buf;
-    s.label = label;
+    s.label = std::move(label);
     return s;
+}
+
+// The ST extreme of block 40 or 41 as a strip; nothing without an ST value.
+std::optional<SampleStrip> st_strip(const RecordingModel& model, std::uint8_t block, const char* name) {
+    const auto bytes = model.block(block).view();
+    const StExtreme x = parse_st_extreme(bytes);
+    if (!x.valid() || bytes.size() < kEventRecordBytes) return std::nullopt;
+    char label[48];
+    std::snprintf(label, sizeof label, "%s = %.2f mV CH%d", name, x.value * rec::kStLevelUnitMv,
+                  x.channel);
+    return strip_of(model, record(bytes, 0), label);
+}
+
+// Every strip of the sample pages, in page order.
+std::vector<SampleStrip> sample_page_strips(const RecordingModel& model) {
+    std::vector<SampleStrip> out;
+    if (auto s = st_strip(model, kBlockStMinimum, "STmin")) out.push_back(*s);
+    if (auto s = st_strip(model, kBlockStMaximum, "STmax")) out.push_back(*s);
+    for (std::uint8_t id : {rec::kBlockEvents, rec::kBlockManualMarks}) {
+        const auto list = model.block(id).view();
+        for (std::size_t i = 0; i < list.size() / kEventRecordBytes; ++i) {
+            const EventView e = record(list, i);
+            if (e.print_marked()) out.push_back(strip_of(model, e, run_kind_label(e.kind())));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -47,6 +75,16 @@ const char* run_kind_label(std::uint8_t kind) {
     case event_kind::kSvesTachycardia: return "SVE Tachycardia";
     default: return "";
     }
+}
+
+std::uint32_t marked_for_printer(const RecordingModel& model) {
+    std::uint32_t n = 0;
+    for (std::uint8_t id : {rec::kBlockEvents, rec::kBlockManualMarks}) {
+        const auto list = model.block(id).view();
+        for (std::size_t i = 0; i < list.size() / kEventRecordBytes; ++i)
+            n += record(list, i).print_marked() ? 1 : 0;
+    }
+    return n;
 }
 
 std::vector<SampleStrip> sample_strips(const RecordingModel& model, int page) {
@@ -70,16 +108,29 @@ std::vector<SampleStrip> sample_strips(const RecordingModel& model, int page) {
         }
         return out;
     }
-    const auto list = model.block(rec::kBlockEvents).view();
+    std::vector<SampleStrip> all = sample_page_strips(model);
     const std::size_t first = std::size_t(page - 1) * kSamplesPerPage;
-    std::size_t marked = 0;
-    for (std::size_t i = 0; i < list.size() / kEventRecordBytes && out.size() < kSamplesPerPage; ++i) {
-        const EventView e = record(list, i);
-        if (!e.print_marked()) continue;
-        if (marked++ < first) continue;
-        out.push_back(strip_of(model, e, run_kind_label(e.kind())));
-    }
+    for (std::size_t i = first; i < all.size() && i < first + kSamplesPerPage; ++i)
+        out.push_back(std::move(all[i]));
     return out;
+}
+
+std::string amplitude_label(int step) {
+    switch (step) {
+    case 1: return "Ampl.: 5 mm/mV";
+    case 2: return "Ampl.: 10 mm/mV";
+    case 3: return "Ampl.: 20 mm/mV";
+    default: return "";
+    }
+}
+
+std::string speed_label(int zoom) {
+    switch (zoom) {
+    case 1: return "Speed: 12.5 mm/s";
+    case 2: return "Speed: 25 mm/s";
+    case 4: return "Speed: 50 mm/s";
+    default: return "";
+    }
 }
 
 } // namespace virovu::model

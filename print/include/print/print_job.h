@@ -22,6 +22,18 @@ namespace print {
 
 enum class JobStart { Started, Cancelled, PrinterFailed };
 
+// Why a job did not start, for programs that report each step in their own
+// words: the printer refused the job's page setup (A4, portrait, one copy)
+// and was opened a second time with its own defaults; the printer could not
+// be opened at all; the document could not be started on it (a PDF file
+// that cannot be written: `error_code()` holds the system's error number).
+struct StartTrouble {
+    bool setup_refused = false;
+    bool no_printer = false;
+    bool no_document = false;
+    int error_code = 0;
+};
+
 class PrintJob {
   public:
     explicit PrintJob(QWidget* parent = nullptr);
@@ -44,6 +56,8 @@ class PrintJob {
     bool end();
     const std::string& printer_name() const { return printer_name_; }
     const std::string& output_file() const { return pdf_file_; }
+    // What went wrong in begin() (also with Started: a refused page setup).
+    const StartTrouble& trouble() const { return trouble_; }
 
   private:
     QWidget* parent_;
@@ -55,6 +69,7 @@ class PrintJob {
     QDialog* box_ = nullptr;
     QLabel* box_text_ = nullptr;
     bool cancelled_ = false;
+    StartTrouble trouble_;
 };
 
 } // namespace print

@@ -32,18 +32,51 @@ TEST(ReportPlan, PageCountsTable) {
     }
 }
 
-TEST(ReportPlan, DialogFieldsAndTotal) {
-    const PageCounts counts = report_page_counts(2, 8640, 10); // forms 3, full ECG 48
-    ReportSettings s;
-    EXPECT_EQ(total_pages_text(s, counts), ""); // nothing checked: empty total
-    EXPECT_EQ(page_field_text(s, counts, ReportSection::Forms), "");
-    s.on[kForms] = true;
-    s.copies[kForms] = 2;
-    s.on[kFull] = true;
-    s.on[static_cast<std::size_t>(ReportSection::Hrv)] = true;
-    EXPECT_EQ(page_field_text(s, counts, ReportSection::Forms), "3");
-    EXPECT_EQ(page_field_text(s, counts, ReportSection::FullEcg), "48");
-    EXPECT_EQ(total_pages_text(s, counts), "55"); // 3 x 2 + 48 + 1 (Hrv)
+// The dialog's page fields and "Total pages:" for a choice of sections and
+// copies: a 24-hour recording with two marked events (forms 3 pages, full
+// ECG 48). Fields by ReportSection: summary, diagrams, forms, half hour,
+// full ECG, HRV.
+TEST(ReportPlan, DialogFieldsPerSectionChoice) {
+    const PageCounts counts = report_page_counts(2, 8640, 10);
+    struct Case {
+        const char* what;
+        std::array<bool, kReportSections> on;
+        std::array<int, kReportSections> copies;
+        std::array<const char*, kReportSections> pages;
+        const char* total;
+    } cases[] = {
+        {"nothing checked", {}, {1, 1, 1, 1, 1, 1}, {"", "", "", "", "", ""}, ""},
+        {"summary only", {true}, {1, 1, 1, 1, 1, 1}, {"1", "", "", "", "", ""}, "1"},
+        {"copies of an unchecked section count nothing", {true}, {2, 9, 9, 9, 9, 9},
+         {"1", "", "", "", "", ""}, "2"},
+        {"forms twice, full ECG, HRV", {false, false, true, false, true, true}, {1, 1, 2, 1, 1, 1},
+         {"", "", "3", "", "48", "1"}, "55"},
+        {"everything, full ECG three times", {true, true, true, true, true, true},
+         {1, 1, 1, 1, 3, 1}, {"1", "1", "3", "1", "48", "1"}, "151"},
+    };
+    for (const Case& c : cases) {
+        const PrintDialogFields f = print_dialog_fields({c.on, c.copies}, counts);
+        for (std::size_t i = 0; i < kReportSections; ++i)
+            EXPECT_EQ(f.pages[i], c.pages[i]) << c.what << ", section " << i;
+        EXPECT_EQ(f.total, c.total) << c.what;
+    }
+}
+
+TEST(ReportPlan, StoredSwitchesAndCopiesKeepTheirOwnOrder) {
+    cfg::PrintCopies stored; // summary checked by default
+    stored[cfg::PrintPage::HrvDiagrams] = {1, 4};
+    stored[cfg::PrintPage::FullEcg] = {1, 12}; // out of range: read as 9
+    const ReportSettings s = report_settings_from(stored);
+    EXPECT_TRUE(s.on[0]);
+    EXPECT_TRUE(s.on[static_cast<std::size_t>(ReportSection::Hrv)]);
+    EXPECT_EQ(s.copies[static_cast<std::size_t>(ReportSection::Hrv)], 4);
+    EXPECT_FALSE(s.on[kForms]);
+    EXPECT_EQ(s.copies[kFull], 9);
+    cfg::PrintCopies back;
+    store_report_settings(s, back);
+    EXPECT_EQ(back[cfg::PrintPage::HrvDiagrams], (cfg::PageCopies{1, 4}));
+    EXPECT_EQ(back[cfg::PrintPage::FullEcg], (cfg::PageCopies{1, 9}));
+    EXPECT_EQ(back[cfg::PrintPage::FormsAndSamples], (cfg::PageCopies{0, 1}));
 }
 
 TEST(ReportPlan, JobPagesInOrderWithoutHrv) {

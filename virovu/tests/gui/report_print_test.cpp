@@ -103,7 +103,7 @@ TEST(PrintReport, ARecordingWithoutTheReportsBlocksStillPrintsEveryPage) {
     EXPECT_NE(text.find("Total exam time: 00 hour 00 min"), std::string::npos) << text;
 }
 
-TEST(PrintReport, DiagramPageCarriesTheTrendTitlesAndTheHourAxis) {
+TEST(PrintReport, DiagramPageCarriesTheTrendTitlesTheHourAxisAndTheRrHrBox) {
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
     TempDir dir;
     RecordingBuilder()
@@ -115,7 +115,10 @@ TEST(PrintReport, DiagramPageCarriesTheTrendTitlesAndTheHourAxis) {
     ASSERT_EQ(print_report(dir.path(), pdf, "diagrams"), 0);
     const std::string text = plat::test::command_output("pdftotext '" + pdf + "' -");
     for (const char* expected : {"HR, RR, ST Diagrams", "Patient name: Kovacs Anna", "BPM",
-                                 "CH1 ST level", "CH2 ST level", "0.8 mV", "9", "10"})
+                                 "CH1 ST level", "CH2 ST level", "0.8 mV", "9", "10",
+                                 // Without block 16 the RR-HR figures are 0, the axes drawn.
+                                 "RR-HR variability", "min NN", "rmsSD", "0 msec", "pNN50",
+                                 "300 [1/min]", "2.4 sec", "-1.2 sec", "+1.2 sec", "10000"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The report's pages drawn on a started print job, section after section,
+// with the section's text in the status box; the print command and the batch
+// report (--print-report) share it.
+#include "report_pages.h"
+
+#include <model/report_header_file.h>
+#include <model/report_plan.h>
+
+#include <common/settings.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace print {
+class PrintJob;
+}
+
+namespace virovu {
+
+struct ReportContent {
+    const model::RecordingModel* model = nullptr;
+    const rec::ChannelDecoder* decoder = nullptr; // none: the ECG prints empty
+    SummaryPageInput summary;
+    std::uint32_t half_hour_centre = model::kFullEcgFirstCentre; // display position, 1/50 s
+    SampleStripSettings strips;
+};
+
+// The summary page's input: the model's figures (the ST thresholds of
+// `settings`, the age on today's date) and the dialog's header texts.
+SummaryPageInput summary_input(const model::RecordingModel& m, const cfg::Settings& settings,
+                               const model::ReportHeaderTexts& header);
+
+// Draws `pages` (the first on the job's open page); stops when the status
+// box's Cancel is pressed. The number of pages drawn.
+std::size_t draw_report(print::PrintJob& job, const ReportContent& content,
+                        const std::vector<model::ReportPage>& pages);
+
+} // namespace virovu

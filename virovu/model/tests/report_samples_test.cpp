@@ -1,0 +1,92 @@
+// What the forms-and-samples pages and the RR-HR box print, from small recordings.
+#include "model/recording_model.h"
+#include "model/report_plan.h"
+#include "model/report_samples.h"
+#include "model/rr_hr_parameters.h"
+#include "recording_builder.h"
+
+#include <common/recording_layout.h>
+#include <engine/rr_histograms.h>
+
+#include <gtest/gtest.h>
+
+namespace virovu::model {
+namespace {
+
+using test::RecordingBuilder;
+using test::TempDir;
+
+std::vector<std::uint8_t> bytes(std::initializer_list<int> values) {
+    std::vector<std::uint8_t> b;
+    for (int v : values) b.push_back(std::uint8_t(v));
+    return b;
+}
+
+TEST(ReportSamples, StExtremesLeadTheSamplePagesThenTheMarkedEvents) {
+    TempDir dir;
+    RecordingBuilder b;
+    b.set(rec::kBlockFurtherTrend, bytes({0, 0, 0, 0, 0, 0}), 10)
+        .set(rec::kBlockSt1Level, bytes({0, 5, -24, 10, 127, 3}), 10)
+        .set(rec::kBlockSt2Level, bytes({0, 40, 0, 0, 0, 0}), 10)
+        .set(rec::kBlockEvents, test::event_list({test::event(33, 100, 120, true),
+                                                  test::event(34, 200, 260, false),
+                                                  test::event(52, 300, 330, true)}));
+    RecordingModel m;
+    ASSERT_TRUE(m.load(b.write(dir.path())).ok);
+    ASSERT_EQ(marked_for_printer(m), 2u);
+    // Two marked events: (2 + 1) / 3 + 2 = 3 pages, the two sample pages
+    // holding the two ST extremes and the two events.
+    ASSERT_EQ(report_page_counts(marked_for_printer(m), 0, 0)[2], 3);
+    const auto page1 = sample_strips(m, 1);
+    ASSERT_EQ(page1.size(), 3u);
+    EXPECT_EQ(page1[0].label, "STmin = -0.15 mV CH1");
+    EXPECT_EQ(page1[0].time, "08:30:20");
+    EXPECT_EQ(page1[1].label, "STmax = 0.25 mV CH2");
+    EXPECT_EQ(page1[1].time, "08:30:10");
+    EXPECT_EQ(page1[2].label, "VE Couplet");
+    const auto page2 = sample_strips(m, 2);
+    ASSERT_EQ(page2.size(), 1u);
+    EXPECT_EQ(page2[0].label, "PAUSE");
+    EXPECT_TRUE(sample_strips(m, 3).empty());
+}
+
+TEST(ReportSamples, StripSettingLabels) {
+    const std::pair<int, const char*> amplitudes[] = {
+        {0, ""}, {1, "Ampl.: 5 mm/mV"}, {2, "Ampl.: 10 mm/mV"}, {3, "Ampl.: 20 mm/mV"}, {4, ""}};
+    for (auto [step, text] : amplitudes) EXPECT_EQ(amplitude_label(step), text) << step;
+    const std::pair<int, const char*> speeds[] = {{0, ""},
+                                                  {1, "Speed: 12.5 mm/s"},
+                                                  {2, "Speed: 25 mm/s"},
+                                                  {3, ""},
+                                                  {4, "Speed: 50 mm/s"},
+                                                  {8, ""}};
+    for (auto [zoom, text] : speeds) EXPECT_EQ(speed_label(zoom), text) << zoom;
+}
+
+TEST(RrHrParameters, FromTheSummaryOfBlock16) {
+    engine::RrSummary s;
+    s.shortest_nn_units = 60;
+    s.longest_nn_units = 240;
+    s.normal_beats = 1000;
+    s.nn_sum_units = 160000;                 // mean 160 units
+    s.large_differences = 123;               // 12.3 %
+    s.segment_deviation_sum = 24, s.segments = 4;
+    s.squared_difference_sum = 1000 * 64;    // rmsSD sqrt(64 x 25) = 40 ms
+    s.nn_deviation = 20, s.difference_deviation = 6, s.five_minute_deviation = 10;
+    const auto p = rr_hr_parameters(engine::encode_rr_block(s));
+    const char* expected[][2] = {{"min NN", "300 msec"}, {"ave NN", "800 msec"},
+                                 {"max NN", "1200 msec"}, {"beats", "1000"},
+                                 {"pNN50", "12.3 %"},     {"SDNNi", "30 msec"},
+                                 {"SDSD", "30 msec"},     {"SDNN", "100 msec"},
+                                 {"SDANN", "50 msec"},    {"rmsSD", "40 msec"}};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        EXPECT_STREQ(p[i].label, expected[i][0]);
+        EXPECT_EQ(p[i].value, expected[i][1]) << p[i].label;
+    }
+    // No block 16: zeros, never a division by zero.
+    for (const RrHrParameter& r : rr_hr_parameters({}))
+        EXPECT_EQ(r.value.front(), '0') << r.label;
+}
+
+} // namespace
+} // namespace virovu::model
