@@ -1,6 +1,8 @@
 #include "settings_dialogs.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace virovu::model {
 
@@ -119,6 +121,18 @@ std::string st_steps_text(int steps, bool depression) {
     return text;
 }
 
+std::optional<int> st_steps_from_text(const std::string& text, bool depression) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double mv = std::strtod(begin, &end);
+    if (end == begin) return std::nullopt;
+    while (*end == ' ') ++end;
+    if (*end != '\0' && std::string(end) != "mV") return std::nullopt;
+    const double steps = (depression ? std::fabs(mv) : mv) / 0.05;
+    if (std::fabs(steps) > 1e6) return std::nullopt;
+    return static_cast<int>(std::lround(steps));
+}
+
 OptionValues option_values(const cfg::Settings& s) {
     return {s.ectopic_play_delay, s.average_play_delay};
 }
@@ -142,25 +156,30 @@ struct SchemeColour {
 };
 
 // Schemes 2-4 change the colours named here and keep the default ones of
-// the rest: 2 light (white background), 3 night (black background, soft
-// curves), 4 high contrast for poor monitors and projectors.
+// the rest: 2 light (white background), 3 night (softer curves on black),
+// 4 high contrast (black and pure colours on white, for projectors).
 constexpr SchemeColour kLight[] = {
-    {K::Background, {255, 255, 255}}, {K::HrColor, {0, 0, 160}},      {K::NotHr, {200, 200, 200}},
-    {K::StLeft, {0, 128, 0}},         {K::StRight, {160, 0, 160}},    {K::EctopicEcgCh1, {0, 0, 0}},
-    {K::EctopicEcgCh2, {0, 0, 0}},    {K::AvgEcgCh1, {0, 0, 128}},    {K::AvgEcgCh2, {0, 0, 128}},
-    {K::Table1, {255, 255, 255}},     {K::Table2, {0, 0, 0}},         {K::Bar, {192, 192, 192}},
+    {K::Background, {255, 255, 255}}, {K::HrColor, {0, 0, 160}},        {K::NotHr, {220, 0, 0}},
+    {K::StLeft, {0, 128, 0}},         {K::StRight, {160, 0, 160}},      {K::AvgEcgCh1, {0, 0, 128}},
+    {K::AvgEcgCh2, {128, 0, 128}},    {K::IsoJ, {0, 128, 128}},         {K::EctopicEcgCh1, {0, 0, 0}},
+    {K::EctopicEcgCh2, {0, 0, 0}},    {K::AktEctEcgCh1, {220, 0, 0}},   {K::AktEctEcgCh2, {220, 0, 0}},
+    {K::RrWach, {160, 120, 0}},       {K::Battery2, {160, 120, 0}},     {K::Table1, {0, 0, 0}},
+    {K::Table2, {0, 0, 160}},         {K::Table4, {128, 0, 128}},       {K::Bar, {220, 0, 0}},
 };
 constexpr SchemeColour kNight[] = {
-    {K::Background, {0, 0, 0}},       {K::HrColor, {0, 200, 120}},    {K::NotHr, {60, 60, 60}},
-    {K::StLeft, {220, 200, 0}},       {K::StRight, {0, 170, 255}},    {K::EctopicEcgCh1, {0, 220, 0}},
-    {K::EctopicEcgCh2, {0, 220, 0}},  {K::AvgEcgCh1, {0, 220, 0}},    {K::AvgEcgCh2, {0, 220, 0}},
-    {K::Table1, {0, 0, 0}},           {K::Table2, {200, 200, 200}},   {K::Bar, {40, 40, 40}},
+    {K::HrColor, {0, 190, 110}},      {K::NotHr, {255, 90, 90}},        {K::StLeft, {230, 120, 60}},
+    {K::StRight, {210, 200, 60}},     {K::AvgEcgCh1, {0, 190, 110}},    {K::AvgEcgCh2, {190, 110, 190}},
+    {K::EctopicEcgCh1, {0, 190, 110}}, {K::EctopicEcgCh2, {190, 110, 190}},
+    {K::AktEctEcgCh1, {230, 230, 230}}, {K::AktEctEcgCh2, {230, 230, 230}},
+    {K::Table1, {0, 190, 110}},       {K::Table2, {210, 200, 60}},      {K::Bar, {255, 90, 90}},
 };
 constexpr SchemeColour kContrast[] = {
-    {K::Background, {255, 255, 255}}, {K::HrColor, {0, 0, 0}},        {K::NotHr, {255, 255, 0}},
-    {K::StLeft, {255, 0, 0}},         {K::StRight, {0, 0, 255}},      {K::EctopicEcgCh1, {0, 0, 0}},
-    {K::EctopicEcgCh2, {0, 0, 0}},    {K::AktEctEcgCh1, {255, 0, 0}}, {K::AktEctEcgCh2, {255, 0, 0}},
-    {K::Table1, {255, 255, 255}},     {K::Table2, {0, 0, 0}},         {K::Bar, {0, 0, 0}},
+    {K::Background, {255, 255, 255}}, {K::HrColor, {0, 0, 0}},          {K::NotHr, {255, 0, 0}},
+    {K::StLeft, {255, 0, 0}},         {K::StRight, {0, 0, 255}},        {K::AvgEcgCh1, {0, 0, 0}},
+    {K::AvgEcgCh2, {0, 0, 255}},      {K::IsoJ, {0, 128, 0}},           {K::EctopicEcgCh1, {0, 0, 0}},
+    {K::EctopicEcgCh2, {0, 0, 255}},  {K::AktEctEcgCh1, {255, 0, 0}},   {K::AktEctEcgCh2, {255, 0, 0}},
+    {K::RrWach, {0, 0, 255}},         {K::Battery2, {0, 0, 255}},       {K::Table1, {0, 0, 0}},
+    {K::Table2, {0, 0, 255}},         {K::Table4, {255, 0, 255}},       {K::Bar, {255, 0, 0}},
 };
 
 template <std::size_t N>

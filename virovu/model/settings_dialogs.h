@@ -47,6 +47,10 @@ int strip_limit_position(int strips); // 65535 (or above 40) -> 5
 int strip_limit_from_position(int position);
 // "0.20 mV" / "-0.10 mV" for ST steps; the sign is the depression's.
 std::string st_steps_text(int steps, bool depression);
+// The steps a typed mV value means ("0.2" or "0.20 mV" -> 4; for the
+// depression "-0.1" and "0.1" both -> 2); nothing for text that is no
+// number. A value between two steps goes to the nearer one.
+std::optional<int> st_steps_from_text(const std::string& text, bool depression);
 
 // ---- Options
 

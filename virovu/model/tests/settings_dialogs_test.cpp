@@ -84,6 +84,13 @@ TEST(ParameterTexts, StripPositionsAndStSteps) {
     EXPECT_EQ(st_steps_text(4, false), "0.20 mV");
     EXPECT_EQ(st_steps_text(2, true), "-0.10 mV");
     EXPECT_EQ(st_steps_text(0, false), "0.00 mV");
+    const std::tuple<const char*, bool, std::optional<int>> typed[] = {
+        {"0.2", false, 4},      {"0.20 mV", false, 4}, {"-0.1", true, 2}, {"0.1", true, 2},
+        {"-0.05", false, -1},   {"0.4", false, 8},     {"x", false, std::nullopt},
+        {"0.2 V", false, std::nullopt},
+    };
+    for (const auto& [text, depression, steps] : typed)
+        EXPECT_EQ(st_steps_from_text(text, depression), steps) << text;
 }
 
 TEST(OptionChecks, BothDelaysWithinZeroTo2000) {
