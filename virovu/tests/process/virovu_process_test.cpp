@@ -181,5 +181,30 @@ TEST_F(VirovuProcessTest, DownloadIsAnalysedLoadedAndReadyForTheNextCommand) {
     EXPECT_EQ(file_text(prog.file("aktp.dat")), db.path());
 }
 
+// Option (202) as a person uses it: the dialog opens over the window, a value
+// is typed and OK pressed (HOLTER_DIALOG_ACTIONS); color.ini holds it at once,
+// before the program ends.
+TEST_F(VirovuProcessTest, OptionDialogWritesColorIniOnOk) {
+    cfg::Settings settings;
+    settings.language = 2;
+    ASSERT_TRUE(cfg::write_settings(prog.with_slash(), settings));
+    ::setenv("HOLTER_DIALOG_ACTIONS", "4601=500;1", 1);
+    VirovuProcess virovu(prog.file("Virovu"), work.path());
+    ::unsetenv("HOLTER_DIALOG_ACTIONS");
+    ASSERT_TRUE(virovu.started());
+    ASSERT_TRUE(wait_until([this] { return endpoint_appeared(); }));
+    plat::BusHandle handle = virovu_handle();
+    ASSERT_NE(handle, 0);
+    auto me = plat::BusEndpoint::open();
+    ASSERT_TRUE(me);
+    ASSERT_TRUE(me->post(handle, 0x0111, 202, 0));
+    EXPECT_TRUE(wait_until([this] {
+        return cfg::read_settings(prog.with_slash()).settings.ectopic_play_delay == 500;
+    }));
+    ASSERT_TRUE(me->post(handle, 0x0010, 0, 0)); // WM_CLOSE
+    EXPECT_EQ(virovu.wait_exit(), 0);
+    EXPECT_EQ(cfg::read_settings(prog.with_slash()).settings.ectopic_play_delay, 500);
+}
+
 } // namespace
 } // namespace virovu::test
