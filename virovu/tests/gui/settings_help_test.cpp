@@ -5,9 +5,12 @@
 // the help window are saved there as PNGs.
 #include "app/colour_dialog.h"
 #include "app/help_window.h"
+#include "app/main_window.h"
 #include "app/option_dialog.h"
 #include "app/parameters_dialog.h"
+#include "fake_platform.h"
 #include "shell/help_files.h"
+#include "shell/pending_edits.h"
 #include "temp_dir.h"
 
 #include <model/settings_dialogs.h>
@@ -17,6 +20,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
@@ -213,6 +218,48 @@ class SettingsHelpTest : public QObject {
         QVERIFY(!open_help_window(nullptr, empty.with_slash(), 2, {}));
         QCOMPARE(boxes.shown().size(), 1u);
         QCOMPARE(boxes.shown()[0].text, std::string("File not found \"vuvi_eng.html\" !"));
+    }
+
+    // Alt and the underlined letter opens each menu of the menu bar (the Help
+    // menu in the right corner too); H, which HRtrend and Help share, opens
+    // one of them and, pressed again, the other.
+    void menus_open_from_the_keyboard_data() {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("STtrend") << QList<Qt::Key>{Qt::Key_S} << "&STtrend";
+        QTest::newRow("Misc") << QList<Qt::Key>{Qt::Key_M} << "&Misc";
+        QTest::newRow("D&Base") << QList<Qt::Key>{Qt::Key_B} << "D&Base";
+        QTest::newRow("Setup") << QList<Qt::Key>{Qt::Key_U} << "Set&up";
+        QTest::newRow("HRtrend and Help") << QList<Qt::Key>{Qt::Key_H, Qt::Key_H}
+                                          << "&HRtrend,&Help";
+    }
+    void menus_open_from_the_keyboard() {
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QString, menu);
+        test::FakePlatform platform;
+        test::TempDir prog("virovu-keys");
+        test::ShellHooksStub hooks;
+        MemoryPendingEdits edits;
+        ShellContext ctx;
+        ctx.program_dir = prog.with_slash();
+        ctx.settings.language = 2;
+        Shell shell(ShellPorts{platform, hooks, edits}, ctx);
+        MainWindow window(shell, 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QStringList opened;
+        for (Qt::Key k : keys) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, k,
+                            Qt::AltModifier);
+            QApplication::processEvents();
+            QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(open);
+            opened << open->title();
+        }
+        QStringList expected = menu.split(',');
+        opened.sort();
+        expected.sort();
+        QCOMPARE(opened, expected);
     }
 };
 
