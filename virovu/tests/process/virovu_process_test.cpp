@@ -48,6 +48,14 @@ class VirovuProcessTest : public ::testing::Test {
 
     // Virovu's endpoint is made (step 9) while it still holds the instance mutex.
     bool endpoint_appeared() { return test::endpoint_appeared(home.file("bus")); }
+    // Once the started Virovu listens: its handle and an endpoint of the test's.
+    void talk_to_virovu(plat::BusHandle& handle, std::optional<plat::BusEndpoint>& me) {
+        ASSERT_TRUE(wait_until([this] { return endpoint_appeared(); }));
+        handle = virovu_handle();
+        ASSERT_NE(handle, 0);
+        me = plat::BusEndpoint::open();
+        ASSERT_TRUE(me);
+    }
 
     ProcessTestTurn turn_;
     TempDir prog{"virovu-p-prog"};
@@ -126,11 +134,9 @@ TEST_F(VirovuProcessTest, DownloadIsAnalysedLoadedAndReadyForTheNextCommand) {
 
     VirovuProcess virovu(prog.file("Virovu"), work.path());
     ASSERT_TRUE(virovu.started());
-    ASSERT_TRUE(wait_until([this] { return endpoint_appeared(); }));
-    plat::BusHandle handle = virovu_handle();
-    ASSERT_NE(handle, 0);
-    auto me = plat::BusEndpoint::open();
-    ASSERT_TRUE(me);
+    plat::BusHandle handle = 0;
+    std::optional<plat::BusEndpoint> me;
+    ASSERT_NO_FATAL_FAILURE(talk_to_virovu(handle, me));
 
     // Read starts recpull (a stand-in that ends at once: the download is
     // this test's), then recpull's success, exactly as recpull posts it.
@@ -192,11 +198,9 @@ TEST_F(VirovuProcessTest, OptionDialogWritesColorIniOnOk) {
     VirovuProcess virovu(prog.file("Virovu"), work.path());
     ::unsetenv("HOLTER_DIALOG_ACTIONS");
     ASSERT_TRUE(virovu.started());
-    ASSERT_TRUE(wait_until([this] { return endpoint_appeared(); }));
-    plat::BusHandle handle = virovu_handle();
-    ASSERT_NE(handle, 0);
-    auto me = plat::BusEndpoint::open();
-    ASSERT_TRUE(me);
+    plat::BusHandle handle = 0;
+    std::optional<plat::BusEndpoint> me;
+    ASSERT_NO_FATAL_FAILURE(talk_to_virovu(handle, me));
     ASSERT_TRUE(me->post(handle, 0x0111, 202, 0));
     EXPECT_TRUE(wait_until([this] {
         return cfg::read_settings(prog.with_slash()).settings.ectopic_play_delay == 500;
