@@ -4,6 +4,7 @@
 
 #include <platform/message_box.h>
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -109,6 +110,15 @@ HelpWindow* open_help_window(QWidget* from, const std::string& program_dir, int 
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void add_help_button(QDialogButtonBox* box, QWidget* owner, const std::string& program_dir,
+                     int language, int context) {
+    box->addButton(QDialogButtonBox::Help);
+    QObject::connect(box, &QDialogButtonBox::helpRequested, owner, [=] {
+        open_help_window(owner, program_dir, language,
+                         QString::fromStdString(help_context_anchor(context)));
+    });
 }
 
 } // namespace virovu

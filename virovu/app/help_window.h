@@ -5,6 +5,7 @@
 // shell/help_files.h).
 #include <QWidget>
 
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,5 +39,10 @@ class HelpWindow : public QWidget {
 // open). Says so in a message box when the program directory has no help.
 HelpWindow* open_help_window(QWidget* from, const std::string& program_dir, int language,
                              const QString& anchor);
+
+// A Help button in `box` that opens the page of help context `context`
+// (shell/help_files.h) over `owner`.
+void add_help_button(QDialogButtonBox* box, QWidget* owner, const std::string& program_dir,
+                     int language, int context);
 
 } // namespace virovu

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace virovu {
 
@@ -45,6 +46,8 @@ QHBoxLayout* SettingsDialogBase::button_row(bool with_default) {
                              QString::fromStdString(help_context_anchor(help_context_)));
         });
         row->addWidget(help);
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this); // as in the main window
+        connect(f1, &QShortcut::activated, help, &QPushButton::click);
     }
     return row;
 }

@@ -97,12 +97,6 @@ void store_parameters(const ParameterValues& v, cfg::Settings& s) {
         *fields[i] = strip_limit_from_position(v.strip_positions[i]);
 }
 
-bool parameters_changed(const ParameterValues& v, const cfg::Settings& s) {
-    cfg::Settings stored = s;
-    store_parameters(v, stored);
-    return !(stored == s);
-}
-
 int strip_limit_position(int strips) {
     if (strips < 0) return 0;
     if (strips > r::kStripLimitPosition.hi * r::kStripsPerPosition - r::kStripsPerPosition)

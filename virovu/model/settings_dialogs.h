@@ -40,8 +40,6 @@ ParameterValues parameter_values(const cfg::Settings& s);
 std::optional<ParameterField> first_bad_parameter(const ParameterValues& v);
 // Stores checked values: pause in 5-ms units (truncated), ST in 1/160 mV.
 void store_parameters(const ParameterValues& v, cfg::Settings& s);
-// True when the values differ from what `s` holds: the analysis runs again.
-bool parameters_changed(const ParameterValues& v, const cfg::Settings& s);
 
 int strip_limit_position(int strips); // 65535 (or above 40) -> 5
 int strip_limit_from_position(int position);

@@ -72,8 +72,6 @@ TEST(ParameterStore, UnitsOnTheWayInAndOut) {
     EXPECT_EQ(s.strip_limits.ventricular_couplet, cfg::kNoStripLimit);
     EXPECT_EQ(parameter_values(s).pause_ms, 1600);
     EXPECT_EQ(parameter_values(s).strip_positions[10], 2);
-    EXPECT_TRUE(parameters_changed(default_parameter_values(), s));
-    EXPECT_FALSE(parameters_changed(parameter_values(s), s));
 }
 
 TEST(ParameterTexts, StripPositionsAndStSteps) {

@@ -18,10 +18,12 @@
 #include <platform/message_box.h>
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
@@ -210,6 +212,22 @@ class SettingsHelpTest : public QObject {
         QVERIFY(w->find("Virovu"));
         if (language == 2) grab(w, "help");
         w->close();
+    }
+
+    void help_buttons_open_their_dialog_page() {
+        QDialog dialog;
+        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+        add_help_button(box, &dialog, HOLTER_PROGRAM_DIR, 2, help_context::kDatabaseDialogs);
+        box->button(QDialogButtonBox::Help)->click();
+        auto* help = dialog.findChild<HelpWindow*>();
+        QVERIFY(help);
+        QCOMPARE(help->browser()->source().fragment(), QString("context28"));
+        ParametersDialog parameters(cfg::Settings{}, {HOLTER_PROGRAM_DIR, 3});
+        control<QAbstractButton>(&parameters, 9)->click();
+        help = parameters.findChild<HelpWindow*>();
+        QVERIFY(help);
+        QCOMPARE(help->browser()->source().fileName(), QString("vuvi_ger.html"));
+        QCOMPARE(help->browser()->source().fragment(), QString("context27"));
     }
 
     void help_without_files_says_so() {
