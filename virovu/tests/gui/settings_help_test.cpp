@@ -145,6 +145,18 @@ class SettingsHelpTest : public QObject {
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    void keyboard_enter_is_ok() {
+        OptionDialog dialog(cfg::Settings{}, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier); // "&Average ECG:"
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(&dialog, 4603));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp); // two steps of 10 ms
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.settings().average_play_delay, 320);
+    }
+
     void option_checks_and_default() {
         plat::ScriptedMessageBoxes boxes;
         cfg::Settings s;
