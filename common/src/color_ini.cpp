@@ -1,6 +1,7 @@
 // color.ini: key lookup, acceptance rules, defaults and the file layout.
 #include "common/color_ini.h"
 
+#include "common/setting_ranges.h"
 #include "common/settings_file_io.h"
 #include "common/settings_scan.h"
 
@@ -27,14 +28,19 @@ constexpr IntKeyRule strip_limit(std::string_view name) {
     return {name, Accept::StripLimit, 0, 40, kNoStripLimit, false};
 }
 
+constexpr IntKeyRule ranged(std::string_view name, ValueRange r, int scale = 1) {
+    return {name, Accept::Range, scale < 0 ? r.hi * scale : r.lo * scale,
+            scale < 0 ? r.lo * scale : r.hi * scale, r.preset * scale, false};
+}
+
 constexpr std::array<IntKeyRule, 29> kIntKeys{{
     {"FIXED", Accept::Any, 0, 0, 0, false},
-    {"J_POINT", Accept::Range, 40, 80, 60, false},
-    {"TACHYCARDIA", Accept::Range, 130, 180, 150, false},
-    {"PAUSE", Accept::Range, 1600, 6000, 2400, false}, // ms
-    {"SVE", Accept::Range, 10, 80, 20, false},
-    {"ST_ELEVATION", Accept::Range, 0, 64, 32, false},
-    {"ST_DEPRESSION", Accept::Range, -64, 0, -16, false},
+    ranged("J_POINT", ranges::kJPointMs),
+    ranged("TACHYCARDIA", ranges::kTachycardiaBpm),
+    ranged("PAUSE", ranges::kPauseMs), // ms
+    ranged("SVE", ranges::kSvePercent),
+    ranged("ST_ELEVATION", ranges::kStElevationSteps, ranges::kStUnitsPerStep),
+    ranged("ST_DEPRESSION", ranges::kStDepressionSteps, -ranges::kStUnitsPerStep),
     strip_limit("LIMIT_VISO"),
     strip_limit("LIMIT_VCPL"),
     strip_limit("LIMIT_VRUN"),
@@ -47,8 +53,8 @@ constexpr std::array<IntKeyRule, 29> kIntKeys{{
     strip_limit("LIMIT_SVBIG"),
     strip_limit("LIMIT_PAUSE"),
     strip_limit("LIMIT_SVTCH"),
-    {"SPEED_ECTOPIC", Accept::Range, 0, 2000, 300, false},
-    {"SPEED_AVG", Accept::Range, 0, 2000, 300, false},
+    ranged("SPEED_ECTOPIC", ranges::kPlayDelay),
+    ranged("SPEED_AVG", ranges::kPlayDelay),
     {"HWSET_DEV", Accept::Range, 0, 2, recorder_kind::kIrdaLpt, false},
     {"PRINT_SEL", Accept::Range, 0, INT_MAX, 0, false},
     {"PRINT_DPI", Accept::Range, -4, -2, -4, false},

@@ -1,6 +1,7 @@
 // do.mem, doef.mem and dore.mem.
 #include "common/handoff_files.h"
 
+#include "common/setting_ranges.h"
 #include "common/settings_file_io.h"
 #include "common/settings_scan.h"
 
@@ -64,15 +65,19 @@ std::optional<std::string> run_parameters_problem(const RunParameters& p) {
     if (p.mode == run_mode::kReclassifyEventKind && !reclassifiable_kind(p.argument))
         return "event kind " + std::to_string(p.argument) + ", not 32..38 or 48..54";
     // The parameter dialog's ranges (the settings hold nothing else).
-    if (p.tachycardia_bpm < 130 || p.tachycardia_bpm > 180)
-        return out_of_range("tachycardia limit", p.tachycardia_bpm, 130, 180, " /min");
-    if (p.pause_limit_5ms < 1600 / 5 || p.pause_limit_5ms > 6000 / 5)
-        return out_of_range("pause limit", p.pause_limit_5ms, 1600 / 5, 6000 / 5, " x 5 ms");
-    if (p.prematurity_percent < 10 || p.prematurity_percent > 80)
-        return out_of_range("prematurity", p.prematurity_percent, 10, 80, " %");
-    if (p.j_point_offset_ms() < 40 || p.j_point_offset_ms() > 80 || p.j_point_code < 0 ||
-        p.j_point_code > 0xFF)
-        return out_of_range("J point", p.j_point_code, 40, 80, " ms");
+    using namespace ranges;
+    const auto problem = [](const char* what, int value, ValueRange r, int per_unit,
+                            const char* unit) {
+        return out_of_range(what, value, r.lo / per_unit, r.hi / per_unit, unit);
+    };
+    if (!kTachycardiaBpm.contains(p.tachycardia_bpm))
+        return problem("tachycardia limit", p.tachycardia_bpm, kTachycardiaBpm, 1, " /min");
+    if (!kPauseMs.contains(p.pause_limit_5ms * 5))
+        return problem("pause limit", p.pause_limit_5ms, kPauseMs, 5, " x 5 ms");
+    if (!kSvePercent.contains(p.prematurity_percent))
+        return problem("prematurity", p.prematurity_percent, kSvePercent, 1, " %");
+    if (!kJPointMs.contains(p.j_point_offset_ms()) || p.j_point_code < 0 || p.j_point_code > 0xFF)
+        return problem("J point", p.j_point_code, kJPointMs, 1, " ms");
     return std::nullopt;
 }
 

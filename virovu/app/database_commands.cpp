@@ -26,7 +26,7 @@ DatabaseCommands::DatabaseCommands(Shell& shell, PlatformServices& platform, QWi
 
 DatabaseDialogContext DatabaseCommands::context() const {
     const ShellContext& c = shell_.context();
-    return {platform_, c.dirs.data_dir, c.dirs.database_dir, c.settings.language};
+    return {platform_, c.dirs.data_dir, c.dirs.database_dir, c.settings.language, c.program_dir};
 }
 
 void DatabaseCommands::say(const std::string& text_to_show, BoxIcon icon) {

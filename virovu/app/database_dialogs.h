@@ -32,6 +32,7 @@ struct DatabaseDialogContext {
     std::string data_dir;
     std::string database_dir;
     int language = 2;
+    std::string program_dir; // where the help files are
 };
 
 class StatisticsBox;

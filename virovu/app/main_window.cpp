@@ -2,12 +2,14 @@
 
 #include "code_page_text.h"
 #include "ectopic_view.h"
+#include "help_window.h"
 #include "lower_views.h"
 #include "database_commands.h"
 #include "print_commands.h"
 #include "review_panels.h"
 
 #include "shell/command_ids.h"
+#include "shell/help_files.h"
 #include "shell/hr_trend_menu.h"
 #include "shell/language_table.h"
 #include "shell/shell_texts.h"
@@ -188,7 +190,10 @@ void MainWindow::handle_window_command(int command) {
         rebuild_hr_trend_menu();
         break;
     case cmd::kHelpContents:
-        open_help();
+        open_help({});
+        break;
+    case cmd::kHelpOnHelp:
+        open_help(QString::fromUtf8(kHelpOnHelpAnchor));
         break;
     default:
         if (print_ && print_->handle(command)) break;
@@ -303,18 +308,8 @@ QString MainWindow::shown_status() const {
     return status_label_->text();
 }
 
-void MainWindow::open_help() {
-    // The help of each language is an HTML page beside the programs, named
-    // after the help file the users know ("vuvi_eng.html" for VUVI_ENG.HLP).
-    auto info = language_info(language_);
-    if (!info) return;
-    std::string name = info->help_file;
-    name = name.substr(0, name.find('.')) + ".html";
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string path = plat::resolve_nocase(shell_.context().program_dir, name);
-    if (std::filesystem::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+void MainWindow::open_help(const QString& anchor) {
+    open_help_window(this, shell_.context().program_dir, language_, anchor);
 }
 
 void MainWindow::set_print_enabled(bool enabled) {

@@ -67,7 +67,8 @@ class MainWindow : public QMainWindow {
     void check_in_group(int command);
     void rebuild_hr_trend_menu();
     void check_language();
-    void open_help();
+    // The help of the current language at `anchor` ("" = its contents).
+    void open_help(const QString& anchor);
     void apply_default_checks();
 
     void show_recording_summary();

@@ -1,7 +1,9 @@
 #include "code_page_text.h"
 #include "database_dialogs.h"
+#include "help_window.h"
 #include "statistics_box.h"
 
+#include "shell/help_files.h"
 #include "shell/shell_texts.h"
 
 #include <database/name_order.h>
@@ -102,6 +104,8 @@ PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidg
     layout->addLayout(details);
     layout->addWidget(stats_);
     layout->addWidget(copy_->bar());
+    add_help_button(copy_->buttons(), this, ctx_.program_dir, ctx_.language,
+                    help_context::kDatabaseDialogs);
     layout->addWidget(copy_->buttons());
     resize(640, 620);
 

@@ -1,5 +1,7 @@
 #include "recorder_patient_dialog.h"
 
+#include "help_window.h"
+#include "shell/help_files.h"
 #include "shell/shell_hooks.h"
 
 #include "common/patf_files.h"
@@ -46,7 +48,8 @@ bool headless() {
 
 } // namespace
 
-bool recorder_patient_dialog(QWidget* parent, const std::string& dir) {
+bool recorder_patient_dialog(QWidget* parent, const std::string& dir, const std::string& program_dir,
+                             int language) {
     const cfg::PatfPatient before = cfg::read_patf_patient(dir).value_or(cfg::PatfPatient{});
     if (headless() && plat::test_auto_answer_ms() <= 0)
         return valid(before) && cfg::write_patf_files(dir, before);
@@ -82,6 +85,7 @@ bool recorder_patient_dialog(QWidget* parent, const std::string& dir) {
     form->addRow("", sex);
     form->addRow("ID number: ", id);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    add_help_button(buttons, &dialog, program_dir, language, help_context::kPatientDialog);
     form->addRow(buttons);
 
     auto entry = [&] {

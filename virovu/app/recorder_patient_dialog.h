@@ -13,7 +13,9 @@ namespace virovu {
 // (possible only with a name and a valid birth date) writes PATF1..3.DAT
 // into `dir` and returns true. Without a display it takes its default
 // answer: OK when what PATF1.DAT holds passes.
-bool recorder_patient_dialog(QWidget* parent, const std::string& dir);
+// `program_dir` and `language` find the dialog's help page.
+bool recorder_patient_dialog(QWidget* parent, const std::string& dir,
+                             const std::string& program_dir = {}, int language = 2);
 
 // The box test of COM<com_index + 1>: kIrdaBoxPresent, kIrdaBoxAbsent or
 // kIrdaPortBusy (the UART registers with direct port I/O, else the modem

@@ -50,7 +50,9 @@ bool WindowHooks::save_dialog() {
 // The patient files go to the current directory, where the preparation
 // program is started.
 bool WindowHooks::patient_dialog() {
-    return recorder_patient_dialog(window_, std::filesystem::current_path().string() + "/");
+    return recorder_patient_dialog(window_, std::filesystem::current_path().string() + "/",
+                                   context_ ? context_->program_dir : std::string(),
+                                   context_ ? context_->settings.language : 2);
 }
 
 std::optional<int> WindowHooks::irda_box_test(int com_index) {

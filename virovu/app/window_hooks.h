@@ -34,10 +34,16 @@ class WindowHooks : public ShellHooks {
     bool patient_dialog() override;
     std::optional<int> irda_box_test(int com_index) override;
 
+    // The settings dialogs (window_settings_hooks.cpp).
+    std::optional<cfg::Settings> parameters_dialog(const cfg::Settings& current) override;
+    std::optional<cfg::Settings> option_dialog(const cfg::Settings& current) override;
+    std::optional<cfg::Settings> colour_dialog(const cfg::Settings& current) override;
+
   private:
     MainWindow* window_ = nullptr;
     DatabaseCommands* database_ = nullptr;
     const ShellContext* context_ = nullptr;
+    int colour_item_ = 0; // the colour dialog's item when it was last left with OK
 };
 
 } // namespace virovu

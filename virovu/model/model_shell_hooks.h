@@ -48,7 +48,15 @@ class ModelShellHooks : public ShellHooks {
     void redraw_strip() override { window_.redraw_strip(); }
     void print_enabled_changed(bool enabled) override { window_.print_enabled_changed(enabled); }
     void set_wait_cursor(bool on) override { window_.set_wait_cursor(on); }
-    bool parameters_dialog() override { return window_.parameters_dialog(); }
+    std::optional<cfg::Settings> parameters_dialog(const cfg::Settings& current) override {
+        return window_.parameters_dialog(current);
+    }
+    std::optional<cfg::Settings> option_dialog(const cfg::Settings& current) override {
+        return window_.option_dialog(current);
+    }
+    std::optional<cfg::Settings> colour_dialog(const cfg::Settings& current) override {
+        return window_.colour_dialog(current);
+    }
     bool recorder_download_dialog(int kind) override {
         return window_.recorder_download_dialog(kind);
     }

@@ -6,6 +6,7 @@
 #include "shell.h"
 #include "shell_texts.h"
 
+#include <common/color_ini.h>
 #include <common/recording_file.h>
 #include <platform/files.h>
 
@@ -191,8 +192,16 @@ void Shell::delete_group() {
     start_beatproc(companion_kind::kDeleteGroup);
 }
 
+// The dialog stores nothing itself: the values go into the settings and
+// color.ini here, and a changed set is analysed again.
 void Shell::parameters() {
-    if (!ports_.hooks.parameters_dialog() || !state_.data_loaded) return;
+    std::optional<cfg::Settings> chosen = ports_.hooks.parameters_dialog(ctx_.settings);
+    if (!chosen) return;
+    const bool changed = !(*chosen == ctx_.settings);
+    ctx_.settings = *chosen;
+    cfg::write_settings(ctx_.program_dir, ctx_.settings);
+    ports_.hooks.repaint(); // the hourly table shows the limits
+    if (!changed || !state_.data_loaded) return;
     write_run_parameters(cfg::kAnalysisRunMarker, cfg::run_mode::kJPointChanged,
                          cfg::kAnalysisRunArgument);
     start_beatproc(companion_kind::kParameters);

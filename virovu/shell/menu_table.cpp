@@ -136,6 +136,7 @@ MenuEntry help_popup() {
     MenuEntry help =
         MenuEntry::popup("&Help", {
                                       MenuEntry::item(cmd::kHelpContents, "&Contents\tF1"),
+                                      MenuEntry::item(cmd::kHelpOnHelp, "&Help on help"),
                                       MenuEntry::item(cmd::kAbout, "&About"),
                                       MenuEntry::separator(),
                                       language_popup(),

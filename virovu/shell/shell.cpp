@@ -98,6 +98,12 @@ Routed Shell::run_command(int command) {
     case cmd::kHardwareSetup:
         hardware_setup();
         return Routed::Handled;
+    case cmd::kOptionSetup:
+        option_setup();
+        return Routed::Handled;
+    case cmd::kColorSetup:
+        colour_setup();
+        return Routed::Handled;
     case cmd::kAbout:
         about();
         return Routed::Handled;

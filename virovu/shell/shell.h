@@ -121,6 +121,8 @@ class Shell {
 
     // Hardware setup (hardware_command.cpp).
     void hardware_setup();
+    void option_setup();
+    void colour_setup();
 
     ShellPorts ports_;
     ShellContext ctx_;

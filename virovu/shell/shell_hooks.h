@@ -6,6 +6,8 @@
 #include "hardware_setup.h"
 #include "shell_state.h"
 
+#include <common/settings.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +46,17 @@ class ShellHooks {
     virtual std::optional<std::size_t> delete_group_choice(std::size_t /*remembered*/) {
         return std::nullopt;
     }
-    virtual bool parameters_dialog() { return false; }
+    // The settings dialogs (171, 202, 201), opened on a copy of `current`:
+    // the settings with the dialog's values when confirmed with OK.
+    virtual std::optional<cfg::Settings> parameters_dialog(const cfg::Settings& /*current*/) {
+        return std::nullopt;
+    }
+    virtual std::optional<cfg::Settings> option_dialog(const cfg::Settings& /*current*/) {
+        return std::nullopt;
+    }
+    virtual std::optional<cfg::Settings> colour_dialog(const cfg::Settings& /*current*/) {
+        return std::nullopt;
+    }
     // The download dialog of the older recorder kinds (0 LCD, 1 IrDA + LPT):
     // true when Virovu.Mem was replaced by a good download.
     virtual bool recorder_download_dialog(int /*recorder_kind*/) { return false; }

@@ -150,11 +150,12 @@ TEST_F(ShellTest, AnalysisRunsWriteDoMemAndSetTheirKind) {
         int kind;
     };
     hooks.delete_group_kind = 33;
-    hooks.parameters_ok = true;
+    hooks.parameters_result = shell.context().settings;
+    hooks.parameters_result->tachycardia_bpm = 160; // a changed set is analysed again
     const Case cases[] = {
         {cmd::kNewAnalysis, "1.6 2 32 150 480 20 60", companion_kind::kNewAnalysis},
         {cmd::kDeleteGroups, "1.6 3 33 150 480 20 60", companion_kind::kDeleteGroup},
-        {cmd::kParameters, "1.6 9 32 150 480 20 60", companion_kind::kParameters},
+        {cmd::kParameters, "1.6 9 32 160 480 20 60", companion_kind::kParameters},
     };
     for (const Case& c : cases) {
         load_recording();

@@ -45,7 +45,7 @@ TEST(MenuTable, SubmenusHoldTheirIdsInOrder) {
         {"&Misc", {"143", "144", "145", "147", "142", "141", "146"}},
         {"D&Base", {"181", "184", "187", "185", "-", "188"}},
         {"Set&up", {"171", "201", "202", "203", "204", "193"}},
-        {"&Help", {"212", "213", "-", ">&Language"}},
+        {"&Help", {"212", "211", "213", "-", ">&Language"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(outline(popup(menu, c.popup).children), c.items) << c.popup;

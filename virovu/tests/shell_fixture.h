@@ -16,7 +16,10 @@ class RecordingHooks : public ShellHooks {
   public:
     std::vector<std::string> calls;
     std::optional<int> delete_group_kind;
-    bool parameters_ok = false;
+    // What the settings dialogs return (nothing: cancelled).
+    std::optional<cfg::Settings> parameters_result;
+    std::optional<cfg::Settings> option_result;
+    std::optional<cfg::Settings> colour_result;
     bool download_ok = false;
     bool patient_ok = false;
     std::optional<int> box;
@@ -40,7 +43,15 @@ class RecordingHooks : public ShellHooks {
     }
     void redraw_strip() override { calls.push_back("strip"); }
     std::optional<int> delete_group_dialog() override { return delete_group_kind; }
-    bool parameters_dialog() override { return parameters_ok; }
+    std::optional<cfg::Settings> parameters_dialog(const cfg::Settings&) override {
+        return parameters_result;
+    }
+    std::optional<cfg::Settings> option_dialog(const cfg::Settings&) override {
+        return option_result;
+    }
+    std::optional<cfg::Settings> colour_dialog(const cfg::Settings&) override {
+        return colour_result;
+    }
     bool recorder_download_dialog(int) override { return download_ok; }
     bool patient_dialog() override { return patient_ok; }
     std::optional<int> irda_box_test(int) override { return box; }

@@ -48,6 +48,14 @@ class VirovuProcessTest : public ::testing::Test {
 
     // Virovu's endpoint is made (step 9) while it still holds the instance mutex.
     bool endpoint_appeared() { return test::endpoint_appeared(home.file("bus")); }
+    // Once the started Virovu listens: its handle and an endpoint of the test's.
+    void talk_to_virovu(plat::BusHandle& handle, std::optional<plat::BusEndpoint>& me) {
+        ASSERT_TRUE(wait_until([this] { return endpoint_appeared(); }));
+        handle = virovu_handle();
+        ASSERT_NE(handle, 0);
+        me = plat::BusEndpoint::open();
+        ASSERT_TRUE(me);
+    }
 
     ProcessTestTurn turn_;
     TempDir prog{"virovu-p-prog"};
@@ -126,11 +134,9 @@ TEST_F(VirovuProcessTest, DownloadIsAnalysedLoadedAndReadyForTheNextCommand) {
 
     VirovuProcess virovu(prog.file("Virovu"), work.path());
     ASSERT_TRUE(virovu.started());
-    ASSERT_TRUE(wait_until([this] { return endpoint_appeared(); }));
-    plat::BusHandle handle = virovu_handle();
-    ASSERT_NE(handle, 0);
-    auto me = plat::BusEndpoint::open();
-    ASSERT_TRUE(me);
+    plat::BusHandle handle = 0;
+    std::optional<plat::BusEndpoint> me;
+    ASSERT_NO_FATAL_FAILURE(talk_to_virovu(handle, me));
 
     // Read starts recpull (a stand-in that ends at once: the download is
     // this test's), then recpull's success, exactly as recpull posts it.
@@ -179,6 +185,29 @@ TEST_F(VirovuProcessTest, DownloadIsAnalysedLoadedAndReadyForTheNextCommand) {
     EXPECT_TRUE(wait_for_message(*me, 0x0222));
     EXPECT_EQ(virovu.wait_exit(), 0);
     EXPECT_EQ(file_text(prog.file("aktp.dat")), db.path());
+}
+
+// Option (202) as a person uses it: the dialog opens over the window, a value
+// is typed and OK pressed (HOLTER_DIALOG_ACTIONS); color.ini holds it at once,
+// before the program ends.
+TEST_F(VirovuProcessTest, OptionDialogWritesColorIniOnOk) {
+    cfg::Settings settings;
+    settings.language = 2;
+    ASSERT_TRUE(cfg::write_settings(prog.with_slash(), settings));
+    ::setenv("HOLTER_DIALOG_ACTIONS", "4601=500;1", 1);
+    VirovuProcess virovu(prog.file("Virovu"), work.path());
+    ::unsetenv("HOLTER_DIALOG_ACTIONS");
+    ASSERT_TRUE(virovu.started());
+    plat::BusHandle handle = 0;
+    std::optional<plat::BusEndpoint> me;
+    ASSERT_NO_FATAL_FAILURE(talk_to_virovu(handle, me));
+    ASSERT_TRUE(me->post(handle, 0x0111, 202, 0));
+    EXPECT_TRUE(wait_until([this] {
+        return cfg::read_settings(prog.with_slash()).settings.ectopic_play_delay == 500;
+    }));
+    ASSERT_TRUE(me->post(handle, 0x0010, 0, 0)); // WM_CLOSE
+    EXPECT_EQ(virovu.wait_exit(), 0);
+    EXPECT_EQ(cfg::read_settings(prog.with_slash()).settings.ectopic_play_delay, 500);
 }
 
 } // namespace
