@@ -61,6 +61,7 @@ bool candidate_is_ventricular(const FormIntervals& rr) {
 namespace {
 constexpr std::size_t kRhythmIntervals = 8;
 constexpr std::uint32_t kMinTimedBeats = 3;
+constexpr double kVentricularRhythmRuns = 1.0 / 3;
 
 double median_of(std::vector<float>& v) {
     if (v.empty()) return 0;
@@ -73,6 +74,7 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
                                     std::span<const std::uint8_t> class_bytes,
                                     std::size_t form_count) {
     std::vector<std::vector<float>> prematurity(form_count), span(form_count);
+    std::vector<std::uint32_t> after_own(form_count, 0);
     const std::size_t n = std::min(words.size(), class_bytes.size());
     const auto pos = [&](std::size_t j) { return double(beat_position_units(words[j])); };
     const auto dominant = [&](std::size_t j) { return !is_noise_marked(words[j]) && class_bytes[j] / 4 == 0; };
@@ -85,6 +87,7 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
             if (r > 0) {
                 prematurity[f].push_back(static_cast<float>((pos(j) - pos(j - 1)) / r));
                 span[f].push_back(static_cast<float>((pos(j + 1) - pos(j - 1)) / r));
+                after_own[f] += !is_noise_marked(words[j - 1]) && class_bytes[j - 1] / 4 == f;
             }
         }
         if (dominant(j) && dominant(j - 1))
@@ -95,15 +98,18 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
         out[f].beats = static_cast<std::uint32_t>(prematurity[f].size());
         out[f].prematurity = median_of(prematurity[f]);
         out[f].span = median_of(span[f]);
+        if (out[f].beats > 0) out[f].in_runs = double(after_own[f]) / out[f].beats;
     }
     return out;
 }
 
-int timed_form_class(int k, const FormRhythm& r) {
+int timed_form_class(int k, const FormRhythm& r, int width_ms, int dominant_width_ms) {
     if (r.beats < kMinTimedBeats) return k;
     if (r.prematurity < 0.45 && r.span >= 0.8 && r.span <= 1.5) return kFormFalseBeats;
+    const int widest_conducted = std::max(kWidestConductedScore, dominant_width_ms + kConductedWidening);
+    const bool ventricular_rhythm = width_ms > widest_conducted && r.in_runs >= kVentricularRhythmRuns;
     if (k == kFormVentricular && r.prematurity >= 0.9 && r.prematurity <= 1.1 && r.span >= 1.8 &&
-        r.span <= 2.2)
+        r.span <= 2.2 && !ventricular_rhythm)
         return kFormNormal;
     if (k == kFormNormal && r.prematurity <= 0.8 && r.span >= 1.8) return kFormVentricular;
     return k;
@@ -115,10 +121,12 @@ std::vector<int> classify_forms(std::span<const FormRecord> forms,
     std::vector<int> classes(forms.size(), kFormNormal);
     const std::vector<FormIntervals> rr = form_intervals(beat_words, class_bytes, forms.size());
     const std::vector<FormRhythm> timing = form_rhythm(beat_words, class_bytes, forms.size());
+    const int dominant_width = forms.empty() ? 0 : form_width(forms[0]).channel1;
     for (std::size_t f = 1; f < forms.size(); ++f) {
-        int k = width_class(form_width(forms[f]));
+        const FormWidth w = form_width(forms[f]);
+        int k = width_class(w);
         if (k == kFormCandidate) k = candidate_is_ventricular(rr[f]) ? kFormVentricular : kFormNormal;
-        classes[f] = timed_form_class(k, timing[f]);
+        classes[f] = timed_form_class(k, timing[f], w.channel1, dominant_width);
     }
     return classes;
 }

@@ -54,14 +54,25 @@ struct FormRhythm {
     double prematurity = 0;
     double span = 0;
     std::uint32_t beats = 0; // beats with R known
+    // Share of those beats that follow a beat of the same form: a rhythm of
+    // the form's own (a run), not single beats among the dominant ones.
+    double in_runs = 0;
 };
 std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> beat_words,
                                     std::span<const std::uint8_t> class_bytes,
                                     std::size_t form_count);
-// The class of a form from its width class (0 or 2) and its timing: a wide
-// form whose beats come on time (prematurity 0.9..1.1, span 1.8..2.2) is a
-// conducted rhythm (bundle branch block, pre-excitation) and normal; a
-// narrow form whose beats are premature (at most 0.8) with a full
+// The class of a form from its width class (0 or 2), its timing and its
+// width score (ms) against that of form 0: a wide form whose beats come on
+// time (prematurity 0.9..1.1, span 1.8..2.2) is a conducted rhythm (bundle
+// branch block, pre-excitation) and normal, unless it is wider than a
+// conducted complex gets (more than 140 ms, or more than 20 ms wider than
+// form 0 when form 0 is itself that wide) and a third or more of its beats
+// follow one of its own: a ventricular rhythm on time (accelerated
+// idioventricular rhythm, escape) scores 160 ms and more at 50 Hz and comes
+// in runs; intermittent bundle branch block and pre-excitation score
+// 120-140 ms, and a normal beat that noise or wander made look very wide
+// comes alone.
+// A narrow form whose beats are premature (at most 0.8) with a full
 // compensatory pause (span at least 1.8) is ventricular. Forms with fewer
 // than three timed beats keep their width class. A form whose beats come
 // early (prematurity below 0.45) and are followed sooner than a full
@@ -70,7 +81,9 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> beat_words,
 // (span about 1, or about 1.4 for the T wave of a premature beat), while a
 // real beat that early either leaves a full pause (span 2) or is a rare
 // interpolated one.
-int timed_form_class(int width_class, const FormRhythm& rhythm);
+inline constexpr int kWidestConductedScore = 140;
+inline constexpr int kConductedWidening = 20;
+int timed_form_class(int width_class, const FormRhythm& rhythm, int width_ms, int dominant_width_ms);
 
 // Classes of all forms; form 0 (the most frequent form) is not classified.
 std::vector<int> classify_forms(std::span<const FormRecord> forms,
