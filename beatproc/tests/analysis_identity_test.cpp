@@ -52,9 +52,9 @@ struct Golden {
     std::uint64_t imported, analysed, forms_mem;
 };
 constexpr Golden kGolden[] = {
-    {"106", 0x8f9a0ea92a223747ull, 0x7ba8eb280245b252ull, 0xa8be5b71763d2a1eull},
+    {"106", 0x8f9a0ea92a223747ull, 0xb2b98b6f92803378ull, 0xa8be5b71763d2a1eull},
     {"201", 0x5e7588f2ab213025ull, 0x9246f44fa2d5782bull, 0x709dc1c750c946d3ull},
-    {"208", 0xe167f9b4c8707fc0ull, 0xa84e480e10d93ccdull, 0x160cd94498668330ull},
+    {"208", 0xe167f9b4c8707fc0ull, 0xccf9e18ce957369full, 0x160cd94498668330ull},
 };
 
 // The QRS stage of `recording` through the production path (decoded once,

@@ -103,11 +103,25 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
     return out;
 }
 
-int timed_form_class(int k, const FormRhythm& r, int width_ms, int dominant_width_ms) {
+FormShape form_shape(const FormRecord& form, const FormRecord& dominant) {
+    const auto steepest = [](const FormRecord& r) {
+        return steepest_qrs_step(r.data() + kSnippetSamplesBefore) +
+               steepest_qrs_step(r.data() + kSnippetSamples + kSnippetSamplesBefore);
+    };
+    FormShape out;
+    out.width_ms = form_width(form).channel1;
+    out.dominant_width_ms = form_width(dominant).channel1;
+    out.steepness = double(steepest(form)) / std::max(1, steepest(dominant));
+    return out;
+}
+
+int timed_form_class(int k, const FormRhythm& r, const FormShape& shape) {
     if (r.beats < kMinTimedBeats) return k;
     if (r.prematurity < 0.45 && r.span >= 0.8 && r.span <= 1.5) return kFormFalseBeats;
-    const int widest_conducted = std::max(kWidestConductedScore, dominant_width_ms + kConductedWidening);
-    const bool ventricular_rhythm = width_ms > widest_conducted && r.in_runs >= kVentricularRhythmRuns;
+    if (shape.steepness < kFalseBeatSteepness && r.prematurity < 0.8 && r.span <= 1.5) return kFormFalseBeats;
+    const int widest_conducted =
+        std::max(kWidestConductedScore, shape.dominant_width_ms + kConductedWidening);
+    const bool ventricular_rhythm = shape.width_ms > widest_conducted && r.in_runs >= kVentricularRhythmRuns;
     if (k == kFormVentricular && r.prematurity >= 0.9 && r.prematurity <= 1.1 && r.span >= 1.8 &&
         r.span <= 2.2 && !ventricular_rhythm)
         return kFormNormal;
@@ -121,12 +135,10 @@ std::vector<int> classify_forms(std::span<const FormRecord> forms,
     std::vector<int> classes(forms.size(), kFormNormal);
     const std::vector<FormIntervals> rr = form_intervals(beat_words, class_bytes, forms.size());
     const std::vector<FormRhythm> timing = form_rhythm(beat_words, class_bytes, forms.size());
-    const int dominant_width = forms.empty() ? 0 : form_width(forms[0]).channel1;
     for (std::size_t f = 1; f < forms.size(); ++f) {
-        const FormWidth w = form_width(forms[f]);
-        int k = width_class(w);
+        int k = width_class(form_width(forms[f]));
         if (k == kFormCandidate) k = candidate_is_ventricular(rr[f]) ? kFormVentricular : kFormNormal;
-        classes[f] = timed_form_class(k, timing[f], w.channel1, dominant_width);
+        classes[f] = timed_form_class(k, timing[f], form_shape(forms[f], forms[0]));
     }
     return classes;
 }

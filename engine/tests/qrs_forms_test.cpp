@@ -298,7 +298,7 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
         EXPECT_NEAR(r[1].prematurity, c.early, 0.01) << c.name;
         EXPECT_NEAR(r[1].span, c.early + c.late, 0.01) << c.name;
         EXPECT_EQ(r[1].in_runs, 0.0) << c.name;
-        EXPECT_EQ(timed_form_class(c.width_class, r[1], c.width_ms, 80), c.expected) << c.name;
+        EXPECT_EQ(timed_form_class(c.width_class, r[1], FormShape{c.width_ms, 80, 1.0}), c.expected) << c.name;
     }
     // The beats of a false-beat form are marked as noise.
     TimedStrip t = strip_with(0.35, 0.65);
@@ -311,7 +311,30 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
     few.beats = 2;
     few.prematurity = 1.0;
     few.span = 2.0;
-    EXPECT_EQ(timed_form_class(kFormVentricular, few, 120, 80), kFormVentricular);
+    EXPECT_EQ(timed_form_class(kFormVentricular, few, FormShape{120, 80, 1.0}), kFormVentricular);
+}
+
+// A form much less steep than form 0 whose beats come early and split the
+// interval they fall in is false beats (T waves and artefacts later in the
+// interval than the early-beat rule reaches); as steep as form 0, or with a
+// full compensatory pause, it keeps its class.
+TEST(FormClassification, FlatEarlyFormsThatSplitTheIntervalAreFalseBeats) {
+    const struct {
+        double early, late, steepness;
+        int expected;
+    } cases[] = {
+        {0.6, 0.5, 0.1, kFormFalseBeats},
+        {0.7, 0.7, 0.15, kFormFalseBeats},
+        {0.6, 0.5, 1.0, kFormVentricular},
+        {0.6, 1.4, 0.1, kFormVentricular},
+        {0.95, 1.05, 0.1, kFormNormal}, // on time: a conducted complex
+    };
+    for (const auto& c : cases) {
+        const TimedStrip t = strip_with(c.early, c.late);
+        const FormRhythm r = form_rhythm(t.words, t.class_bytes, 2)[1];
+        EXPECT_EQ(timed_form_class(kFormVentricular, r, FormShape{120, 80, c.steepness}), c.expected)
+            << c.early << " " << c.late << " " << c.steepness;
+    }
 }
 
 // A wide form on time that comes in runs of its own is a ventricular rhythm
@@ -335,7 +358,7 @@ TEST(FormClassification, WideRhythmOnTimeIsVentricularOnlyWhenFarWiderThanConduc
         {120, 80, kFormNormal},      {160, 140, kFormNormal},     {180, 140, kFormVentricular},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(timed_form_class(kFormVentricular, r, c.width_ms, c.dominant_ms), c.expected)
+        EXPECT_EQ(timed_form_class(kFormVentricular, r, FormShape{c.width_ms, c.dominant_ms, 1.0}), c.expected)
             << c.width_ms << " " << c.dominant_ms;
 }
 

@@ -30,6 +30,10 @@ struct BeatInspection {
     int steepest_step = 0;
 };
 
+// Steepest step between neighbouring samples from 2 samples before to 3
+// after the fiducial sample of one channel (x points at the fiducial).
+int steepest_qrs_step(const std::uint8_t* x);
+
 // Inspects the beat detected at ring index detection_index. since_previous_samples
 // is the distance to the previous accepted beat for two-signal beats (0 for
 // single-signal beats): the longer noise window.
