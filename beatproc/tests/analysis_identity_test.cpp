@@ -52,7 +52,7 @@ struct Golden {
     std::uint64_t imported, analysed, forms_mem;
 };
 constexpr Golden kGolden[] = {
-    {"106", 0x8f9a0ea92a223747ull, 0xb2b98b6f92803378ull, 0xa8be5b71763d2a1eull},
+    {"106", 0x8f9a0ea92a223747ull, 0x27426dda53fa0576ull, 0x202e52fac4ea68cdull},
     {"201", 0x5e7588f2ab213025ull, 0x3950f95f74f1b41aull, 0x709dc1c750c946d3ull},
     {"208", 0xe167f9b4c8707fc0ull, 0x1f4c3aba876bbc9full, 0x160cd94498668330ull},
 };

@@ -62,6 +62,7 @@ namespace {
 constexpr std::size_t kRhythmIntervals = 8;
 constexpr std::uint32_t kMinTimedBeats = 3;
 constexpr double kVentricularRhythmRuns = 1.0 / 3;
+constexpr double kPrematureShare = 0.8;
 
 double median_of(std::vector<float>& v) {
     if (v.empty()) return 0;
@@ -140,7 +141,28 @@ std::vector<int> classify_forms(std::span<const FormRecord> forms,
         if (k == kFormCandidate) k = candidate_is_ventricular(rr[f]) ? kFormVentricular : kFormNormal;
         classes[f] = timed_form_class(k, timing[f], form_shape(forms[f], forms[0]));
     }
+    lead_into_ventricular_beats(classes, timing, beat_words, class_bytes);
     return classes;
+}
+
+void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhythm> timing,
+                                 std::span<const std::uint32_t> words,
+                                 std::span<const std::uint8_t> class_bytes) {
+    const std::size_t forms = std::min(classes.size(), timing.size());
+    std::vector<std::uint32_t> beats(forms, 0), leading(forms, 0);
+    const std::size_t n = std::min(words.size(), class_bytes.size());
+    const auto form_of = [&](std::size_t j) { return std::size_t{class_bytes[j]} / 4; };
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const std::size_t f = form_of(j), g = form_of(j + 1);
+        if (f == 0 || f >= forms || is_noise_marked(words[j]) || is_noise_marked(words[j + 1])) continue;
+        ++beats[f];
+        leading[f] += g < classes.size() && classes[g] == kFormVentricular;
+    }
+    for (std::size_t f = 1; f < forms; ++f)
+        if (classes[f] == kFormNormal && timing[f].beats >= kMinTimedBeats &&
+            timing[f].prematurity <= kPrematureShare && beats[f] > 0 &&
+            leading[f] * 3 >= beats[f])
+            classes[f] = kFormVentricular;
 }
 
 void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uint8_t> class_bytes,

@@ -337,6 +337,30 @@ TEST(FormClassification, FlatEarlyFormsThatSplitTheIntervalAreFalseBeats) {
     }
 }
 
+// Ventricular couplets whose first beat is narrow on the 50-Hz grid: form 1
+// (premature, normal by width and timing) is followed by a beat of the
+// ventricular form 2. Form 1 is ventricular then; premature beats followed by
+// the dominant rhythm (atrial premature beats) stay normal.
+TEST(FormClassification, PrematureFormLeadingIntoVentricularBeatsIsVentricular) {
+    for (const bool couplets : {true, false}) {
+        TimedStrip t;
+        double pos = 400;
+        for (int i = 0; i < 240; ++i) {
+            const int phase = i % 6; // N N N N X Y: X premature, Y a ventricular beat or a sinus one
+            pos += phase == 4 ? 100 : phase == 5 ? (couplets ? 90 : 160) : phase == 0 && i > 0 ? 180 : 160;
+            t.words.push_back(make_beat_word(static_cast<std::uint32_t>(pos), 0));
+            const int form = phase == 4 ? 1 : phase == 5 && couplets ? 2 : 0;
+            t.class_bytes.push_back(static_cast<std::uint8_t>(4 * form + 2));
+        }
+        std::vector<int> classes = {kFormNormal, kFormNormal, kFormVentricular};
+        const std::vector<FormRhythm> timing = form_rhythm(t.words, t.class_bytes, 3);
+        ASSERT_LE(timing[1].prematurity, 0.8);
+        lead_into_ventricular_beats(classes, timing, t.words, t.class_bytes);
+        EXPECT_EQ(classes[1], couplets ? kFormVentricular : kFormNormal) << couplets;
+        EXPECT_EQ(classes[0], kFormNormal);
+    }
+}
+
 // A wide form on time that comes in runs of its own is a ventricular rhythm
 // (accelerated idioventricular rhythm) when it is wider than a conducted
 // complex gets: beyond 140 ms, or beyond form 0's width + 20 ms when form 0

@@ -100,6 +100,16 @@ inline constexpr int kConductedWidening = 20;
 inline constexpr double kFalseBeatSteepness = 0.2;
 int timed_form_class(int width_class, const FormRhythm& rhythm, const FormShape& shape);
 
+// After the classes from width and timing: a normal form whose beats are
+// premature (prematurity at most 0.8) and lead into a beat of a ventricular
+// form in a third of the cases or more is ventricular. It is the first beat
+// of ventricular couplets and runs, narrow on the 50-Hz grid and too soon
+// followed by the next ventricular beat to show a compensatory pause; an
+// atrial premature beat is hardly ever followed at once by a ventricular one.
+void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhythm> timing,
+                                 std::span<const std::uint32_t> beat_words,
+                                 std::span<const std::uint8_t> class_bytes);
+
 // Classes of all forms; form 0 (the most frequent form) is not classified.
 std::vector<int> classify_forms(std::span<const FormRecord> forms,
                                 std::span<const std::uint32_t> beat_words,
