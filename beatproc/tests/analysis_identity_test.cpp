@@ -53,8 +53,8 @@ struct Golden {
 };
 constexpr Golden kGolden[] = {
     {"106", 0x8f9a0ea92a223747ull, 0x27426dda53fa0576ull, 0x202e52fac4ea68cdull},
-    {"201", 0x5e7588f2ab213025ull, 0x3950f95f74f1b41aull, 0x709dc1c750c946d3ull},
-    {"208", 0xe167f9b4c8707fc0ull, 0x1f4c3aba876bbc9full, 0x160cd94498668330ull},
+    {"201", 0x5e7588f2ab213025ull, 0x5e6ac4b7ccaa080eull, 0x709dc1c750c946d3ull},
+    {"208", 0xe167f9b4c8707fc0ull, 0xec5c6dedabf5d2b4ull, 0x160cd94498668330ull},
 };
 
 // The QRS stage of `recording` through the production path (decoded once,

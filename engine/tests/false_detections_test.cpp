@@ -18,7 +18,7 @@ QrsStageResult table(const std::string& pattern, double early = 0.4) {
     std::uint32_t at = 400;
     for (const char c : pattern) {
         const bool extra = c == 'x' || c == 'e';
-        const std::uint32_t pos = extra ? at - 160 + static_cast<std::uint32_t>(160 * early) : (at += 160);
+        const std::uint32_t pos = extra ? at + static_cast<std::uint32_t>(160 * early) : (at += 160);
         const bool marked = c == 'n' || c == 'x';
         r.beat_words.push_back(make_beat_word(pos, marked ? kNoiseClassCode : 0));
         r.class_values.push_back(marked ? kNoiseClassValue : 2);
@@ -51,6 +51,10 @@ TEST(FalseDetections, MarkedDetectionsThatSplitAnIntervalLeaveTheTable) {
         {"....n..n...", 0.4, "....n..n..."},  // beats in noise on time stay
         {"......xn...", 0.4, "......-n..."},  // the beat after a false one stays
         {"..x........", 0.4, "..x........"},  // no rhythm known yet
+        // After an irregular stretch (here an early beat the forms keep) an
+        // interval as short as both parts is a rhythm of the moment
+        // (fibrillation): the detection may be a beat and stays.
+        {"....e.x....", 0.4, "....e.x...."},
     };
     for (const auto& c : cases) {
         QrsStageResult r = table(c.pattern, c.early);

@@ -1,15 +1,17 @@
 #pragma once
-// False detections in noise taken out of the beat table. A detection that
-// the noise test marked (class value 0x3FF) and that splits an ordinary
-// interval, i.e. the interval from the last beat kept to it plus the one
-// after it come to less than 1.15 times the rhythm, is no beat: there is a
-// beat on each side of it at about the usual distance. Marked beats at
-// their usual time stay in the table, as beats in noise, and so do the
-// beats of the forms (the forms' member counts stay true). On mitdb at
-// 50 Hz this takes out 68 of the 455 false beats left after the T-wave check
-// and 18 real beats (in fibrillation with noise, two short intervals can
-// add up to less than the median); with 1.3 instead of 1.15 it took out
-// about 85 and lost about 40.
+// False detections in noise taken out of the beat table. A detection marked
+// as noise (by the noise test, or as a beat of a false-beat form) that
+// splits an ordinary interval is no beat: the interval from the last beat
+// kept to it plus the one after it come to less than 1.15 times the rhythm
+// (the median of the last eight intervals ending at unmarked beats), and
+// both are shorter than the shortest of those eight, so that the rhythm of
+// the moment has no interval that short (in fibrillation it has, and a
+// marked beat there may be a real one). Marked beats at about their usual
+// time stay in the table, as beats in noise. On mitdb at 50 Hz this takes
+// out 177 of the 455 false beats left after the T-wave check and 10 real
+// ones; held to the noise test's marks and without the shortest-interval
+// condition it took out 68 and lost 18 real beats, most of them in
+// fibrillation (203).
 
 #include "engine/qrs_analysis.h"
 
