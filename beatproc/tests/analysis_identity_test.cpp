@@ -44,15 +44,17 @@ std::uint64_t file_checksum(const std::string& path) {
 
 // Checksums (FNV-1a, 64 bit) of the imported recording and of virovu.mem
 // and forms.mem after mode 5 (limits 150/min, 2400 ms, 20 %, 60 ms; AF
-// defaults), taken before the speed work.
+// defaults), taken before the speed work and taken again whenever the
+// analysis is meant to change (the T-wave check and the form rules of the
+// accuracy work changed them for all three records).
 struct Golden {
     const char* record;
     std::uint64_t imported, analysed, forms_mem;
 };
 constexpr Golden kGolden[] = {
-    {"106", 0x8f9a0ea92a223747ull, 0xbce0960244e6f769ull, 0x190ad875dc795207ull},
-    {"201", 0x5e7588f2ab213025ull, 0xd066167995025687ull, 0xd486991691733ea5ull},
-    {"208", 0xe167f9b4c8707fc0ull, 0xfdfc4402ecfc1e0bull, 0x62e9d64578c7bc90ull},
+    {"106", 0x8f9a0ea92a223747ull, 0x27426dda53fa0576ull, 0x202e52fac4ea68cdull},
+    {"201", 0x5e7588f2ab213025ull, 0x5e6ac4b7ccaa080eull, 0x709dc1c750c946d3ull},
+    {"208", 0xe167f9b4c8707fc0ull, 0xec5c6dedabf5d2b4ull, 0x160cd94498668330ull},
 };
 
 // The QRS stage of `recording` through the production path (decoded once,

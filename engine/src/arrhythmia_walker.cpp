@@ -48,7 +48,11 @@ void ArrhythmiaWalker::close_svt() {
 }
 
 void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af) {
-    if (is_noise_marked(word)) return;
+    if (is_noise_marked(word)) {
+        // A run of premature beats with noise among them is noise, not a run.
+        run_beats_.clear();
+        return;
+    }
     const std::uint32_t pos = beat_position_units(word);
     current_pos_ = pos;
     const int cls = static_cast<int>(beat_class_code(word) & 3);

@@ -181,9 +181,16 @@ BeatInspection inspect_beat(const SampleRingView& r, std::uint32_t index,
     const std::uint8_t* c1 = w1.at_fiducial();
     const std::uint8_t* c2 = w2.at_fiducial();
     out.both_rise_first = rises_first(c1) && rises_first(c2);
+    out.steepest_step = steepest_qrs_step(c1) + steepest_qrs_step(c2);
     out.noise = snippet_is_noise(c1, c2) || turns_outside_qrs(c1) >= kNoiseTurns ||
                 turns_outside_qrs(c2) >= kNoiseTurns || long_window_is_noise(c1, c2, long_length);
     return out;
+}
+
+int steepest_qrs_step(const std::uint8_t* x) {
+    int best = 0;
+    for (int k = -kAmplitudeBefore; k <= kAmplitudeAfter; ++k) best = std::max(best, std::abs(x[k] - x[k - 1]));
+    return best;
 }
 
 SteepSteps steep_steps(std::span<const std::uint8_t, kWidthSliceSamples> s) {

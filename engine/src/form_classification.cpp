@@ -61,6 +61,8 @@ bool candidate_is_ventricular(const FormIntervals& rr) {
 namespace {
 constexpr std::size_t kRhythmIntervals = 8;
 constexpr std::uint32_t kMinTimedBeats = 3;
+constexpr double kVentricularRhythmRuns = 1.0 / 3;
+constexpr double kPrematureShare = 0.8;
 
 double median_of(std::vector<float>& v) {
     if (v.empty()) return 0;
@@ -73,6 +75,7 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
                                     std::span<const std::uint8_t> class_bytes,
                                     std::size_t form_count) {
     std::vector<std::vector<float>> prematurity(form_count), span(form_count);
+    std::vector<std::uint32_t> after_own(form_count, 0);
     const std::size_t n = std::min(words.size(), class_bytes.size());
     const auto pos = [&](std::size_t j) { return double(beat_position_units(words[j])); };
     const auto dominant = [&](std::size_t j) { return !is_noise_marked(words[j]) && class_bytes[j] / 4 == 0; };
@@ -85,6 +88,7 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
             if (r > 0) {
                 prematurity[f].push_back(static_cast<float>((pos(j) - pos(j - 1)) / r));
                 span[f].push_back(static_cast<float>((pos(j + 1) - pos(j - 1)) / r));
+                after_own[f] += !is_noise_marked(words[j - 1]) && class_bytes[j - 1] / 4 == f;
             }
         }
         if (dominant(j) && dominant(j - 1))
@@ -95,15 +99,32 @@ std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> words,
         out[f].beats = static_cast<std::uint32_t>(prematurity[f].size());
         out[f].prematurity = median_of(prematurity[f]);
         out[f].span = median_of(span[f]);
+        if (out[f].beats > 0) out[f].in_runs = double(after_own[f]) / out[f].beats;
     }
     return out;
 }
 
-int timed_form_class(int k, const FormRhythm& r) {
+FormShape form_shape(const FormRecord& form, const FormRecord& dominant) {
+    const auto steepest = [](const FormRecord& r) {
+        return steepest_qrs_step(r.data() + kSnippetSamplesBefore) +
+               steepest_qrs_step(r.data() + kSnippetSamples + kSnippetSamplesBefore);
+    };
+    FormShape out;
+    out.width_ms = form_width(form).channel1;
+    out.dominant_width_ms = form_width(dominant).channel1;
+    out.steepness = double(steepest(form)) / std::max(1, steepest(dominant));
+    return out;
+}
+
+int timed_form_class(int k, const FormRhythm& r, const FormShape& shape) {
     if (r.beats < kMinTimedBeats) return k;
     if (r.prematurity < 0.45 && r.span >= 0.8 && r.span <= 1.5) return kFormFalseBeats;
+    if (shape.steepness < kFalseBeatSteepness && r.prematurity < 0.8 && r.span <= 1.5) return kFormFalseBeats;
+    const int widest_conducted =
+        std::max(kWidestConductedScore, shape.dominant_width_ms + kConductedWidening);
+    const bool ventricular_rhythm = shape.width_ms > widest_conducted && r.in_runs >= kVentricularRhythmRuns;
     if (k == kFormVentricular && r.prematurity >= 0.9 && r.prematurity <= 1.1 && r.span >= 1.8 &&
-        r.span <= 2.2)
+        r.span <= 2.2 && !ventricular_rhythm)
         return kFormNormal;
     if (k == kFormNormal && r.prematurity <= 0.8 && r.span >= 1.8) return kFormVentricular;
     return k;
@@ -118,9 +139,30 @@ std::vector<int> classify_forms(std::span<const FormRecord> forms,
     for (std::size_t f = 1; f < forms.size(); ++f) {
         int k = width_class(form_width(forms[f]));
         if (k == kFormCandidate) k = candidate_is_ventricular(rr[f]) ? kFormVentricular : kFormNormal;
-        classes[f] = timed_form_class(k, timing[f]);
+        classes[f] = timed_form_class(k, timing[f], form_shape(forms[f], forms[0]));
     }
+    lead_into_ventricular_beats(classes, timing, beat_words, class_bytes);
     return classes;
+}
+
+void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhythm> timing,
+                                 std::span<const std::uint32_t> words,
+                                 std::span<const std::uint8_t> class_bytes) {
+    const std::size_t forms = std::min(classes.size(), timing.size());
+    std::vector<std::uint32_t> beats(forms, 0), leading(forms, 0);
+    const std::size_t n = std::min(words.size(), class_bytes.size());
+    const auto form_of = [&](std::size_t j) { return std::size_t{class_bytes[j]} / 4; };
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const std::size_t f = form_of(j), g = form_of(j + 1);
+        if (f == 0 || f >= forms || is_noise_marked(words[j]) || is_noise_marked(words[j + 1])) continue;
+        ++beats[f];
+        leading[f] += g < classes.size() && classes[g] == kFormVentricular;
+    }
+    for (std::size_t f = 1; f < forms; ++f)
+        if (classes[f] == kFormNormal && timing[f].beats >= kMinTimedBeats &&
+            timing[f].prematurity <= kPrematureShare && beats[f] > 0 &&
+            leading[f] * 3 >= beats[f])
+            classes[f] = kFormVentricular;
 }
 
 void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uint8_t> class_bytes,

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+bool FormStore::within_energy(std::int64_t distance, std::int64_t energy_a, std::int64_t energy_b,
+                              std::uint32_t members) {
+    const std::int64_t smaller = std::min(energy_a, energy_b), larger = std::max(energy_a, energy_b);
+    if (distance * kEnergyDivisor > smaller) return false;
+    return members < kSettledMembers || larger <= kEnergyRatio * smaller;
+}
+
 void FormStore::add(QrsForm&& form, std::int64_t merge_limit) {
     std::size_t best = forms_.size();
     std::int64_t best_distance = 0;
@@ -13,10 +20,9 @@ void FormStore::add(QrsForm&& form, std::int64_t merge_limit) {
         const std::int64_t d = form_distance(forms_[k], form);
         if (best == forms_.size() || d < best_distance) best = k, best_distance = d;
     }
-    const bool close =
-        best < forms_.size() &&
-        (best_distance <= kLimitFactor * merge_limit ||
-         best_distance * kEnergyDivisor <= std::min(form_energy(forms_[best]), form_energy(form)));
+    const bool close = best < forms_.size() &&
+                       (best_distance <= kLimitFactor * merge_limit ||
+                        within_energy(best_distance, form_energy(forms_[best]), form_energy(form), form.members));
     if (close) {
         forms_[best].absorb(form);
         ids_.link(form.id, forms_[best].id);

@@ -1,6 +1,7 @@
 #include "engine/qrs_analysis.h"
 
 #include "engine/beat_word.h"
+#include "engine/false_detections.h"
 #include "engine/form_collector.h"
 #include "engine/form_store.h"
 #include "engine/fuzzy_classifier.h"
@@ -139,6 +140,7 @@ QrsStageResult run_qrs_stage(SegmentSource& source, const QrsStageInput& input) 
     }
     out.form_classes = classify_forms(out.forms, out.beat_words, out.class_bytes);
     apply_beat_classes(out.beat_words, out.class_bytes, out.form_classes);
+    drop_false_detections(out);
     if (input.progress) input.progress(100);
     return out;
 }

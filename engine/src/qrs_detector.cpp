@@ -26,6 +26,13 @@ constexpr std::uint32_t kSingleAboveUnits = 39;   // single-signal beats need a 
 constexpr std::uint32_t kMinRrStartUnits = 100;
 constexpr std::uint32_t kMinRrLowestUnits = 52;
 constexpr std::uint32_t kMinRrHighestBothUnits = 100;
+// T-wave check: a detection less than 360 ms after a clean QRS whose steepest
+// step is below 40 % of that QRS's is its T wave (or a smaller artefact), not
+// a beat. Real beats that early (fast runs, early ventricular beats) are as
+// steep as the beat before them. On the mitdb records at 50 Hz this takes out
+// about 490 false beats and 11 real ones of some 43 000.
+constexpr std::uint32_t kTWaveWithinUnits = 72;
+constexpr int kTWaveStepPercent = 40;
 
 int clamp_signal(int v) { return std::clamp(v, -kSignalLimit, kSignalLimit); }
 
@@ -88,6 +95,7 @@ void QrsDetector::reset() {
     rr_units_.fill(0);
     rr_next_ = 0;
     min_rr_units_ = kMinRrStartUnits;
+    last_qrs_step_ = 0;
     pending_.clear();
     accepted_beats_ = 0;
     single_signal_beats_ = 0;
@@ -312,15 +320,25 @@ void QrsDetector::accept_beat(BeatSignals signals, std::uint64_t sample, std::ui
     const std::uint32_t rr =
         position_units > last_position_units_ ? position_units - last_position_units_ : 0;
     const bool late_enough = !look.both_rise_first || rr >= min_rr_units_;
+    if (looks_like_t_wave(rr, look)) return;
+    bool taken = false;
     if (signals == BeatSignals::kBoth) {
         if (rr < kReplaceBelowUnits && !pending_.empty())
-            replace_newest(beat, rr);
+            replace_newest(beat, rr), taken = true;
         else if (late_enough || ((beat.word >> kClassCodeShift) & 3) == kExcluded)
-            push_accepted(beat, rr, signals);
+            push_accepted(beat, rr, signals), taken = true;
     } else if (rr > kSingleAboveUnits && late_enough) {
         push_accepted(beat, rr, signals);
         ++single_signal_beats_;
+        taken = true;
     }
+    if (taken) last_qrs_step_ = marked ? 0 : look.steepest_step;
+}
+
+bool QrsDetector::looks_like_t_wave(std::uint32_t rr, const BeatInspection& look) const {
+    if (!options_.main_pass || last_qrs_step_ == 0 || accepted_beats_ == 0) return false;
+    if (rr < kReplaceBelowUnits || rr >= kTWaveWithinUnits) return false;
+    return look.steepest_step * 100 < kTWaveStepPercent * last_qrs_step_;
 }
 
 void QrsDetector::fill_snippets(DetectedBeat& beat) const {

@@ -232,6 +232,14 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
         EXPECT_EQ(marked_supraventricular(w), c.marked) << c.name;
     }
+    // The run of five with a noise-marked detection among its beats: noise,
+    // not a run (in a noise burst the beats between false ones can look like
+    // a regular premature run).
+    std::vector<std::uint32_t> rr = sinus;
+    for (std::uint32_t x : {100, 100, 100, 100, 100, 165, 160, 160}) rr.push_back(x);
+    auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+    w.insert(w.begin() + 10, make_beat_word(position(w, 9) + 50, kNoiseClassCode));
+    EXPECT_EQ(marked_supraventricular(w), std::vector<std::uint32_t>{});
 }
 
 TEST(ArrhythmiaWalker, NoSupraventricularEventInsideAnAfEpisode) {

@@ -149,6 +149,52 @@ TEST(QrsDetector, MinimumRrRejectsOnlyEarlyUprightBeats) {
     }
 }
 
+// A wave 200-360 ms after a QRS with a fraction of its steepness is its T
+// wave (here a deep inverted one, which the minimum-RR rule for upright
+// waves lets through and the energy signal triggers on): not a beat. A real
+// beat that early is as steep as the one before it and stays.
+TEST(QrsDetector, EarlyWaveFarLessSteepThanTheQrsBeforeItIsNoBeat) {
+    struct Case {
+        const char* name;
+        double after_ms, sigma_ms, amplitude; // the early wave, amplitude relative to the R wave
+        bool kept;
+    };
+    const Case cases[] = {
+        {"inverted T wave at 300 ms", 300, 40, -1.2, false},
+        {"inverted T wave at 240 ms", 240, 35, -1.0, false},
+        {"early narrow beat at 300 ms", 300, 13, -1.0, true},
+        {"early wide beat at 340 ms", 340, 35, -1.3, true},
+    };
+    for (const Case& c : cases) {
+        SyntheticEcg ecg(12);
+        std::vector<double> truth;
+        for (double t = 1000; t < 118000; t += 1000) {
+            ecg.add_beat(t / 20, Shape::kNormal);
+            if (t >= 5000 && std::lround(t) % 3000 == 0) {
+                // one Gaussian wave on both channels, R amplitudes 60 and 40
+                const double centre = (t + c.after_ms) / 20, sigma = c.sigma_ms / 20;
+                for (std::size_t n = 0; n < ecg.ch1.size(); ++n) {
+                    const double g = c.amplitude * std::exp(-0.5 * std::pow((double(n) - centre) / sigma, 2));
+                    ecg.ch1[n] += 60 * g;
+                    ecg.ch2[n] += 40 * g;
+                }
+                if (c.kept) truth.push_back(centre);
+            }
+        }
+        VectorSource source(ecg);
+        const auto beats = detect(source);
+        int early = 0;
+        for (const DetectedBeat& b : beats) {
+            const double s = beat_position_units(b.word) / 4.0;
+            const double since = std::fmod(s * 20, 1000.0); // ms after the sinus beat before it
+            early += since > 150 && since < 450;
+        }
+        int expected = 0;
+        for (double r : truth) expected += r < double(ecg.ch1.size()) - 60;
+        EXPECT_EQ(early, expected) << c.name;
+    }
+}
+
 // Channel 2 lags channel 1 by 100 ms: A alone first (a single-signal beat),
 // then both signals less than 30 units later: one beat, the two-signal one.
 TEST(QrsDetector, TwoSignalDetectionReplacesTheSingleSignalBeatJustBeforeIt) {

@@ -113,6 +113,35 @@ TEST(FormStore, FullStoreKeepsTheLargestForms) {
     EXPECT_EQ(store.numbered_forms().front().members, 50u);
 }
 
+// The energy rule: an incoming form within the smaller form energy of a
+// stored one joins it, unless it is an average of several beats with more
+// than twice the stored form's energy (another morphology: in bundle branch
+// block a large ventricular form lies within the wide dominant form's energy
+// of it). A single beat of that amplitude still joins.
+TEST(FormStore, SettledFormOfFarLargerEnergyStaysApart) {
+    const struct {
+        double amplitude;
+        std::uint32_t members;
+        std::size_t forms;
+    } cases[] = {{76, 10, 2}, {76, 1, 1}, {52, 10, 1}};
+    for (const auto& c : cases) {
+        FormIdMap ids;
+        FormStore store{ids};
+        ids.add_beat(0);
+        QrsForm dominant = QrsForm::from_beat(snippet_of(Shape::kVentricular, 0, 40),
+                                              snippet_of(Shape::kVentricular, 0, 40), kFormBoth, 0, 0);
+        dominant.members = 500;
+        store.add(std::move(dominant), 0);
+        ids.add_beat(1);
+        QrsForm other = QrsForm::from_beat(snippet_of(Shape::kVentricular, 0, c.amplitude),
+                                           snippet_of(Shape::kVentricular, 0, c.amplitude), kFormBoth, 1, 1);
+        other.members = c.members;
+        ASSERT_LE(form_distance(store.numbered_forms()[0], other), form_energy(store.numbered_forms()[0]));
+        store.add(std::move(other), 0);
+        EXPECT_EQ(store.size(), c.forms) << c.amplitude << " " << c.members;
+    }
+}
+
 TEST(FormCollector, IdenticalBeatsMakeOneFormAndAWideBeatStaysApart) {
     Collected c;
     std::uint32_t index = 0;
@@ -238,26 +267,29 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
     const struct {
         const char* name;
         double early, late;
-        int width_class, expected;
+        int width_class, width_ms, expected;
     } cases[] = {
         // Premature with a full compensatory pause: ventricular even when the
         // complex is narrow on the 50-Hz grid.
-        {"narrow premature beat, full pause", 0.6, 1.4, kFormNormal, kFormVentricular},
-        {"wide premature beat, full pause", 0.6, 1.4, kFormVentricular, kFormVentricular},
+        {"narrow premature beat, full pause", 0.6, 1.4, kFormNormal, 80, kFormVentricular},
+        {"wide premature beat, full pause", 0.6, 1.4, kFormVentricular, 160, kFormVentricular},
         // On time and followed by an ordinary interval: a conducted wide
         // beat (intermittent bundle branch block, pre-excitation).
-        {"wide beat on time", 1.0, 1.0, kFormVentricular, kFormNormal},
+        {"wide beat on time", 1.0, 1.0, kFormVentricular, 120, kFormNormal},
+        // Very wide but single beats among the dominant ones: a normal beat
+        // that noise made look wide, not a ventricular rhythm.
+        {"very wide single beats on time", 1.0, 1.0, kFormVentricular, 220, kFormNormal},
         // Premature without a full pause (an atrial beat with aberration
         // would be this): the width class stands.
-        {"wide premature beat, sinus reset", 0.7, 1.0, kFormVentricular, kFormVentricular},
-        {"narrow premature beat, sinus reset", 0.7, 1.0, kFormNormal, kFormNormal},
+        {"wide premature beat, sinus reset", 0.7, 1.0, kFormVentricular, 160, kFormVentricular},
+        {"narrow premature beat, sinus reset", 0.7, 1.0, kFormNormal, 80, kFormNormal},
         // Late beats (escape) keep their width class.
-        {"wide late beat", 1.5, 1.0, kFormVentricular, kFormVentricular},
+        {"wide late beat", 1.5, 1.0, kFormVentricular, 160, kFormVentricular},
         // A T wave or an artefact taken for a beat splits an ordinary interval.
-        {"wide false beat", 0.35, 0.65, kFormVentricular, kFormFalseBeats},
-        {"narrow false beat", 0.35, 0.65, kFormNormal, kFormFalseBeats},
+        {"wide false beat", 0.35, 0.65, kFormVentricular, 160, kFormFalseBeats},
+        {"narrow false beat", 0.35, 0.65, kFormNormal, 80, kFormFalseBeats},
         // The T wave of a premature beat: the compensatory pause is split.
-        {"false beat after a premature beat", 0.35, 1.05, kFormVentricular, kFormFalseBeats},
+        {"false beat after a premature beat", 0.35, 1.05, kFormVentricular, 160, kFormFalseBeats},
     };
     for (const auto& c : cases) {
         const TimedStrip t = strip_with(c.early, c.late);
@@ -265,7 +297,8 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
         ASSERT_GE(r[1].beats, 30u) << c.name;
         EXPECT_NEAR(r[1].prematurity, c.early, 0.01) << c.name;
         EXPECT_NEAR(r[1].span, c.early + c.late, 0.01) << c.name;
-        EXPECT_EQ(timed_form_class(c.width_class, r[1]), c.expected) << c.name;
+        EXPECT_EQ(r[1].in_runs, 0.0) << c.name;
+        EXPECT_EQ(timed_form_class(c.width_class, r[1], FormShape{c.width_ms, 80, 1.0}), c.expected) << c.name;
     }
     // The beats of a false-beat form are marked as noise.
     TimedStrip t = strip_with(0.35, 0.65);
@@ -278,7 +311,79 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
     few.beats = 2;
     few.prematurity = 1.0;
     few.span = 2.0;
-    EXPECT_EQ(timed_form_class(kFormVentricular, few), kFormVentricular);
+    EXPECT_EQ(timed_form_class(kFormVentricular, few, FormShape{120, 80, 1.0}), kFormVentricular);
+}
+
+// A form much less steep than form 0 whose beats come early and split the
+// interval they fall in is false beats (T waves and artefacts later in the
+// interval than the early-beat rule reaches); as steep as form 0, or with a
+// full compensatory pause, it keeps its class.
+TEST(FormClassification, FlatEarlyFormsThatSplitTheIntervalAreFalseBeats) {
+    const struct {
+        double early, late, steepness;
+        int expected;
+    } cases[] = {
+        {0.6, 0.5, 0.1, kFormFalseBeats},
+        {0.7, 0.7, 0.15, kFormFalseBeats},
+        {0.6, 0.5, 1.0, kFormVentricular},
+        {0.6, 1.4, 0.1, kFormVentricular},
+        {0.95, 1.05, 0.1, kFormNormal}, // on time: a conducted complex
+    };
+    for (const auto& c : cases) {
+        const TimedStrip t = strip_with(c.early, c.late);
+        const FormRhythm r = form_rhythm(t.words, t.class_bytes, 2)[1];
+        EXPECT_EQ(timed_form_class(kFormVentricular, r, FormShape{120, 80, c.steepness}), c.expected)
+            << c.early << " " << c.late << " " << c.steepness;
+    }
+}
+
+// Ventricular couplets whose first beat is narrow on the 50-Hz grid: form 1
+// (premature, normal by width and timing) is followed by a beat of the
+// ventricular form 2. Form 1 is ventricular then; premature beats followed by
+// the dominant rhythm (atrial premature beats) stay normal.
+TEST(FormClassification, PrematureFormLeadingIntoVentricularBeatsIsVentricular) {
+    for (const bool couplets : {true, false}) {
+        TimedStrip t;
+        double pos = 400;
+        for (int i = 0; i < 240; ++i) {
+            const int phase = i % 6; // N N N N X Y: X premature, Y a ventricular beat or a sinus one
+            pos += phase == 4 ? 100 : phase == 5 ? (couplets ? 90 : 160) : phase == 0 && i > 0 ? 180 : 160;
+            t.words.push_back(make_beat_word(static_cast<std::uint32_t>(pos), 0));
+            const int form = phase == 4 ? 1 : phase == 5 && couplets ? 2 : 0;
+            t.class_bytes.push_back(static_cast<std::uint8_t>(4 * form + 2));
+        }
+        std::vector<int> classes = {kFormNormal, kFormNormal, kFormVentricular};
+        const std::vector<FormRhythm> timing = form_rhythm(t.words, t.class_bytes, 3);
+        ASSERT_LE(timing[1].prematurity, 0.8);
+        lead_into_ventricular_beats(classes, timing, t.words, t.class_bytes);
+        EXPECT_EQ(classes[1], couplets ? kFormVentricular : kFormNormal) << couplets;
+        EXPECT_EQ(classes[0], kFormNormal);
+    }
+}
+
+// A wide form on time that comes in runs of its own is a ventricular rhythm
+// (accelerated idioventricular rhythm) when it is wider than a conducted
+// complex gets: beyond 140 ms, or beyond form 0's width + 20 ms when form 0
+// is itself wide (bundle branch block).
+TEST(FormClassification, WideRhythmOnTimeIsVentricularOnlyWhenFarWiderThanConduction) {
+    // Runs of three form-1 beats at the sinus rate among form-0 beats.
+    TimedStrip t;
+    for (int i = 0; i < 200; ++i) {
+        t.words.push_back(make_beat_word(static_cast<std::uint32_t>(400 + 160 * i), 0));
+        t.class_bytes.push_back(i % 8 >= 5 ? 4 * 1 + 2 : 2);
+    }
+    const FormRhythm r = form_rhythm(t.words, t.class_bytes, 2)[1];
+    ASSERT_GE(r.beats, 30u);
+    EXPECT_NEAR(r.in_runs, 2.0 / 3, 0.02);
+    const struct {
+        int width_ms, dominant_ms, expected;
+    } cases[] = {
+        {220, 80, kFormVentricular}, {160, 80, kFormVentricular}, {140, 80, kFormNormal},
+        {120, 80, kFormNormal},      {160, 140, kFormNormal},     {180, 140, kFormVentricular},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(timed_form_class(kFormVentricular, r, FormShape{c.width_ms, c.dominant_ms, 1.0}), c.expected)
+            << c.width_ms << " " << c.dominant_ms;
 }
 
 TEST(FormClassification, BeatClassCodesFromClassBytesAndFormClasses) {

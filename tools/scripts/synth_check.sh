@@ -52,7 +52,7 @@ printf '%-20s%s\n' "Recording" "  QRS Se   QRS +P   VEB Se   VEB +P  VEB FPR  SV
 for d in "$OUT"/*/; do
     name=$(basename "$d")
     [ -e "$d/compare.txt" ] || continue
-    row=$(awk '$1 == "truth" { for (i = 2; i <= NF; ++i) printf " %8s", $i; exit }' "$d/compare.txt")
+    row=$(awk '$1 == "Gross" { for (i = 2; i <= NF; ++i) printf " %8s", $i; exit }' "$d/compare.txt")
     af=$(grep -m1 "AF:" "$d/compare.txt" | sed 's/^ *AF: //')
     printf '%-20s%s\n%-20s  AF: %s\n' "$name" "$row" "" "$af"
 done

@@ -24,7 +24,15 @@ struct BeatInspection {
     bool both_rise_first = false; // both channels rise before they fall (an upright wave)
     int shift_samples = 0;        // from the detection sample to the fiducial sample
     int shift_units = 0;          // the same shift in 1/200 s, refined to a quarter sample
+    // Steepest step between neighbouring samples within fiducial -2..+3,
+    // summed over both channels (sample steps): how sharp the wave is. A QRS
+    // has steps several times those of the T wave that follows it.
+    int steepest_step = 0;
 };
+
+// Steepest step between neighbouring samples from 2 samples before to 3
+// after the fiducial sample of one channel (x points at the fiducial).
+int steepest_qrs_step(const std::uint8_t* x);
 
 // Inspects the beat detected at ring index detection_index. since_previous_samples
 // is the distance to the previous accepted beat for two-signal beats (0 for

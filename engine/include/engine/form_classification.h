@@ -54,23 +54,61 @@ struct FormRhythm {
     double prematurity = 0;
     double span = 0;
     std::uint32_t beats = 0; // beats with R known
+    // Share of those beats that follow a beat of the same form: a rhythm of
+    // the form's own (a run), not single beats among the dominant ones.
+    double in_runs = 0;
 };
 std::vector<FormRhythm> form_rhythm(std::span<const std::uint32_t> beat_words,
                                     std::span<const std::uint8_t> class_bytes,
                                     std::size_t form_count);
-// The class of a form from its width class (0 or 2) and its timing: a wide
-// form whose beats come on time (prematurity 0.9..1.1, span 1.8..2.2) is a
-// conducted rhythm (bundle branch block, pre-excitation) and normal; a
-// narrow form whose beats are premature (at most 0.8) with a full
-// compensatory pause (span at least 1.8) is ventricular. Forms with fewer
-// than three timed beats keep their width class. A form whose beats come
-// early (prematurity below 0.45) and are followed sooner than a full
-// compensatory pause (span 0.8..1.5) is false beats (kFormFalseBeats),
-// whatever its width: T waves and artefacts split the interval they fall in
-// (span about 1, or about 1.4 for the T wave of a premature beat), while a
-// real beat that early either leaves a full pause (span 2) or is a rare
-// interpolated one.
-int timed_form_class(int width_class, const FormRhythm& rhythm);
+// What the class rule reads of a form's shape beside its width class: its
+// width score and that of form 0 (ms), and its steepness, the steepest step
+// of its QRS (both channels, fiducial -2..+3) over that of form 0.
+struct FormShape {
+    int width_ms = 0;
+    int dominant_width_ms = 0;
+    double steepness = 1;
+};
+FormShape form_shape(const FormRecord& form, const FormRecord& dominant);
+
+// The class of a form from its width class (0 or 2), its timing and its
+// shape:
+// - False beats (kFormFalseBeats), whatever the width: beats that come early
+//   (prematurity below 0.45) and are followed sooner than a full
+//   compensatory pause (span 0.8..1.5); T waves and artefacts split the
+//   interval they fall in (span about 1, or about 1.4 for the T wave of a
+//   premature beat), while a real beat that early either leaves a full
+//   pause (span 2) or is a rare interpolated one. Also beats premature
+//   (below 0.8) and followed sooner than a full pause (span at most 1.5)
+//   whose QRS has less than a fifth of form 0's steepness: T waves and
+//   artefacts later in the interval; real ectopic complexes are about as
+//   steep as the dominant one or steeper.
+// - A wide form whose beats come on time (prematurity 0.9..1.1, span
+//   1.8..2.2) is a conducted rhythm (bundle branch block, pre-excitation)
+//   and normal, unless it is wider than a conducted complex gets (more than
+//   140 ms, or more than 20 ms wider than form 0 when form 0 is itself that
+//   wide) and a third or more of its beats follow one of its own: a
+//   ventricular rhythm on time (accelerated idioventricular rhythm, escape)
+//   scores 160 ms and more at 50 Hz and comes in runs; intermittent bundle
+//   branch block and pre-excitation score 120-140 ms, and a normal beat that
+//   noise or wander made look very wide comes alone.
+// - A narrow form whose beats are premature (at most 0.8) with a full
+//   compensatory pause (span at least 1.8) is ventricular.
+// Forms with fewer than three timed beats keep their width class.
+inline constexpr int kWidestConductedScore = 140;
+inline constexpr int kConductedWidening = 20;
+inline constexpr double kFalseBeatSteepness = 0.2;
+int timed_form_class(int width_class, const FormRhythm& rhythm, const FormShape& shape);
+
+// After the classes from width and timing: a normal form whose beats are
+// premature (prematurity at most 0.8) and lead into a beat of a ventricular
+// form in a third of the cases or more is ventricular. It is the first beat
+// of ventricular couplets and runs, narrow on the 50-Hz grid and too soon
+// followed by the next ventricular beat to show a compensatory pause; an
+// atrial premature beat is hardly ever followed at once by a ventricular one.
+void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhythm> timing,
+                                 std::span<const std::uint32_t> beat_words,
+                                 std::span<const std::uint8_t> class_bytes);
 
 // Classes of all forms; form 0 (the most frequent form) is not classified.
 std::vector<int> classify_forms(std::span<const FormRecord> forms,

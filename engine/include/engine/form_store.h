@@ -23,6 +23,16 @@ class FormStore {
 public:
     static constexpr std::int64_t kLimitFactor = 2;
     static constexpr std::int64_t kEnergyDivisor = 1;
+    // The energy rule joins a form of kSettledMembers or more beats only to a
+    // form of like energy (at most twice the other's): an average of several
+    // beats with more than twice the energy of the other form is another
+    // morphology (in bundle branch block a ventricular form of 3-4 times the
+    // energy of the wide dominant form lies within that form's energy of it).
+    // Single beats vary more with noise and amplitude and join as before.
+    static constexpr std::int64_t kEnergyRatio = 2;
+    static constexpr std::uint32_t kSettledMembers = 4;
+    static bool within_energy(std::int64_t distance, std::int64_t energy_a, std::int64_t energy_b,
+                              std::uint32_t members);
 
     explicit FormStore(FormIdMap& ids) : ids_(ids) {}
     void add(QrsForm&& form, std::int64_t merge_limit);

@@ -110,6 +110,7 @@ private:
     void push_accepted(const DetectedBeat& beat, std::uint32_t rr_units, BeatSignals signals);
     void replace_newest(const DetectedBeat& beat, std::uint32_t rr_units);
     void update_min_rr(BeatSignals signals);
+    bool looks_like_t_wave(std::uint32_t rr_units, const BeatInspection& look) const;
     void fill_snippets(DetectedBeat& beat) const;
 
     DetectorOptions options_;
@@ -135,6 +136,9 @@ private:
     std::array<std::uint32_t, 4> rr_units_{};
     std::size_t rr_next_ = 0;
     std::uint32_t min_rr_units_ = 100;
+    // Steepest step of the newest accepted beat when it was not marked as
+    // noise (0 otherwise): the reference of the T-wave check.
+    int last_qrs_step_ = 0;
     std::vector<DetectedBeat> pending_;
     std::uint32_t accepted_beats_ = 0;
     int single_signal_beats_ = 0;

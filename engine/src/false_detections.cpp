@@ -1,0 +1,73 @@
+#include "engine/false_detections.h"
+
+#include "engine/beat_word.h"
+#include "engine/running_median.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kRhythmIntervals = 8;
+
+// The last eight intervals ending at a beat not marked as noise: their median
+// and their shortest.
+class RecentIntervals {
+  public:
+    void push(std::uint32_t v) {
+        median_.push(v);
+        ring_[count_++ % kRhythmIntervals] = v;
+    }
+    std::size_t size() const { return median_.size(); }
+    std::uint32_t median() const { return median_.median(); }
+    std::uint32_t shortest() const {
+        const std::size_t n = std::min(count_, kRhythmIntervals);
+        return *std::min_element(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+
+  private:
+    RunningMedian<std::uint32_t, kRhythmIntervals> median_;
+    std::array<std::uint32_t, kRhythmIntervals> ring_{};
+    std::size_t count_ = 0;
+};
+
+} // namespace
+
+std::size_t drop_false_detections(QrsStageResult& r) {
+    const std::size_t n = std::min({r.beat_words.size(), r.class_values.size(), r.ring_indexes.size(),
+                                    r.class_bytes.size()});
+    const auto pos = [&](std::size_t j) { return std::int64_t{beat_position_units(r.beat_words[j])}; };
+    RecentIntervals recent;
+    std::vector<bool> drop(n, false);
+    std::size_t previous = 0; // the newest beat kept
+    for (std::size_t j = 1; j < n; ++j) {
+        const bool marked = is_noise_marked(r.beat_words[j]);
+        const std::int64_t before = pos(j) - pos(previous);
+        if (marked && j + 1 < n && recent.size() >= 4) {
+            const std::int64_t after = pos(j + 1) - pos(j);
+            drop[j] = double(before + after) < kSplitIntervalShare * recent.median() &&
+                      std::max(before, after) < std::int64_t{recent.shortest()};
+        }
+        if (drop[j]) continue;
+        if (!marked && before > 0) recent.push(static_cast<std::uint32_t>(before));
+        previous = j;
+    }
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (drop[j]) continue;
+        r.beat_words[kept] = r.beat_words[j];
+        r.class_values[kept] = r.class_values[j];
+        r.ring_indexes[kept] = r.ring_indexes[j];
+        r.class_bytes[kept] = r.class_bytes[j];
+        ++kept;
+    }
+    const std::size_t dropped = n - kept;
+    r.beat_words.resize(r.beat_words.size() - dropped);
+    r.class_values.resize(r.class_values.size() - dropped);
+    r.ring_indexes.resize(r.ring_indexes.size() - dropped);
+    r.class_bytes.resize(r.class_bytes.size() - dropped);
+    return dropped;
+}
+
+} // namespace engine
