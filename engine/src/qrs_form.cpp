@@ -1,11 +1,6 @@
 #include "engine/qrs_form.h"
 
 #include <algorithm>
-#include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace engine {
 namespace {
@@ -23,98 +18,61 @@ int snippet_baseline(const Snippet& s) {
     return (sum + kSnippetSamples / 2) / kSnippetSamples;
 }
 
-// Sum over the 14 positions of e1^2 + e1 e2 + e2^2 with e2 two positions
-// after e1: the squares of positions 0..13 and 2..15 plus the 14 products.
-// At most 14 x 3 x 510^2, well inside 32 bits. The differences fit 16 bits,
-// which lets the compiler use the 16-bit multiply-add of the vector unit.
-int position_sum(const std::int16_t (&e)[kSpan]) {
-    int squares = 0, products = 0;
+// The channel distance of snippets a and b at alignment s = -1, 0, 1 is
+// position_sum(e) (below) with e_k = A_k - B_(k+s), A_k = a[4+k] - base_a and
+// B_j = b[4+j] - base_b. Expanded, it is
+//   position_sum(A) + position_sum(B from s) - sum_k C_k B_(k+s),
+//   C_k = 2 w_k A_k + A_(k-2) + A_(k+2)   (A outside 0..15 left out,
+//   w_k = 1 at positions 0, 1, 14, 15, else 2),
+// where the first two sums belong to one form each (DistanceTerms::shifted,
+// A's own sum being its alignment 0) and only the 16-term product of C with
+// B's window is left per pair: exact in 32 bits (|C| <= 1530, |B| <= 255).
+constexpr int kWindow = kSpan + 2; // B_-1 .. B_16
+static_assert(kFirstPosition - 1 + kWindow <= kSnippetSamples, "window inside the snippet");
+
+// w_k, and the weight of the product of position k with position k + 2.
+constexpr std::int16_t kSquareWeight[kSpan] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1};
+constexpr std::int16_t kProductWeight[kSpan] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+
+// position_sum(e): sum over the 14 positions of e1^2 + e1 e2 + e2^2 with e2
+// two positions after e1, i.e. the squares of positions 0..13 and 2..15 plus
+// the 14 products: sum of w_k e_k^2 plus e_k e_(k+2). At most 14 x 3 x 510^2,
+// well inside 32 bits; w_k e_k fits 16 bits, so the compiler can use the
+// vector unit's 16-bit multiply-add (e[16], e[17] are read with weight 0).
+int position_sum(const std::int16_t* e) {
+    int sum = 0;
     for (int k = 0; k < kSpan; ++k)
-        squares += int{e[k]} * int{e[k]};
-    for (int k = 0; k < kPositions; ++k)
-        products += int{e[k]} * int{e[k + 2]};
-    return 2 * squares - e[0] * e[0] - e[1] * e[1] - e[kSpan - 2] * e[kSpan - 2] -
-           e[kSpan - 1] * e[kSpan - 1] + products;
+        sum += int{static_cast<std::int16_t>(kSquareWeight[k] * e[k])} * int{e[k]} +
+               int{static_cast<std::int16_t>(kProductWeight[k] * e[k])} * int{e[k + 2]};
+    return sum;
 }
 
-#if defined(__SSE2__)
-// position_sum of the 16 differences held as two vectors of eight 16-bit
-// lanes (positions 0..7 and 8..15), before the horizontal sum: four 32-bit
-// lanes whose total is exactly position_sum's value. position_sum =
-// sum of w_k e_k^2 (w = 1 for positions 0, 1, 14, 15, else 2) plus the
-// products of each position with the one two later; pmaddwd multiplies lane
-// pairs and adds neighbours into 32 bits (w_k e_k fits 16 bits: |e| <= 510).
-__m128i position_lanes_sse2(__m128i lo, __m128i hi) {
-    const __m128i inner_lo = _mm_set_epi16(-1, -1, -1, -1, -1, -1, 0, 0);
-    const __m128i inner_hi = _mm_set_epi16(0, 0, -1, -1, -1, -1, -1, -1);
-    const __m128i lo_w = _mm_add_epi16(lo, _mm_and_si128(lo, inner_lo));
-    const __m128i hi_w = _mm_add_epi16(hi, _mm_and_si128(hi, inner_hi));
-    const __m128i squares = _mm_add_epi32(_mm_madd_epi16(lo, lo_w), _mm_madd_epi16(hi, hi_w));
-    // Each position with the one two later (8 bytes = 2 lanes further); the
-    // last two positions have no partner and meet zeros.
-    const __m128i lo2 = _mm_or_si128(_mm_srli_si128(lo, 4), _mm_slli_si128(hi, 12));
-    const __m128i hi2 = _mm_srli_si128(hi, 4);
-    const __m128i products = _mm_add_epi32(_mm_madd_epi16(lo, lo2), _mm_madd_epi16(hi, hi2));
-    return _mm_add_epi32(squares, products);
-}
-
-// Samples from+0..from+15 of a snippet as 16-bit lanes.
-void load_span(const Snippet& s, int from, __m128i& lo, __m128i& hi) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + from));
-    const __m128i zero = _mm_setzero_si128();
-    lo = _mm_unpacklo_epi8(bytes, zero);
-    hi = _mm_unpackhi_epi8(bytes, zero);
-}
-
-__m128i shifted_lanes(__m128i a_lo, __m128i a_hi, const Snippet& b, int shift) {
-    __m128i b_lo, b_hi;
-    load_span(b, kFirstPosition + shift, b_lo, b_hi);
-    return position_lanes_sse2(_mm_sub_epi16(a_lo, b_lo), _mm_sub_epi16(a_hi, b_hi));
+void fill_terms(const Snippet& s, int base, QrsForm::DistanceTerms& t) {
+    for (int j = 0; j < kWindow; ++j)
+        t.window[j] = static_cast<std::int16_t>(s[kFirstPosition - 1 + j] - base);
+    std::int16_t a[kSpan + 4] = {}; // A_0 .. A_15 with two zeros either side
+    for (int k = 0; k < kSpan; ++k) a[k + 2] = t.window[k + 1];
+    for (int k = 0; k < kSpan; ++k)
+        t.cross[k] = static_cast<std::int16_t>(2 * kSquareWeight[k] * a[k + 2] + a[k] + a[k + 4]);
+    for (int o = 0; o < 3; ++o)
+        t.shifted[o] = position_sum(t.window.data() + o);
 }
 
 // The form distance is most of the forms' work: one beat against every
-// pending form, three alignments each; their three horizontal sums are
-// taken together.
-std::int64_t channel_distance(const Snippet& a, int base_a, const Snippet& b, int base_b) {
-    static_assert(kFirstPosition + 1 + kSpan <= kSnippetSamples, "aligned span inside the snippet");
-    __m128i a_lo, a_hi;
-    load_span(a, kFirstPosition, a_lo, a_hi);
-    const __m128i delta = _mm_set1_epi16(static_cast<std::int16_t>(base_a - base_b));
-    a_lo = _mm_sub_epi16(a_lo, delta);
-    a_hi = _mm_sub_epi16(a_hi, delta);
-    const __m128i t0 = shifted_lanes(a_lo, a_hi, b, -1);
-    const __m128i t1 = shifted_lanes(a_lo, a_hi, b, 0);
-    const __m128i t2 = shifted_lanes(a_lo, a_hi, b, 1);
-    // [t0 t1 t0 t1] partial sums, then the totals of t0 and t1 in lanes 0 and 1.
-    __m128i s01 = _mm_add_epi32(_mm_unpacklo_epi32(t0, t1), _mm_unpackhi_epi32(t0, t1));
-    s01 = _mm_add_epi32(s01, _mm_shuffle_epi32(s01, _MM_SHUFFLE(1, 0, 3, 2)));
-    __m128i s2 = _mm_add_epi32(t2, _mm_shuffle_epi32(t2, _MM_SHUFFLE(1, 0, 3, 2)));
-    s2 = _mm_add_epi32(s2, _mm_shuffle_epi32(s2, _MM_SHUFFLE(2, 3, 0, 1)));
-    const int d0 = _mm_cvtsi128_si32(s01);
-    const int d1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(s01, _MM_SHUFFLE(1, 1, 1, 1)));
-    const int d2 = _mm_cvtsi128_si32(s2);
-    return std::min(std::min(d0, d1), d2);
-}
-#else
-std::int64_t channel_distance(const Snippet& a, int base_a, const Snippet& b, int base_b) {
-    const int delta = base_a - base_b;
-    int best = std::numeric_limits<int>::max();
-    for (int shift = -1; shift <= 1; ++shift) {
-        std::int16_t e[kSpan];
-        for (int k = 0; k < kSpan; ++k)
-            e[k] = static_cast<std::int16_t>(a[kFirstPosition + k] - b[kFirstPosition + k + shift] -
-                                             delta);
-        best = std::min(best, position_sum(e));
-    }
-    return best;
-}
-#endif
-
-std::int64_t channel_energy(const Snippet& a, int base) {
-    std::int16_t e[kSpan];
+// pending form, three alignments each. Plain loops of 16-bit products
+// summed in 32 bits, which the compiler turns into vector multiply-adds.
+int cross_sum(const std::int16_t* __restrict c, const std::int16_t* __restrict b) {
+    int sum = 0;
     for (int k = 0; k < kSpan; ++k)
-        e[k] = static_cast<std::int16_t>(a[kFirstPosition + k] - base);
-    return position_sum(e);
+        sum += int{c[k]} * int{b[k]};
+    return sum;
+}
+
+std::int64_t channel_distance(const QrsForm::DistanceTerms& a, const QrsForm::DistanceTerms& b) {
+    const int d0 = b.shifted[0] - cross_sum(a.cross.data(), b.window.data());
+    const int d1 = b.shifted[1] - cross_sum(a.cross.data(), b.window.data() + 1);
+    const int d2 = b.shifted[2] - cross_sum(a.cross.data(), b.window.data() + 2);
+    return a.shifted[1] + std::min(std::min(d0, d1), d2);
 }
 
 std::int64_t combine(const QrsForm& f, std::int64_t d1, std::int64_t d2) {
@@ -163,6 +121,7 @@ QrsForm QrsForm::from_beat(const Snippet& ch1, const Snippet& ch2, FormType type
     }
     f.base1 = snippet_baseline(ch1);
     f.base2 = snippet_baseline(ch2);
+    f.update_terms();
     return f;
 }
 
@@ -178,6 +137,12 @@ void QrsForm::absorb(const QrsForm& other) {
     refresh(sum2, members, rep2);
     base1 = snippet_baseline(rep1);
     base2 = snippet_baseline(rep2);
+    update_terms();
+}
+
+void QrsForm::update_terms() {
+    fill_terms(rep1, base1, terms[0]);
+    fill_terms(rep2, base2, terms[1]);
 }
 
 int QrsForm::level() const {
@@ -194,12 +159,12 @@ int QrsForm::level() const {
 std::int64_t form_distance(const QrsForm& a, const QrsForm& b) {
     if (a.type != b.type) return kUnrelatedFormDistance;
     const bool one = a.type != kFormChannel2, two = a.type != kFormChannel1;
-    return combine(a, one ? channel_distance(a.rep1, a.base1, b.rep1, b.base1) : 0,
-                   two ? channel_distance(a.rep2, a.base2, b.rep2, b.base2) : 0);
+    return combine(a, one ? channel_distance(a.terms[0], b.terms[0]) : 0,
+                   two ? channel_distance(a.terms[1], b.terms[1]) : 0);
 }
 
 std::int64_t form_energy(const QrsForm& f) {
-    return combine(f, channel_energy(f.rep1, f.base1), channel_energy(f.rep2, f.base2));
+    return combine(f, f.terms[0].shifted[1], f.terms[1].shifted[1]);
 }
 
 void FormIdMap::add_beat(std::uint32_t id) {
