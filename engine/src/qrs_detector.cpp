@@ -51,11 +51,15 @@ const std::array<Steps, kTabledPeaks> kStepTable = [] {
     return t;
 }();
 
+Steps steps_for(int peak) {
+    return peak >= 0 && peak < kTabledPeaks ? kStepTable[static_cast<std::size_t>(peak)]
+                                            : steps_of(peak);
+}
+
 } // namespace
 
 void QrsDetector::SignalState::follow_peak() {
-    const Steps s = peak >= 0 && peak < kTabledPeaks ? kStepTable[static_cast<std::size_t>(peak)]
-                                                     : steps_of(peak);
+    const Steps s = steps_for(peak);
     divisor = s.divisor;
     reciprocal = s.reciprocal;
     increment = s.increment;
@@ -180,54 +184,124 @@ void QrsDetector::one_signal_sample(std::uint32_t i) {
     b_[i] = b;
 }
 
-// The detector over `count` samples whose signals are computed. The state
-// lives in locals for the loop (registers: beat acceptance, called between
-// samples, touches none of it) and goes back to the members at the end.
+// The detector over `count` samples whose signals are computed.
 //
-// Per sample: the running peaks (decay on the 1st, 11th ... sample of the
-// call), then outside the refractory time the trigger logic of A and B.
-// B's working threshold steps from its own previous value, A's from TA:
-// right after a reset (working value 0) B falls to the floor at once while A
-// decays from 255. Then the refractory count, the countdowns (a beat seen on
+// Per sample: the energies and running peaks (decay on the 1st, 11th ...
+// sample of the call), then outside the refractory time the trigger logic of
+// A and B. B's working threshold steps from its own previous value, A's from
+// TA: right after a reset (working value 0) B falls to the floor at once while
+// A decays from 255. Then the refractory count, the countdowns (a beat seen on
 // one signal only, or on both), and outside the refractory time the
 // thresholds: on the tenth, twentieth ... sample of the call the step divisor
 // and increment follow the running peak (about 0.6 and 0.5 times its square
 // root, so that a steady threshold sits DK = 0.3 P above the energy); on every
 // sample the threshold takes the working value.
+//
+// The energies and peaks depend on the signals alone, so they are computed
+// for the whole call first, with the steps that follow the peaks on the 10th,
+// 20th ... sample. The detector's state then lives in locals (registers: beat
+// acceptance, called between samples, touches none of it) and goes back to
+// the members at the end.
 void QrsDetector::run_samples(std::uint32_t count) {
-    SignalState a = a_state_, b = b_state_;
-    a.peak = b.peak = 0;
-    int refractory = refractory_, both_countdown = both_countdown_;
-    bool blanking = blanking_;
-    std::uint64_t processed = processed_samples_;
-    std::uint64_t beat_sample = beat_sample_, both_sample = both_sample_;
-    std::uint32_t beat_ring_index = beat_ring_index_, both_ring_index = both_ring_index_;
-    unsigned energy_a = energy_a_, energy_b = energy_b_;
-    const int floor = floor_;
-    int phase = 0; // sample of the call modulo 10
-    for (std::uint32_t c = 0; c < count; ++c, ++processed) {
-        const std::uint32_t i = static_cast<std::uint32_t>(processed) & kMask;
-        const std::uint32_t i2 = (i - 2) & kMask;
+    constexpr std::uint32_t kMaxCount = kSamplesPerSegment;
+    count = std::min(count, kMaxCount);
+    const std::uint64_t first = processed_samples_;
+    std::array<int, kMaxCount> energies_a, energies_b;
+    std::array<Steps, kMaxCount / kUpdateEverySamples> steps_a, steps_b;
+    {
+        // The signals from two samples before the first, out of the ring.
+        std::array<int, kMaxCount + 2> sa, sb;
+        const std::uint32_t from = static_cast<std::uint32_t>(first - 2) & kMask;
+        const std::uint32_t head = std::min(count + 2, kSampleRingSize - from);
+        std::memcpy(sa.data(), a_.data() + from, head * sizeof(int));
+        std::memcpy(sb.data(), b_.data() + from, head * sizeof(int));
+        std::memcpy(sa.data() + head, a_.data(), (count + 2 - head) * sizeof(int));
+        std::memcpy(sb.data() + head, b_.data(), (count + 2 - head) * sizeof(int));
+        // |S[n] - S[n-2]|
+        for (std::uint32_t c = 0; c < count; ++c) {
+            energies_a[c] = std::abs(sa[c + 2] - sa[c]);
+            energies_b[c] = std::abs(sb[c + 2] - sb[c]);
+        }
         // e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2; all terms are >= 0, so the
         // halving is a shift.
-        energy_a = (static_cast<unsigned>(std::abs(a_[i] - a_[i2])) + energy_a) >> 1;
-        energy_b = (static_cast<unsigned>(std::abs(b_[i] - b_[i2])) + energy_b) >> 1;
-        const int ea = static_cast<int>(energy_a), eb = static_cast<int>(energy_b);
-        a.peak = std::max(a.peak, ea);
-        b.peak = std::max(b.peak, eb);
-        if (phase == 0) {
-            a.peak -= a.peak / 12;
-            b.peak -= b.peak / 12;
+        int energy_a = static_cast<int>(energy_a_), energy_b = static_cast<int>(energy_b_);
+        int peak_a = 0, peak_b = 0;
+        for (std::uint32_t block = 0; block * kUpdateEverySamples < count; ++block) {
+            const std::uint32_t c0 = block * kUpdateEverySamples;
+            const std::uint32_t c1 = std::min(c0 + kUpdateEverySamples, count);
+            for (std::uint32_t c = c0; c < c1; ++c) {
+                energy_a = (energies_a[c] + energy_a) >> 1;
+                energy_b = (energies_b[c] + energy_b) >> 1;
+                energies_a[c] = energy_a;
+                energies_b[c] = energy_b;
+                peak_a = std::max(peak_a, energy_a);
+                peak_b = std::max(peak_b, energy_b);
+                if (c == c0) {
+                    peak_a -= peak_a / 12;
+                    peak_b -= peak_b / 12;
+                }
+            }
+            steps_a[block] = steps_for(peak_a);
+            steps_b[block] = steps_for(peak_b);
         }
+        energy_a_ = static_cast<unsigned>(energy_a);
+        energy_b_ = static_cast<unsigned>(energy_b);
+        a_state_.peak = peak_a;
+        b_state_.peak = peak_b;
+    }
+
+    SignalState a = a_state_, b = b_state_;
+    int refractory = refractory_, both_countdown = both_countdown_;
+    bool blanking = blanking_;
+    std::uint64_t beat_sample = beat_sample_, both_sample = both_sample_;
+    std::uint32_t beat_ring_index = beat_ring_index_, both_ring_index = both_ring_index_;
+    const int floor = floor_;
+    std::uint32_t c = 0;
+    while (c < count) {
+        // Neither signal triggered, no countdown of a beat on both, not
+        // refractory: most samples then pass with both thresholds stepping
+        // towards the energies, the general step below without its branches
+        // (the threshold then equals the working value, which is >= floor).
+        if (refractory == 0 && !a.triggered && !b.triggered && both_countdown == 0) {
+            int ta = a.threshold, tb = b.threshold, wb = b.working;
+            const std::uint32_t start = c;
+            while (c < count) {
+                // To the end of the ten samples whose last one takes new steps.
+                const std::uint32_t block = c / kUpdateEverySamples;
+                const std::uint32_t end = std::min((block + 1) * kUpdateEverySamples, count);
+                for (; c < end; ++c) {
+                    const int ea = energies_a[c], eb = energies_b[c];
+                    if (ea > ta || eb > tb) break;
+                    ta = std::max(floor, ta + a.increment - a.divide(ta - ea));
+                    wb = std::max(floor, wb + b.increment - b.divide(tb - eb));
+                    tb = wb;
+                }
+                if (c < end) break;
+                if (c % kUpdateEverySamples == 0) {
+                    const Steps& sa = steps_a[block];
+                    const Steps& sb = steps_b[block];
+                    a.divisor = sa.divisor, a.reciprocal = sa.reciprocal, a.increment = sa.increment;
+                    b.divisor = sb.divisor, b.reciprocal = sb.reciprocal, b.increment = sb.increment;
+                }
+            }
+            if (c > start) {
+                a.threshold = a.working = ta;
+                b.threshold = tb;
+                b.working = wb;
+            }
+            if (c == count) break;
+        }
+        const int ea = energies_a[c], eb = energies_b[c];
+        const std::uint64_t sample = first + c;
+        const std::uint32_t i = static_cast<std::uint32_t>(sample) & kMask;
         if (refractory == 0) {
             if (!a.triggered) {
                 if (ea <= a.threshold) {
-                    a.working =
-                        std::max(floor, a.threshold + a.increment - a.divide(a.threshold - ea));
+                    a.working = std::max(floor, a.threshold + a.increment - a.divide(a.threshold - ea));
                 } else if (!blanking) {
                     a.triggered = true;
                     a.countdown = kSingleCountdownSamples;
-                    if (!b.triggered) beat_sample = processed, beat_ring_index = i;
+                    if (!b.triggered) beat_sample = sample, beat_ring_index = i;
                 }
             }
             if (!b.triggered) {
@@ -236,7 +310,7 @@ void QrsDetector::run_samples(std::uint32_t count) {
                 } else if (!blanking) {
                     b.triggered = true;
                     b.countdown = kSingleCountdownSamples;
-                    if (!a.triggered) beat_sample = processed, beat_ring_index = i;
+                    if (!a.triggered) beat_sample = sample, beat_ring_index = i;
                 }
             }
             if (a.triggered && b.triggered) {
@@ -263,23 +337,23 @@ void QrsDetector::run_samples(std::uint32_t count) {
             accept_beat(BeatSignals::kBoth, both_sample, both_ring_index);
         }
         if (refractory == 0) {
-            if (phase == kUpdateEverySamples - 1) {
-                a.follow_peak();
-                b.follow_peak();
+            if (c % kUpdateEverySamples == kUpdateEverySamples - 1) { // follow_peak
+                const Steps& sa = steps_a[c / kUpdateEverySamples];
+                const Steps& sb = steps_b[c / kUpdateEverySamples];
+                a.divisor = sa.divisor, a.reciprocal = sa.reciprocal, a.increment = sa.increment;
+                b.divisor = sb.divisor, b.reciprocal = sb.reciprocal, b.increment = sb.increment;
             }
             a.threshold = std::max(a.working, floor);
             b.threshold = std::max(b.working, floor);
         }
-        if (++phase == kUpdateEverySamples) phase = 0;
+        ++c;
     }
     a_state_ = a;
     b_state_ = b;
-    energy_a_ = energy_a;
-    energy_b_ = energy_b;
     refractory_ = refractory;
     both_countdown_ = both_countdown;
     blanking_ = blanking;
-    processed_samples_ = processed;
+    processed_samples_ = first + count;
     beat_sample_ = beat_sample;
     both_sample_ = both_sample;
     beat_ring_index_ = beat_ring_index;
