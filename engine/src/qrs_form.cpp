@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -30,15 +34,74 @@ int snippet_baseline(const Snippet& s) {
 constexpr int kWindow = kSpan + 2; // B_-1 .. B_16
 static_assert(kFirstPosition - 1 + kWindow <= kSnippetSamples, "window inside the snippet");
 
+// position_sum(e): sum over the 14 positions of e1^2 + e1 e2 + e2^2 with e2
+// two positions after e1, i.e. the squares of positions 0..13 and 2..15 plus
+// the 14 products: sum of w_k e_k^2 plus e_k e_(k+2). At most 14 x 3 x 510^2,
+// well inside 32 bits; w_k e_k fits 16 bits, which lets the vector unit's
+// 16-bit multiply-add do the products.
+#if defined(__SSE2__)
+// position_sum of the 16 values held as two vectors of eight 16-bit lanes
+// (positions 0..7 and 8..15), before the horizontal sum: four 32-bit lanes
+// whose total is position_sum's value. pmaddwd multiplies lane pairs and adds
+// neighbours into 32 bits (w_k e_k fits 16 bits).
+__m128i position_lanes(__m128i lo, __m128i hi) {
+    const __m128i inner_lo = _mm_set_epi16(-1, -1, -1, -1, -1, -1, 0, 0);
+    const __m128i inner_hi = _mm_set_epi16(0, 0, -1, -1, -1, -1, -1, -1);
+    const __m128i lo_w = _mm_add_epi16(lo, _mm_and_si128(lo, inner_lo));
+    const __m128i hi_w = _mm_add_epi16(hi, _mm_and_si128(hi, inner_hi));
+    const __m128i squares = _mm_add_epi32(_mm_madd_epi16(lo, lo_w), _mm_madd_epi16(hi, hi_w));
+    // Each position with the one two later (4 bytes further); the last two
+    // positions have no partner and meet zeros.
+    const __m128i lo2 = _mm_or_si128(_mm_srli_si128(lo, 4), _mm_slli_si128(hi, 12));
+    const __m128i hi2 = _mm_srli_si128(hi, 4);
+    const __m128i products = _mm_add_epi32(_mm_madd_epi16(lo, lo2), _mm_madd_epi16(hi, hi2));
+    return _mm_add_epi32(squares, products);
+}
+
+// The totals of the lanes of x0, x1, x2 in lanes 0, 1, 2 (lane 3: x2's again).
+__m128i totals3(__m128i x0, __m128i x1, __m128i x2) {
+    const __m128i t01 = _mm_add_epi32(_mm_unpacklo_epi32(x0, x1), _mm_unpackhi_epi32(x0, x1));
+    const __m128i t22 = _mm_add_epi32(_mm_unpacklo_epi32(x2, x2), _mm_unpackhi_epi32(x2, x2));
+    return _mm_add_epi32(_mm_unpacklo_epi64(t01, t22), _mm_unpackhi_epi64(t01, t22));
+}
+
+__m128i load16(const std::int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+void fill_terms(const Snippet& s, int base, QrsForm::DistanceTerms& t) {
+    // Snippet samples 3..18 as 16-bit lanes less the baseline, then 19 and 20.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + kFirstPosition - 1));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i b = _mm_set1_epi16(static_cast<std::int16_t>(base));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.window.data()), _mm_sub_epi16(_mm_unpacklo_epi8(bytes, zero), b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.window.data() + 8), _mm_sub_epi16(_mm_unpackhi_epi8(bytes, zero), b));
+    t.window[16] = static_cast<std::int16_t>(s[kFirstPosition + 15] - base);
+    t.window[17] = static_cast<std::int16_t>(s[kFirstPosition + 16] - base);
+    // C from A = window 1..16: 2 w_k A_k + A_(k-2) + A_(k+2).
+    const __m128i lo = load16(t.window.data() + 1), hi = load16(t.window.data() + 9);
+    const __m128i outer_lo = _mm_set_epi16(0, 0, 0, 0, 0, 0, -1, -1);
+    const __m128i outer_hi = _mm_set_epi16(-1, -1, 0, 0, 0, 0, 0, 0);
+    const __m128i lo4 = _mm_slli_epi16(lo, 2), hi4 = _mm_slli_epi16(hi, 2);
+    const __m128i lo_w = _mm_sub_epi16(lo4, _mm_and_si128(_mm_add_epi16(lo, lo), outer_lo));
+    const __m128i hi_w = _mm_sub_epi16(hi4, _mm_and_si128(_mm_add_epi16(hi, hi), outer_hi));
+    const __m128i lo_before = _mm_slli_si128(lo, 4);
+    const __m128i hi_before = _mm_or_si128(_mm_slli_si128(hi, 4), _mm_srli_si128(lo, 12));
+    const __m128i lo_after = _mm_or_si128(_mm_srli_si128(lo, 4), _mm_slli_si128(hi, 12));
+    const __m128i hi_after = _mm_srli_si128(hi, 4);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.cross.data()),
+                     _mm_add_epi16(lo_w, _mm_add_epi16(lo_before, lo_after)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.cross.data() + 8),
+                     _mm_add_epi16(hi_w, _mm_add_epi16(hi_before, hi_after)));
+    const auto lanes = [&](int o) {
+        return position_lanes(load16(t.window.data() + o), load16(t.window.data() + o + 8));
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.shifted.data()), totals3(lanes(0), lanes(1), lanes(2)));
+}
+#else
 // w_k, and the weight of the product of position k with position k + 2.
 constexpr std::int16_t kSquareWeight[kSpan] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1};
 constexpr std::int16_t kProductWeight[kSpan] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
 
-// position_sum(e): sum over the 14 positions of e1^2 + e1 e2 + e2^2 with e2
-// two positions after e1, i.e. the squares of positions 0..13 and 2..15 plus
-// the 14 products: sum of w_k e_k^2 plus e_k e_(k+2). At most 14 x 3 x 510^2,
-// well inside 32 bits; w_k e_k fits 16 bits, so the compiler can use the
-// vector unit's 16-bit multiply-add (e[16], e[17] are read with weight 0).
+// e[16], e[17] are read with weight 0.
 int position_sum(const std::int16_t* e) {
     int sum = 0;
     for (int k = 0; k < kSpan; ++k)
@@ -57,10 +120,31 @@ void fill_terms(const Snippet& s, int base, QrsForm::DistanceTerms& t) {
     for (int o = 0; o < 3; ++o)
         t.shifted[o] = position_sum(t.window.data() + o);
 }
+#endif
 
 // The form distance is most of the forms' work: one beat against every
-// pending form, three alignments each. Plain loops of 16-bit products
-// summed in 32 bits, which the compiler turns into vector multiply-adds.
+// pending form, three alignments each.
+#if defined(__SSE2__)
+// C times B's window from `from`: four 32-bit partial sums (16-bit products
+// added in pairs by the vector unit's multiply-add).
+__m128i cross_lanes(const QrsForm::DistanceTerms& a, const QrsForm::DistanceTerms& b, int from) {
+    return _mm_add_epi32(_mm_madd_epi16(load16(a.cross.data()), load16(b.window.data() + from)),
+                         _mm_madd_epi16(load16(a.cross.data() + 8), load16(b.window.data() + from + 8)));
+}
+
+__m128i load_shifted(const QrsForm::DistanceTerms& t) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.shifted.data()));
+}
+
+std::int64_t channel_distance(const QrsForm::DistanceTerms& a, const QrsForm::DistanceTerms& b) {
+    const __m128i d = _mm_sub_epi32(load_shifted(b),
+                                    totals3(cross_lanes(a, b, 0), cross_lanes(a, b, 1), cross_lanes(a, b, 2)));
+    const int d0 = _mm_cvtsi128_si32(d);
+    const int d1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(d, _MM_SHUFFLE(1, 1, 1, 1)));
+    const int d2 = _mm_cvtsi128_si32(_mm_shuffle_epi32(d, _MM_SHUFFLE(2, 2, 2, 2)));
+    return a.shifted[1] + std::min(std::min(d0, d1), d2);
+}
+#else
 int cross_sum(const std::int16_t* __restrict c, const std::int16_t* __restrict b) {
     int sum = 0;
     for (int k = 0; k < kSpan; ++k)
@@ -74,6 +158,7 @@ std::int64_t channel_distance(const QrsForm::DistanceTerms& a, const QrsForm::Di
     const int d2 = b.shifted[2] - cross_sum(a.cross.data(), b.window.data() + 2);
     return a.shifted[1] + std::min(std::min(d0, d1), d2);
 }
+#endif
 
 std::int64_t combine(const QrsForm& f, std::int64_t d1, std::int64_t d2) {
     if (f.type == kFormChannel1) return d1;

@@ -35,7 +35,7 @@ struct QrsForm {
     struct DistanceTerms {
         std::array<std::int16_t, 20> window{}; // snippet samples 3..20 less the baseline, 0, 0
         std::array<std::int16_t, 16> cross{};  // weights of the other form's window
-        std::array<std::int32_t, 3> shifted{}; // the window's own sum at alignments -1, 0, 1
+        std::array<std::int32_t, 4> shifted{}; // the window's own sum at alignments -1, 0, 1 (lane 3 unused)
     };
     std::array<DistanceTerms, 2> terms{};
 
