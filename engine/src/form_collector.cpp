@@ -1,6 +1,7 @@
 #include "engine/form_collector.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -73,12 +74,19 @@ void FormCollector::store(QrsForm&& form) {
 // Smallest distance between two pending forms of the same type; the first
 // such pair in row order wins. Forms of different types are never merged.
 bool FormCollector::closest_pair(std::size_t& bi, std::size_t& bj) const {
+    const std::size_t n = forms_.size();
+    std::array<FormType, kCapacity + 1> types;
+    for (std::size_t i = 0; i < n; ++i) types[i] = forms_[i].type;
+    // Distances are far below the start value, so the first pair always takes it.
+    std::int64_t best = std::numeric_limits<std::int64_t>::max();
     bool found = false;
-    for (std::size_t i = 0; i < forms_.size(); ++i)
-        for (std::size_t j = i + 1; j < forms_.size(); ++j) {
-            if (forms_[i].type != forms_[j].type) continue;
-            if (!found || distance_[i][j] < distance_[bi][bj]) bi = i, bj = j, found = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& row = distance_[i];
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (types[j] != types[i] || row[j] >= best) continue;
+            best = row[j], bi = i, bj = j, found = true;
         }
+    }
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/qrs_form.h"
 
 #include <algorithm>
+#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -168,22 +169,25 @@ std::int64_t combine(const QrsForm& f, std::int64_t d1, std::int64_t d2) {
 }
 
 // Rounded means: (sum + n/2) / n. The division by n runs as a multiply by
-// m = floor(2^46 / n) + 1 and a shift, exact while (sum + n/2) x n < 2^46,
-// i.e. for sums below 2^26 and up to 2^20 members (about 100 000 times 255
-// and 10 days of beats); beyond that the plain division.
+// m = floor(2^k / n) + 1 and a shift by k = 26 + bit width of n, exact for
+// sums below 2^26 (about 250 000 times 255): with p = sum + n/2 < 2^26,
+// p m / 2^k exceeds p / n by less than p / 2^k < 2^-(bit width) < 1 / n, which
+// never reaches the next integer. m < 2^28 and p m < 2^54: 32-bit operands
+// with a 64-bit product, which the vector unit multiplies two at a time.
+// Larger sums take the plain division.
 void refresh(const std::array<std::int32_t, kSnippetSamples>& sum, std::uint32_t n, Snippet& rep) {
     const std::uint32_t half = n / 2;
-    if (n < (1u << 20)) {
-        std::uint32_t largest = 0;
+    std::uint32_t any = 0;
+    for (int k = 0; k < kSnippetSamples; ++k)
+        any |= static_cast<std::uint32_t>(sum[k]) + half;
+    if (any < (1u << 26)) {
+        const int shift = 26 + std::bit_width(n);
+        const std::uint64_t m = (std::uint64_t{1} << shift) / n + 1;
+        const std::uint32_t m32 = static_cast<std::uint32_t>(m);
         for (int k = 0; k < kSnippetSamples; ++k)
-            largest = std::max(largest, static_cast<std::uint32_t>(sum[k]) + half);
-        if (largest < (1u << 26)) {
-            const std::uint64_t m = (std::uint64_t{1} << 46) / n + 1;
-            for (int k = 0; k < kSnippetSamples; ++k)
-                rep[k] = static_cast<std::uint8_t>(
-                    (std::uint64_t{static_cast<std::uint32_t>(sum[k]) + half} * m) >> 46);
-            return;
-        }
+            rep[k] = static_cast<std::uint8_t>(
+                (std::uint64_t{static_cast<std::uint32_t>(sum[k]) + half} * m32) >> shift);
+        return;
     }
     for (int k = 0; k < kSnippetSamples; ++k)
         rep[k] = static_cast<std::uint8_t>((sum[k] + n / 2) / n);
