@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -76,9 +75,51 @@ struct ClipCount {
     int high = 0;
 };
 
+#if defined(__SSE2__)
+// Number of lanes set (0xFF) in a byte mask: the sums of the masks' low bits
+// over each half.
+int count_lanes(__m128i mask) {
+    const __m128i sums = _mm_sad_epu8(_mm_and_si128(mask, _mm_set1_epi8(1)), _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+}
+
+// Lanes 16 - n .. 15 set: the last n lanes of a vector (n = 1..16).
+__m128i last_lanes(int n) {
+    alignas(16) static constexpr std::uint8_t kHalves[32] = {
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kHalves + n));
+}
+#endif
+
 // Samples below 50 and above 210 among x[0..n-1].
 ClipCount count_clipped(const std::uint8_t* x, int n) {
     ClipCount c;
+#if defined(__SSE2__)
+    if (n >= 16) { // sixteen at a time; the last vector ends at x[n-1] and counts its new lanes
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i below = _mm_set1_epi8(static_cast<char>(kClipLow - 1));
+        const __m128i above = _mm_set1_epi8(static_cast<char>(kClipHigh));
+        __m128i low = zero, high = zero; // per-lane counts, at most 16 each
+        const auto add = [&](const std::uint8_t* p, __m128i keep) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i is_low = _mm_cmpeq_epi8(_mm_subs_epu8(v, below), zero);
+            const __m128i is_high = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_subs_epu8(v, above), zero), keep);
+            low = _mm_sub_epi8(low, _mm_and_si128(is_low, keep));
+            high = _mm_sub_epi8(high, is_high);
+        };
+        int i = 0;
+        for (; i + 16 <= n; i += 16) add(x + i, _mm_set1_epi8(-1));
+        if (i < n) add(x + n - 16, last_lanes(n - i));
+        const auto total = [&](__m128i counts) {
+            const __m128i sums = _mm_sad_epu8(counts, zero);
+            return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+        };
+        c.low = total(low);
+        c.high = total(high);
+        return c;
+    }
+#endif
     for (int i = 0; i < n; ++i) {
         c.low += x[i] < kClipLow;
         c.high += x[i] > kClipHigh;
@@ -141,7 +182,7 @@ int turns_outside_qrs(const std::uint8_t* x) {
     static_assert(kLateLast - kLateFirst < 16 && kEarlyLast - kEarlyFirst < 16, "one vector each");
     const __m128i zero = _mm_setzero_si128();
     const __m128i least = _mm_set1_epi8(static_cast<char>(step));
-    const auto turn_mask = [&](int from) { // bit j: position from + j turns
+    const auto turns_from = [&](int from) { // 0xFF in lane j: position from + j turns
         const auto load = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k)); };
         const __m128i before = load(from - 1), at = load(from), after = load(from + 1);
         const __m128i up1 = _mm_subs_epu8(at, before), down1 = _mm_subs_epu8(before, at);
@@ -149,11 +190,13 @@ int turns_outside_qrs(const std::uint8_t* x) {
         const __m128i big1 = _mm_cmpeq_epi8(_mm_subs_epu8(least, _mm_or_si128(up1, down1)), zero);
         const __m128i big2 = _mm_cmpeq_epi8(_mm_subs_epu8(least, _mm_or_si128(up2, down2)), zero);
         const __m128i opposite = _mm_xor_si128(_mm_cmpeq_epi8(up1, zero), _mm_cmpeq_epi8(up2, zero));
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(opposite, _mm_and_si128(big1, big2))));
+        return _mm_and_si128(opposite, _mm_and_si128(big1, big2));
     };
-    const unsigned early = turn_mask(kEarlyFirst) & ((1u << (kEarlyLast - kEarlyFirst + 1)) - 1);
-    const unsigned late = turn_mask(kLateLast - 15) & ~((1u << (kLateFirst - (kLateLast - 15))) - 1);
-    return std::popcount(early) + std::popcount(late);
+    // Lanes 0..4 of the early vector (-9..-5), 4..15 of the late one (7..18).
+    const __m128i early = _mm_andnot_si128(last_lanes(16 - (kEarlyLast - kEarlyFirst + 1)),
+                                           turns_from(kEarlyFirst));
+    const __m128i late = _mm_and_si128(last_lanes(kLateLast - kLateFirst + 1), turns_from(kLateLast - 15));
+    return count_lanes(early) + count_lanes(late);
 #else
     const auto turn = [&](int k) {
         const int d1 = x[k] - x[k - 1];

@@ -56,6 +56,30 @@ Steps steps_for(int peak) {
                                             : steps_of(peak);
 }
 
+// The energies e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2 of `count` samples in
+// place (d holds |S[n] - S[n-2]|; all terms are >= 0, so the halving is a
+// shift), from the energy e before the first; returns the last one. The
+// running peak starts at 0 and decays by a twelfth on the 1st, 11th ...
+// sample; steps[b] follow the peak at the end of the b-th ten samples.
+int energies_and_steps(int* d, std::uint32_t count, int e, int& peak, Steps* steps) {
+    int p = 0;
+    for (std::uint32_t c0 = 0, block = 0; c0 < count; c0 += kUpdateEverySamples, ++block) {
+        const std::uint32_t c1 = std::min<std::uint32_t>(c0 + kUpdateEverySamples, count);
+        e = (d[c0] + e) >> 1;
+        d[c0] = e;
+        p = std::max(p, e);
+        p -= p / 12;
+        for (std::uint32_t c = c0 + 1; c < c1; ++c) {
+            e = (d[c] + e) >> 1;
+            d[c] = e;
+            p = std::max(p, e);
+        }
+        steps[block] = steps_for(p);
+    }
+    peak = p;
+    return e;
+}
+
 } // namespace
 
 void QrsDetector::SignalState::follow_peak() {
@@ -104,11 +128,13 @@ void QrsDetector::process(ConstSegmentSpan ch1, ConstSegmentSpan ch2) {
         x1_[kMask] = x1_[kMask - 1] = ch1[0];
         x2_[kMask] = x2_[kMask - 1] = ch2[0];
     }
-    for (std::size_t k = 0; k < kSamplesPerSegment; ++k) {
-        const std::uint32_t i = static_cast<std::uint32_t>(written_samples_ + k) & kMask;
-        x1_[i] = ch1[k];
-        x2_[i] = ch2[k];
-    }
+    // Into the rings as at most two block copies each (the ring holds two segments).
+    const std::uint32_t at = static_cast<std::uint32_t>(written_samples_) & kMask;
+    const std::size_t head = std::min<std::size_t>(kSamplesPerSegment, kSampleRingSize - at);
+    std::memcpy(x1_.data() + at, ch1.data(), head);
+    std::memcpy(x2_.data() + at, ch2.data(), head);
+    std::memcpy(x1_.data(), ch1.data() + head, kSamplesPerSegment - head);
+    std::memcpy(x2_.data(), ch2.data() + head, kSamplesPerSegment - head);
     written_samples_ += kSamplesPerSegment;
     std::uint32_t count = kSamplesPerSegment;
     if (options_.main_pass && first_call_) count -= kMainPassLagSamples;
@@ -222,28 +248,10 @@ void QrsDetector::run_samples(std::uint32_t count) {
             energies_a[c] = std::abs(sa[c + 2] - sa[c]);
             energies_b[c] = std::abs(sb[c + 2] - sb[c]);
         }
-        // e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2; all terms are >= 0, so the
-        // halving is a shift.
         int energy_a = static_cast<int>(energy_a_), energy_b = static_cast<int>(energy_b_);
         int peak_a = 0, peak_b = 0;
-        for (std::uint32_t block = 0; block * kUpdateEverySamples < count; ++block) {
-            const std::uint32_t c0 = block * kUpdateEverySamples;
-            const std::uint32_t c1 = std::min(c0 + kUpdateEverySamples, count);
-            for (std::uint32_t c = c0; c < c1; ++c) {
-                energy_a = (energies_a[c] + energy_a) >> 1;
-                energy_b = (energies_b[c] + energy_b) >> 1;
-                energies_a[c] = energy_a;
-                energies_b[c] = energy_b;
-                peak_a = std::max(peak_a, energy_a);
-                peak_b = std::max(peak_b, energy_b);
-                if (c == c0) {
-                    peak_a -= peak_a / 12;
-                    peak_b -= peak_b / 12;
-                }
-            }
-            steps_a[block] = steps_for(peak_a);
-            steps_b[block] = steps_for(peak_b);
-        }
+        energy_a = energies_and_steps(energies_a.data(), count, energy_a, peak_a, steps_a.data());
+        energy_b = energies_and_steps(energies_b.data(), count, energy_b, peak_b, steps_b.data());
         energy_a_ = static_cast<unsigned>(energy_a);
         energy_b_ = static_cast<unsigned>(energy_b);
         a_state_.peak = peak_a;
