@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -184,7 +185,31 @@ void refresh(const std::array<std::int32_t, kSnippetSamples>& sum, std::uint32_t
         const int shift = 26 + std::bit_width(n);
         const std::uint64_t m = (std::uint64_t{1} << shift) / n + 1;
         const std::uint32_t m32 = static_cast<std::uint32_t>(m);
-        for (int k = 0; k < kSnippetSamples; ++k)
+        int k = 0;
+#if defined(__SSE2__)
+        // Four at a time: the even and odd lanes' 64-bit products, shifted,
+        // the quotients (< 256) back into four 32-bit lanes; 28 of the 30.
+        const __m128i mv = _mm_set1_epi32(static_cast<int>(m32));
+        const __m128i hv = _mm_set1_epi32(static_cast<int>(half));
+        const __m128i sv = _mm_cvtsi32_si128(shift);
+        alignas(16) std::uint8_t out[32];
+        const auto quotients = [&](int from) {
+            const __m128i p =
+                _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sum.data() + from)), hv);
+            const __m128i even = _mm_srl_epi64(_mm_mul_epu32(p, mv), sv);
+            const __m128i odd = _mm_srl_epi64(_mm_mul_epu32(_mm_srli_epi64(p, 32), mv), sv);
+            return _mm_or_si128(even, _mm_slli_epi64(odd, 32));
+        };
+        const auto bytes = [&](int from, __m128i last) { // sixteen quotients from `from`
+            return _mm_packus_epi16(_mm_packs_epi32(quotients(from), quotients(from + 4)),
+                                    _mm_packs_epi32(quotients(from + 8), last));
+        };
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), bytes(0, quotients(12)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(out + 16), bytes(16, _mm_setzero_si128()));
+        std::memcpy(rep.data(), out, 28);
+        k = 28;
+#endif
+        for (; k < kSnippetSamples; ++k)
             rep[k] = static_cast<std::uint8_t>(
                 (std::uint64_t{static_cast<std::uint32_t>(sum[k]) + half} * m32) >> shift);
         return;
