@@ -266,11 +266,11 @@ void QrsDetector::run_samples(std::uint32_t count) {
     const int floor = floor_;
     std::uint32_t c = 0;
     while (c < count) {
-        // Neither signal triggered, no countdown of a beat on both, not
-        // refractory: most samples then pass with both thresholds stepping
-        // towards the energies, the general step below without its branches
-        // (the threshold then equals the working value, which is >= floor).
-        if (refractory == 0 && !a.triggered && !b.triggered && both_countdown == 0) {
+        if (!a.triggered && !b.triggered && refractory == 0 && both_countdown == 0) {
+            // Neither signal triggered, no countdown of a beat on both, not
+            // refractory: most samples then pass with both thresholds stepping
+            // towards the energies, the general step below without its branches
+            // (the threshold then equals the working value, which is >= floor).
             int ta = a.threshold, tb = b.threshold, wb = b.working;
             const std::uint32_t start = c;
             while (c < count) {
@@ -297,8 +297,36 @@ void QrsDetector::run_samples(std::uint32_t count) {
                 b.threshold = tb;
                 b.working = wb;
             }
-            if (c == count) break;
+        } else if (!a.triggered && !b.triggered && both_countdown > 1) {
+            // Blanking after a beat on both signals, up to the sample before
+            // its acceptance: nothing triggers; outside the refractory time
+            // the working values step towards the energies below the
+            // thresholds, and the thresholds take them.
+            int ta = a.threshold, wa = a.working, tb = b.threshold, wb = b.working;
+            for (; c < count && both_countdown > 1; ++c) {
+                const int ea = energies_a[c], eb = energies_b[c];
+                if (refractory == 0) {
+                    if (ea <= ta) wa = std::max(floor, ta + a.increment - a.divide(ta - ea));
+                    if (eb <= tb) wb = std::max(floor, wb + b.increment - b.divide(tb - eb));
+                } else {
+                    --refractory;
+                }
+                --both_countdown;
+                if (refractory == 0) {
+                    if (c % kUpdateEverySamples == kUpdateEverySamples - 1) { // follow_peak
+                        const Steps& sa = steps_a[c / kUpdateEverySamples];
+                        const Steps& sb = steps_b[c / kUpdateEverySamples];
+                        a.divisor = sa.divisor, a.reciprocal = sa.reciprocal, a.increment = sa.increment;
+                        b.divisor = sb.divisor, b.reciprocal = sb.reciprocal, b.increment = sb.increment;
+                    }
+                    ta = std::max(wa, floor);
+                    tb = std::max(wb, floor);
+                }
+            }
+            a.threshold = ta, a.working = wa;
+            b.threshold = tb, b.working = wb;
         }
+        if (c == count) break;
         const int ea = energies_a[c], eb = energies_b[c];
         const std::uint64_t sample = first + c;
         const std::uint32_t i = static_cast<std::uint32_t>(sample) & kMask;
