@@ -214,10 +214,13 @@ int turns_outside_qrs(const std::uint8_t* x) {
 // x points at the fiducial sample.
 bool rises_first(const std::uint8_t* x) {
     int best_rise = 0, best_fall = 0, rise_at = 0, fall_at = 0;
-    for (int k = -kPolarityBefore + 1; k <= kPolarityAfter; ++k) {
+    for (int k = -kPolarityBefore + 1; k <= kPolarityAfter; ++k) { // selects, not branches
         const int step = x[k] - x[k - 1];
-        if (step > best_rise) best_rise = step, rise_at = k;
-        if (-step > best_fall) best_fall = -step, fall_at = k;
+        const bool rise = step > best_rise, fall = -step > best_fall;
+        rise_at = rise ? k : rise_at;
+        best_rise = rise ? step : best_rise;
+        fall_at = fall ? k : fall_at;
+        best_fall = fall ? -step : best_fall;
     }
     return best_rise > 0 && best_fall > 0 && rise_at < fall_at;
 }
@@ -243,9 +246,11 @@ BeatInspection inspect_beat(const SampleRingView& r, std::uint32_t index,
         deviation[j] = std::abs(x1[kFrom + j] - base1) + std::abs(x2[kFrom + j] - base2);
     const auto deviation_at = [&](int k) { return deviation[static_cast<std::size_t>(k - kFrom)]; };
     int peak_at = 0, peak = -1;
-    for (int k = -kPeakSearchBefore; k <= kPeakSearchAfter; ++k) {
+    for (int k = -kPeakSearchBefore; k <= kPeakSearchAfter; ++k) { // selects, not branches
         const int d = deviation_at(k);
-        if (d > peak) peak = d, peak_at = k;
+        const bool larger = d > peak;
+        peak_at = larger ? k : peak_at;
+        peak = larger ? d : peak;
     }
     // Parabola through the peak and its neighbours: the fiducial to a quarter sample.
     const int ym = deviation_at(peak_at - 1), y0 = peak, yp = deviation_at(peak_at + 1);

@@ -63,17 +63,24 @@ Steps steps_for(int peak) {
 // sample; steps[b] follow the peak at the end of the b-th ten samples.
 int energies_and_steps(int* d, std::uint32_t count, int e, int& peak, Steps* steps) {
     int p = 0;
-    for (std::uint32_t c0 = 0, block = 0; c0 < count; c0 += kUpdateEverySamples, ++block) {
-        const std::uint32_t c1 = std::min<std::uint32_t>(c0 + kUpdateEverySamples, count);
+    const auto block_of = [&](std::uint32_t c0, std::uint32_t n) {
         e = (d[c0] + e) >> 1;
         d[c0] = e;
         p = std::max(p, e);
         p -= p / 12;
-        for (std::uint32_t c = c0 + 1; c < c1; ++c) {
+        for (std::uint32_t c = c0 + 1; c < c0 + n; ++c) {
             e = (d[c] + e) >> 1;
             d[c] = e;
             p = std::max(p, e);
         }
+    };
+    std::uint32_t block = 0, c0 = 0;
+    for (; c0 + kUpdateEverySamples <= count; c0 += kUpdateEverySamples, ++block) {
+        block_of(c0, kUpdateEverySamples); // a fixed count: unrolled, no loop exit to mispredict
+        steps[block] = steps_for(p);
+    }
+    if (c0 < count) {
+        block_of(c0, count - c0);
         steps[block] = steps_for(p);
     }
     peak = p;
