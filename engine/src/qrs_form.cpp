@@ -69,17 +69,41 @@ __m128i totals3(__m128i x0, __m128i x1, __m128i x2) {
 
 __m128i load16(const std::int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
+struct Lanes16 {
+    __m128i lo, hi; // lanes 0..7 and 8..15
+};
+
+// The window from position `o` (0..2) as two vectors of eight lanes, from the
+// three vectors that hold it (lanes 0..7, 8..15, 16..17): byte shifts in
+// registers, since reading the window back right after storing it would stall
+// on the stores.
+template <int o>
+Lanes16 window_from(__m128i w0, __m128i w1, __m128i w2) {
+    if constexpr (o == 0) {
+        return {w0, w1};
+    } else {
+        return {_mm_or_si128(_mm_srli_si128(w0, 2 * o), _mm_slli_si128(w1, 16 - 2 * o)),
+                _mm_or_si128(_mm_srli_si128(w1, 2 * o), _mm_slli_si128(w2, 16 - 2 * o))};
+    }
+}
+
 void fill_terms(const Snippet& s, int base, QrsForm::DistanceTerms& t) {
     // Snippet samples 3..18 as 16-bit lanes less the baseline, then 19 and 20.
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + kFirstPosition - 1));
     const __m128i zero = _mm_setzero_si128();
     const __m128i b = _mm_set1_epi16(static_cast<std::int16_t>(base));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.window.data()), _mm_sub_epi16(_mm_unpacklo_epi8(bytes, zero), b));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.window.data() + 8), _mm_sub_epi16(_mm_unpackhi_epi8(bytes, zero), b));
-    t.window[16] = static_cast<std::int16_t>(s[kFirstPosition + 15] - base);
-    t.window[17] = static_cast<std::int16_t>(s[kFirstPosition + 16] - base);
+    const __m128i w0 = _mm_sub_epi16(_mm_unpacklo_epi8(bytes, zero), b);
+    const __m128i w1 = _mm_sub_epi16(_mm_unpackhi_epi8(bytes, zero), b);
+    const auto w16 = static_cast<std::int16_t>(s[kFirstPosition + 15] - base);
+    const auto w17 = static_cast<std::int16_t>(s[kFirstPosition + 16] - base);
+    const __m128i w2 =
+        _mm_cvtsi32_si128(static_cast<std::uint16_t>(w16) | static_cast<std::uint16_t>(w17) << 16);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.window.data()), w0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.window.data() + 8), w1);
+    t.window[16] = w16;
+    t.window[17] = w17;
     // C from A = window 1..16: 2 w_k A_k + A_(k-2) + A_(k+2).
-    const __m128i lo = load16(t.window.data() + 1), hi = load16(t.window.data() + 9);
+    const auto [lo, hi] = window_from<1>(w0, w1, w2);
     const __m128i outer_lo = _mm_set_epi16(0, 0, 0, 0, 0, 0, -1, -1);
     const __m128i outer_hi = _mm_set_epi16(-1, -1, 0, 0, 0, 0, 0, 0);
     const __m128i lo4 = _mm_slli_epi16(lo, 2), hi4 = _mm_slli_epi16(hi, 2);
@@ -93,10 +117,10 @@ void fill_terms(const Snippet& s, int base, QrsForm::DistanceTerms& t) {
                      _mm_add_epi16(lo_w, _mm_add_epi16(lo_before, lo_after)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(t.cross.data() + 8),
                      _mm_add_epi16(hi_w, _mm_add_epi16(hi_before, hi_after)));
-    const auto lanes = [&](int o) {
-        return position_lanes(load16(t.window.data() + o), load16(t.window.data() + o + 8));
-    };
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.shifted.data()), totals3(lanes(0), lanes(1), lanes(2)));
+    const auto lanes = [](Lanes16 w) { return position_lanes(w.lo, w.hi); };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t.shifted.data()),
+                     totals3(lanes(window_from<0>(w0, w1, w2)), position_lanes(lo, hi),
+                             lanes(window_from<2>(w0, w1, w2))));
 }
 #else
 // w_k, and the weight of the product of position k with position k + 2.
