@@ -15,6 +15,7 @@
 # Environment: MITDB (default ../shared/ecgdata/mitdb), SEEDS (default "1 2 3"),
 #              HOURS (synthetic length, default 24).
 set -euo pipefail
+shopt -s nullglob
 
 BIN=$(cd "$1" && pwd)
 WORK=${2:-$(mktemp -d "${TMPDIR:-/tmp}/fingerprints.XXXXXX")}
