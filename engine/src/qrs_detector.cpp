@@ -475,13 +475,30 @@ void QrsDetector::replace_newest(const DetectedBeat& beat, std::uint32_t rr_unit
     update_min_rr(BeatSignals::kBoth);
 }
 
+namespace {
+
+std::uint32_t min_rr_of_mean(std::uint32_t mean) {
+    return static_cast<std::uint32_t>(std::floor(495 * std::sqrt(static_cast<double>(mean)))) / 100;
+}
+
+// The same for the means that occur (up to 20 s), taken once: a square root
+// on every beat is slow.
+constexpr std::uint32_t kTabledMeans = 4000;
+const std::array<std::uint16_t, kTabledMeans> kMinRrTable = [] {
+    std::array<std::uint16_t, kTabledMeans> t{};
+    for (std::uint32_t m = 0; m < kTabledMeans; ++m) t[m] = static_cast<std::uint16_t>(min_rr_of_mean(m));
+    return t;
+}();
+
+} // namespace
+
 // Minimum RR = 4.95 sqrt(mean RR) in 1/200 s (about 350 ms at 60/min),
 // at least 52 and, after a two-signal beat, at most 100.
 void QrsDetector::update_min_rr(BeatSignals signals) {
     std::uint32_t sum = 0;
     for (std::uint32_t rr : rr_units_) sum += rr;
-    const double mean = sum / 4;
-    auto min_rr = static_cast<std::uint32_t>(std::floor(495 * std::sqrt(mean))) / 100;
+    const std::uint32_t mean = sum / 4;
+    auto min_rr = mean < kTabledMeans ? std::uint32_t{kMinRrTable[mean]} : min_rr_of_mean(mean);
     min_rr = std::max(min_rr, kMinRrLowestUnits);
     if (signals == BeatSignals::kBoth) min_rr = std::min(min_rr, kMinRrHighestBothUnits);
     min_rr_units_ = min_rr;
