@@ -199,8 +199,8 @@ void report(const char* what, const std::vector<Run>& runs) {
 bool install_from(beatproc::test::Sandbox& box, const std::string& dir) {
     std::error_code e;
     for (const char* name : {"beatproc", "huffman.ko2"})
-        fs::copy_file(fs::path(dir) / name, box.program_dir() + name, fs::copy_options::overwrite_existing,
-                      e);
+        fs::copy_file(fs::path(dir) / name, box.program_dir() + name,
+                      fs::copy_options::overwrite_existing, e);
     return !e;
 }
 

@@ -1,10 +1,9 @@
 // The analysis gives the same bytes as before its speed work: a first
 // analysis (mode 5) of real ECG (mitdb records imported by vmemtool at
 // 50 Hz) and of a synthetic recording reproduces the recording and forms.mem
-// of the run before, checked by their checksums; and on every reference record the table decoder gives
-// the bit-by-bit decoder's samples and the QRS stage over the recording
-// decoded once the beat table of the bit-by-bit decoder reading segment by
-// segment.
+// of the run before, checked by their checksums; and on every reference record the table decoder
+// gives the bit-by-bit decoder's samples and the QRS stage over the recording decoded once the beat
+// table of the bit-by-bit decoder reading segment by segment.
 #include "analysis_run.h"
 #include "common/code_table.h"
 #include "common/decoded_ecg.h"
@@ -142,8 +141,8 @@ TEST(AnalysisIdentity, EveryMitdbRecordDecodesAndDetectsAsTheLiteralPath) {
 
 bool make_recording(const std::string& record, const std::string& data_dir) {
     if (std::string(record) != "synth") return import_record(record, data_dir);
-    const std::string command = "'" + kVmemtool + "' synth --hours 3 --seed 1 -o '" + data_dir +
-                                "' > /dev/null 2>&1";
+    const std::string command =
+        "'" + kVmemtool + "' synth --hours 3 --seed 1 -o '" + data_dir + "' > /dev/null 2>&1";
     return std::system(command.c_str()) == 0;
 }
 
@@ -151,7 +150,8 @@ std::string golden_row(const char* record, std::uint64_t imported, std::uint64_t
                        std::uint64_t forms_mem) {
     char row[160];
     std::snprintf(row, sizeof row, "{\"%s\", 0x%016llxull, 0x%016llxull, 0x%016llxull},", record,
-                  static_cast<unsigned long long>(imported), static_cast<unsigned long long>(analysed),
+                  static_cast<unsigned long long>(imported),
+                  static_cast<unsigned long long>(analysed),
                   static_cast<unsigned long long>(forms_mem));
     return row;
 }
@@ -166,9 +166,10 @@ TEST(AnalysisIdentity, RecordsGiveTheBytesOfBefore) {
         ASSERT_TRUE(make_recording(g.record, box.data_dir()));
         const std::uint64_t imported = file_checksum(box.recording());
         if (imported != g.imported) {
-            ADD_FAILURE() << "the recording " << g.record
-                          << " as vmemtool makes it changed: the checksums no longer apply; row now: "
-                          << golden_row(g.record, imported, 0, 0);
+            ADD_FAILURE()
+                << "the recording " << g.record
+                << " as vmemtool makes it changed: the checksums no longer apply; row now: "
+                << golden_row(g.record, imported, 0, 0);
             continue;
         }
         ASSERT_TRUE(box.write_do_mem(5));
@@ -181,7 +182,8 @@ TEST(AnalysisIdentity, RecordsGiveTheBytesOfBefore) {
         const std::uint64_t analysed = file_checksum(box.recording());
         const std::uint64_t forms = file_checksum(box.data_dir() + "/forms.mem");
         EXPECT_TRUE(analysed == g.analysed && forms == g.forms_mem)
-            << "results differ from before; row now: " << golden_row(g.record, imported, analysed, forms);
+            << "results differ from before; row now: "
+            << golden_row(g.record, imported, analysed, forms);
     }
 }
 

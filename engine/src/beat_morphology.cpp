@@ -52,7 +52,8 @@ constexpr int kWindowMaxBack = static_cast<int>(kLongWindowMaxSamples) + kPeakSe
 class ChannelWindow {
   public:
     ChannelWindow(const std::uint8_t* ring, std::uint32_t detection, int back) {
-        const std::uint32_t start = (detection - static_cast<std::uint32_t>(back)) & kSampleRingMask;
+        const std::uint32_t start =
+            (detection - static_cast<std::uint32_t>(back)) & kSampleRingMask;
         const std::uint32_t n = static_cast<std::uint32_t>(back + kWindowAfter);
         if (start + n <= kSampleRingSize) {
             at_detection_ = ring + start + back;
@@ -85,9 +86,12 @@ int count_lanes(__m128i mask) {
 
 // Lanes 16 - n .. 15 set: the last n lanes of a vector (n = 1..16).
 __m128i last_lanes(int n) {
+    // clang-format off
     alignas(16) static constexpr std::uint8_t kHalves[32] = {
-        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF};
+    // clang-format on
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kHalves + n));
 }
 #endif
@@ -104,12 +108,14 @@ ClipCount count_clipped(const std::uint8_t* x, int n) {
         const auto add = [&](const std::uint8_t* p, __m128i keep) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const __m128i is_low = _mm_cmpeq_epi8(_mm_subs_epu8(v, below), zero);
-            const __m128i is_high = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_subs_epu8(v, above), zero), keep);
+            const __m128i is_high =
+                _mm_andnot_si128(_mm_cmpeq_epi8(_mm_subs_epu8(v, above), zero), keep);
             low = _mm_sub_epi8(low, _mm_and_si128(is_low, keep));
             high = _mm_sub_epi8(high, is_high);
         };
         int i = 0;
-        for (; i + 16 <= n; i += 16) add(x + i, _mm_set1_epi8(-1));
+        for (; i + 16 <= n; i += 16)
+            add(x + i, _mm_set1_epi8(-1));
         if (i < n) add(x + n - 16, last_lanes(n - i));
         const auto total = [&](__m128i counts) {
             const __m128i sums = _mm_sad_epu8(counts, zero);
@@ -183,19 +189,23 @@ int turns_outside_qrs(const std::uint8_t* x) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i least = _mm_set1_epi8(static_cast<char>(step));
     const auto turns_from = [&](int from) { // 0xFF in lane j: position from + j turns
-        const auto load = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k)); };
+        const auto load = [&](int k) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + k));
+        };
         const __m128i before = load(from - 1), at = load(from), after = load(from + 1);
         const __m128i up1 = _mm_subs_epu8(at, before), down1 = _mm_subs_epu8(before, at);
         const __m128i up2 = _mm_subs_epu8(after, at), down2 = _mm_subs_epu8(at, after);
         const __m128i big1 = _mm_cmpeq_epi8(_mm_subs_epu8(least, _mm_or_si128(up1, down1)), zero);
         const __m128i big2 = _mm_cmpeq_epi8(_mm_subs_epu8(least, _mm_or_si128(up2, down2)), zero);
-        const __m128i opposite = _mm_xor_si128(_mm_cmpeq_epi8(up1, zero), _mm_cmpeq_epi8(up2, zero));
+        const __m128i opposite =
+            _mm_xor_si128(_mm_cmpeq_epi8(up1, zero), _mm_cmpeq_epi8(up2, zero));
         return _mm_and_si128(opposite, _mm_and_si128(big1, big2));
     };
     // Lanes 0..4 of the early vector (-9..-5), 4..15 of the late one (7..18).
-    const __m128i early = _mm_andnot_si128(last_lanes(16 - (kEarlyLast - kEarlyFirst + 1)),
-                                           turns_from(kEarlyFirst));
-    const __m128i late = _mm_and_si128(last_lanes(kLateLast - kLateFirst + 1), turns_from(kLateLast - 15));
+    const __m128i early =
+        _mm_andnot_si128(last_lanes(16 - (kEarlyLast - kEarlyFirst + 1)), turns_from(kEarlyFirst));
+    const __m128i late =
+        _mm_and_si128(last_lanes(kLateLast - kLateFirst + 1), turns_from(kLateLast - 15));
     return count_lanes(early) + count_lanes(late);
 #else
     const auto turn = [&](int k) {
@@ -204,8 +214,10 @@ int turns_outside_qrs(const std::uint8_t* x) {
         return int((d1 > 0) != (d2 > 0)) & int(std::abs(d1) >= step) & int(std::abs(d2) >= step);
     };
     int turns = 0;
-    for (int k = kEarlyFirst; k <= kEarlyLast; ++k) turns += turn(k);
-    for (int k = kLateFirst; k <= kLateLast; ++k) turns += turn(k);
+    for (int k = kEarlyFirst; k <= kEarlyLast; ++k)
+        turns += turn(k);
+    for (int k = kLateFirst; k <= kLateLast; ++k)
+        turns += turn(k);
     return turns;
 #endif
 }
@@ -231,7 +243,8 @@ BeatInspection inspect_beat(const SampleRingView& r, std::uint32_t index,
                             std::uint32_t since_previous_samples) {
     BeatInspection out;
     // The long window since the previous beat is limited to 5 s.
-    const int long_length = static_cast<int>(std::min(since_previous_samples, kLongWindowMaxSamples));
+    const int long_length =
+        static_cast<int>(std::min(since_previous_samples, kLongWindowMaxSamples));
     const int back = std::max(kSnippetBefore, long_length) + kPeakSearchBefore;
     const ChannelWindow w1(r.ch1, index, back), w2(r.ch2, index, back);
     const std::uint8_t* x1 = w1.at_detection();

@@ -76,7 +76,8 @@ void FormCollector::store(QrsForm&& form) {
 bool FormCollector::closest_pair(std::size_t& bi, std::size_t& bj) const {
     const std::size_t n = forms_.size();
     std::array<FormType, kCapacity + 1> types;
-    for (std::size_t i = 0; i < n; ++i) types[i] = forms_[i].type;
+    for (std::size_t i = 0; i < n; ++i)
+        types[i] = forms_[i].type;
     // The smallest key distance x 256 + i x 16 + j is the smallest distance
     // and, among equal ones, the first pair in row order; a running minimum of
     // keys needs no branch on the data (which pair wins would be

@@ -87,13 +87,17 @@ int energies_and_steps(int* d, std::uint32_t count, int e, int& peak, Steps* ste
     return e;
 }
 
+// A signal's state takes new steps.
+template <typename State> void take_steps(State& state, const Steps& s) {
+    state.divisor = s.divisor;
+    state.reciprocal = s.reciprocal;
+    state.increment = s.increment;
+}
+
 } // namespace
 
 void QrsDetector::SignalState::follow_peak() {
-    const Steps s = steps_for(peak);
-    divisor = s.divisor;
-    reciprocal = s.reciprocal;
-    increment = s.increment;
+    take_steps(*this, steps_for(peak));
 }
 
 QrsDetector::QrsDetector(const DetectorOptions& options)
@@ -295,8 +299,8 @@ void QrsDetector::run_samples(std::uint32_t count) {
                 if (c % kUpdateEverySamples == 0) {
                     const Steps& sa = steps_a[block];
                     const Steps& sb = steps_b[block];
-                    a.divisor = sa.divisor, a.reciprocal = sa.reciprocal, a.increment = sa.increment;
-                    b.divisor = sb.divisor, b.reciprocal = sb.reciprocal, b.increment = sb.increment;
+                    take_steps(a, sa);
+                    take_steps(b, sb);
                 }
             }
             if (c > start) {
@@ -323,8 +327,8 @@ void QrsDetector::run_samples(std::uint32_t count) {
                     if (c % kUpdateEverySamples == kUpdateEverySamples - 1) { // follow_peak
                         const Steps& sa = steps_a[c / kUpdateEverySamples];
                         const Steps& sb = steps_b[c / kUpdateEverySamples];
-                        a.divisor = sa.divisor, a.reciprocal = sa.reciprocal, a.increment = sa.increment;
-                        b.divisor = sb.divisor, b.reciprocal = sb.reciprocal, b.increment = sb.increment;
+                        take_steps(a, sa);
+                        take_steps(b, sb);
                     }
                     ta = std::max(wa, floor);
                     tb = std::max(wb, floor);
@@ -340,7 +344,8 @@ void QrsDetector::run_samples(std::uint32_t count) {
         if (refractory == 0) {
             if (!a.triggered) {
                 if (ea <= a.threshold) {
-                    a.working = std::max(floor, a.threshold + a.increment - a.divide(a.threshold - ea));
+                    a.working =
+                        std::max(floor, a.threshold + a.increment - a.divide(a.threshold - ea));
                 } else if (!blanking) {
                     a.triggered = true;
                     a.countdown = kSingleCountdownSamples;
@@ -383,8 +388,8 @@ void QrsDetector::run_samples(std::uint32_t count) {
             if (c % kUpdateEverySamples == kUpdateEverySamples - 1) { // follow_peak
                 const Steps& sa = steps_a[c / kUpdateEverySamples];
                 const Steps& sb = steps_b[c / kUpdateEverySamples];
-                a.divisor = sa.divisor, a.reciprocal = sa.reciprocal, a.increment = sa.increment;
-                b.divisor = sb.divisor, b.reciprocal = sb.reciprocal, b.increment = sb.increment;
+                take_steps(a, sa);
+                take_steps(b, sb);
             }
             a.threshold = std::max(a.working, floor);
             b.threshold = std::max(b.working, floor);
@@ -486,7 +491,8 @@ std::uint32_t min_rr_of_mean(std::uint32_t mean) {
 constexpr std::uint32_t kTabledMeans = 4000;
 const std::array<std::uint16_t, kTabledMeans> kMinRrTable = [] {
     std::array<std::uint16_t, kTabledMeans> t{};
-    for (std::uint32_t m = 0; m < kTabledMeans; ++m) t[m] = static_cast<std::uint16_t>(min_rr_of_mean(m));
+    for (std::uint32_t m = 0; m < kTabledMeans; ++m)
+        t[m] = static_cast<std::uint16_t>(min_rr_of_mean(m));
     return t;
 }();
 

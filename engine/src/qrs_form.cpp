@@ -67,7 +67,9 @@ __m128i totals3(__m128i x0, __m128i x1, __m128i x2) {
     return _mm_add_epi32(_mm_unpacklo_epi64(t01, t22), _mm_unpackhi_epi64(t01, t22));
 }
 
-__m128i load16(const std::int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+__m128i load16(const std::int16_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 
 struct Lanes16 {
     __m128i lo, hi; // lanes 0..7 and 8..15
@@ -77,8 +79,7 @@ struct Lanes16 {
 // three vectors that hold it (lanes 0..7, 8..15, 16..17): byte shifts in
 // registers, since reading the window back right after storing it would stall
 // on the stores.
-template <int o>
-Lanes16 window_from(__m128i w0, __m128i w1, __m128i w2) {
+template <int o> Lanes16 window_from(__m128i w0, __m128i w1, __m128i w2) {
     if constexpr (o == 0) {
         return {w0, w1};
     } else {
@@ -89,7 +90,8 @@ Lanes16 window_from(__m128i w0, __m128i w1, __m128i w2) {
 
 void fill_terms(const Snippet& s, int base, QrsForm::DistanceTerms& t) {
     // Snippet samples 3..18 as 16-bit lanes less the baseline, then 19 and 20.
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + kFirstPosition - 1));
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + kFirstPosition - 1));
     const __m128i zero = _mm_setzero_si128();
     const __m128i b = _mm_set1_epi16(static_cast<std::int16_t>(base));
     const __m128i w0 = _mm_sub_epi16(_mm_unpacklo_epi8(bytes, zero), b);
@@ -140,7 +142,8 @@ void fill_terms(const Snippet& s, int base, QrsForm::DistanceTerms& t) {
     for (int j = 0; j < kWindow; ++j)
         t.window[j] = static_cast<std::int16_t>(s[kFirstPosition - 1 + j] - base);
     std::int16_t a[kSpan + 4] = {}; // A_0 .. A_15 with two zeros either side
-    for (int k = 0; k < kSpan; ++k) a[k + 2] = t.window[k + 1];
+    for (int k = 0; k < kSpan; ++k)
+        a[k + 2] = t.window[k + 1];
     for (int k = 0; k < kSpan; ++k)
         t.cross[k] = static_cast<std::int16_t>(2 * kSquareWeight[k] * a[k + 2] + a[k] + a[k + 4]);
     for (int o = 0; o < 3; ++o)
@@ -154,8 +157,9 @@ void fill_terms(const Snippet& s, int base, QrsForm::DistanceTerms& t) {
 // C times B's window from `from`: four 32-bit partial sums (16-bit products
 // added in pairs by the vector unit's multiply-add).
 __m128i cross_lanes(const QrsForm::DistanceTerms& a, const QrsForm::DistanceTerms& b, int from) {
-    return _mm_add_epi32(_mm_madd_epi16(load16(a.cross.data()), load16(b.window.data() + from)),
-                         _mm_madd_epi16(load16(a.cross.data() + 8), load16(b.window.data() + from + 8)));
+    return _mm_add_epi32(
+        _mm_madd_epi16(load16(a.cross.data()), load16(b.window.data() + from)),
+        _mm_madd_epi16(load16(a.cross.data() + 8), load16(b.window.data() + from + 8)));
 }
 
 __m128i load_shifted(const QrsForm::DistanceTerms& t) {
@@ -163,8 +167,8 @@ __m128i load_shifted(const QrsForm::DistanceTerms& t) {
 }
 
 std::int64_t channel_distance(const QrsForm::DistanceTerms& a, const QrsForm::DistanceTerms& b) {
-    const __m128i d = _mm_sub_epi32(load_shifted(b),
-                                    totals3(cross_lanes(a, b, 0), cross_lanes(a, b, 1), cross_lanes(a, b, 2)));
+    const __m128i d = _mm_sub_epi32(
+        load_shifted(b), totals3(cross_lanes(a, b, 0), cross_lanes(a, b, 1), cross_lanes(a, b, 2)));
     const int d0 = _mm_cvtsi128_si32(d);
     const int d1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(d, _MM_SHUFFLE(1, 1, 1, 1)));
     const int d2 = _mm_cvtsi128_si32(_mm_shuffle_epi32(d, _MM_SHUFFLE(2, 2, 2, 2)));
@@ -218,8 +222,8 @@ void refresh(const std::array<std::int32_t, kSnippetSamples>& sum, std::uint32_t
         const __m128i sv = _mm_cvtsi32_si128(shift);
         alignas(16) std::uint8_t out[32];
         const auto quotients = [&](int from) {
-            const __m128i p =
-                _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sum.data() + from)), hv);
+            const __m128i p = _mm_add_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum.data() + from)), hv);
             const __m128i even = _mm_srl_epi64(_mm_mul_epu32(p, mv), sv);
             const __m128i odd = _mm_srl_epi64(_mm_mul_epu32(_mm_srli_epi64(p, 32), mv), sv);
             return _mm_or_si128(even, _mm_slli_epi64(odd, 32));

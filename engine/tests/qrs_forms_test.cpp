@@ -120,7 +120,8 @@ TEST(FormStore, FullStoreKeepsTheLargestForms) {
 std::int64_t defined_channel_distance(const Snippet& a, const Snippet& b) {
     const auto mean = [](const Snippet& s) {
         int sum = 0;
-        for (std::uint8_t x : s) sum += x;
+        for (std::uint8_t x : s)
+            sum += x;
         return (sum + 15) / 30;
     };
     std::int64_t best = -1;
@@ -138,13 +139,16 @@ std::int64_t defined_channel_distance(const Snippet& a, const Snippet& b) {
 TEST(QrsForm, DistanceIsTheDefinedSumOnRandomAndExtremeSnippets) {
     std::mt19937 rng(26);
     for (int spread : {0, 6, 60, 255}) {
-        std::uniform_int_distribution<int> sample(std::max(0, 128 - spread), std::min(255, 128 + spread));
+        std::uniform_int_distribution<int> sample(std::max(0, 128 - spread),
+                                                  std::min(255, 128 + spread));
         for (int n = 0; n < 500; ++n) {
             Snippet a1, a2, b1, b2;
             for (Snippet* s : {&a1, &a2, &b1, &b2})
-                for (std::uint8_t& x : *s) x = static_cast<std::uint8_t>(sample(rng));
+                for (std::uint8_t& x : *s)
+                    x = static_cast<std::uint8_t>(sample(rng));
             if (n % 50 == 0) a1.fill(0), b1.fill(255); // the largest differences
-            const std::int64_t d1 = defined_channel_distance(a1, b1), d2 = defined_channel_distance(a2, b2);
+            const std::int64_t d1 = defined_channel_distance(a1, b1),
+                               d2 = defined_channel_distance(a2, b2);
             const auto form = [](const Snippet& c1, const Snippet& c2, FormType type) {
                 return QrsForm::from_beat(c1, c2, type, 0, 0);
             };
@@ -155,7 +159,8 @@ TEST(QrsForm, DistanceIsTheDefinedSumOnRandomAndExtremeSnippets) {
             EXPECT_EQ(form_energy(form(a1, a2, kFormChannel1)), defined_channel_distance(a1, [&] {
                           Snippet flat = a1;
                           int sum = 0;
-                          for (std::uint8_t x : a1) sum += x;
+                          for (std::uint8_t x : a1)
+                              sum += x;
                           flat.fill(static_cast<std::uint8_t>((sum + 15) / 30));
                           return flat;
                       }()));

@@ -35,7 +35,8 @@ struct QrsForm {
     struct DistanceTerms {
         std::array<std::int16_t, 20> window{}; // snippet samples 3..20 less the baseline, 0, 0
         std::array<std::int16_t, 16> cross{};  // weights of the other form's window
-        std::array<std::int32_t, 4> shifted{}; // the window's own sum at alignments -1, 0, 1 (lane 3 unused)
+        // The window's own sum at alignments -1, 0, 1 (lane 3 unused).
+        std::array<std::int32_t, 4> shifted{};
     };
     std::array<DistanceTerms, 2> terms{};
 
@@ -46,7 +47,7 @@ struct QrsForm {
     // Peak-to-peak amplitude of both representative snippets, in sample steps.
     int level() const;
 
-private:
+  private:
     void update_terms();
 };
 
