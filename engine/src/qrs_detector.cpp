@@ -275,6 +275,12 @@ void QrsDetector::run_samples(std::uint32_t count) {
     std::uint64_t beat_sample = beat_sample_, both_sample = both_sample_;
     std::uint32_t beat_ring_index = beat_ring_index_, both_ring_index = both_ring_index_;
     const int floor = floor_;
+    // follow_peak on the 10th, 20th ... sample, with the steps taken above.
+    const auto follow_peaks = [&](std::uint32_t at) {
+        if (at % kUpdateEverySamples != kUpdateEverySamples - 1) return;
+        take_steps(a, steps_a[at / kUpdateEverySamples]);
+        take_steps(b, steps_b[at / kUpdateEverySamples]);
+    };
     std::uint32_t c = 0;
     while (c < count) {
         if (!a.triggered && !b.triggered && refractory == 0 && both_countdown == 0) {
@@ -324,12 +330,7 @@ void QrsDetector::run_samples(std::uint32_t count) {
                 }
                 --both_countdown;
                 if (refractory == 0) {
-                    if (c % kUpdateEverySamples == kUpdateEverySamples - 1) { // follow_peak
-                        const Steps& sa = steps_a[c / kUpdateEverySamples];
-                        const Steps& sb = steps_b[c / kUpdateEverySamples];
-                        take_steps(a, sa);
-                        take_steps(b, sb);
-                    }
+                    follow_peaks(c);
                     ta = std::max(wa, floor);
                     tb = std::max(wb, floor);
                 }
@@ -385,12 +386,7 @@ void QrsDetector::run_samples(std::uint32_t count) {
             accept_beat(BeatSignals::kBoth, both_sample, both_ring_index);
         }
         if (refractory == 0) {
-            if (c % kUpdateEverySamples == kUpdateEverySamples - 1) { // follow_peak
-                const Steps& sa = steps_a[c / kUpdateEverySamples];
-                const Steps& sb = steps_b[c / kUpdateEverySamples];
-                take_steps(a, sa);
-                take_steps(b, sb);
-            }
+            follow_peaks(c);
             a.threshold = std::max(a.working, floor);
             b.threshold = std::max(b.working, floor);
         }
