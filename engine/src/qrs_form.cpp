@@ -220,7 +220,6 @@ void refresh(const std::array<std::int32_t, kSnippetSamples>& sum, std::uint32_t
         const __m128i mv = _mm_set1_epi32(static_cast<int>(m32));
         const __m128i hv = _mm_set1_epi32(static_cast<int>(half));
         const __m128i sv = _mm_cvtsi32_si128(shift);
-        alignas(16) std::uint8_t out[32];
         const auto quotients = [&](int from) {
             const __m128i p = _mm_add_epi32(
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum.data() + from)), hv);
@@ -232,9 +231,14 @@ void refresh(const std::array<std::int32_t, kSnippetSamples>& sum, std::uint32_t
             return _mm_packus_epi16(_mm_packs_epi32(quotients(from), quotients(from + 4)),
                                     _mm_packs_epi32(quotients(from + 8), last));
         };
-        _mm_store_si128(reinterpret_cast<__m128i*>(out), bytes(0, quotients(12)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(out + 16), bytes(16, _mm_setzero_si128()));
-        std::memcpy(rep.data(), out, 28);
+        // Straight into the snippet (a copy through a buffer would read back
+        // across two fresh stores, which stalls).
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rep.data()), bytes(0, quotients(12)));
+        const __m128i rest = bytes(16, _mm_setzero_si128()); // quotients 16..27
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(rep.data() + 16), rest);
+        const std::uint32_t last4 =
+            static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(rest, 8)));
+        std::memcpy(rep.data() + 24, &last4, 4);
         k = 28;
 #endif
         for (; k < kSnippetSamples; ++k)
