@@ -8,8 +8,13 @@
 // wait4), wall time to the end broadcast, peak memory, and the CPU and wall
 // time of each step as beatproc runs it (HOLTER_BEATPROC_TIMES).
 //
-//   bench_beatproc [RUNS [KEEP_DIR]]   (RUNS default 7; KEEP_DIR keeps the two
-//                                      recordings as day.mem and real.mem)
+//   bench_beatproc [RUNS [KEEP_DIR [BEFORE_DIR]]]
+//     RUNS        default 7
+//     KEEP_DIR    keeps the two recordings as day.mem and real.mem ("-": not kept)
+//     BEFORE_DIR  the program folder of another build (beatproc, huffman.ko2), e.g.
+//                 one of main: its runs alternate with this build's and come out
+//                 as a second set of figures ("before"), for a before/after on the
+//                 same machine load
 #include "common/code_table.h"
 #include "common/recording_file.h"
 #include "common/segment_reader.h"
@@ -190,10 +195,32 @@ void report(const char* what, const std::vector<Run>& runs) {
     }
 }
 
+// beatproc and its code table from `dir` into the sandbox's program folder.
+bool install_from(beatproc::test::Sandbox& box, const std::string& dir) {
+    std::error_code e;
+    for (const char* name : {"beatproc", "huffman.ko2"})
+        fs::copy_file(fs::path(dir) / name, box.program_dir() + name,
+                      fs::copy_options::overwrite_existing, e);
+    return !e;
+}
+
 bool measure(beatproc::test::Sandbox& box, plat::BusEndpoint& bus, const std::string& fresh,
-             const char* what, int runs) {
-    std::vector<Run> results;
+             const char* what, int runs, const std::string& before_dir) {
+    std::vector<Run> results, before;
     for (int i = 0; i < runs; ++i) {
+        if (!before_dir.empty()) {
+            if (!install_from(box, before_dir)) {
+                std::fprintf(stderr, "bench_beatproc: no beatproc in %s\n", before_dir.c_str());
+                return false;
+            }
+            Run r = analyse_once(box, fresh, bus);
+            if (!install_from(box, HOLTER_PROGRAM_DIR) || !r.ok) {
+                std::fprintf(stderr, "bench_beatproc: the build in %s failed on the %s recording\n",
+                             before_dir.c_str(), what);
+                return false;
+            }
+            before.push_back(std::move(r));
+        }
         Run r = analyse_once(box, fresh, bus);
         if (!r.ok) {
             std::fprintf(stderr, "bench_beatproc: beatproc failed on the %s recording\n", what);
@@ -202,6 +229,7 @@ bool measure(beatproc::test::Sandbox& box, plat::BusEndpoint& bus, const std::st
         results.push_back(std::move(r));
     }
     report(what, results);
+    if (!before.empty()) report((std::string(what) + ", before").c_str(), before);
     return true;
 }
 
@@ -233,7 +261,8 @@ int main(int argc, char** argv) {
         }
         std::printf("beatproc: 24 h recording from the test fixture (75/min)\n");
     }
-    if (!measure(box, *bus, day, "24 h synthetic", runs)) return 1;
+    const std::string before_dir = argc > 3 ? argv[3] : "";
+    if (!measure(box, *bus, day, "24 h synthetic", runs, before_dir)) return 1;
 
     int records = 0;
     const std::vector<std::uint8_t> joined = joined_mitdb(box.root(), records);
@@ -244,7 +273,7 @@ int main(int argc, char** argv) {
     }
     const std::string real = box.root() + "/real.mem";
     beatproc::test::write_bytes_file(real, joined);
-    if (argc > 2) {
+    if (argc > 2 && std::string(argv[2]) != "-") {
         fs::create_directories(argv[2]);
         fs::copy_file(day, fs::path(argv[2]) / "day.mem", fs::copy_options::overwrite_existing);
         fs::copy_file(real, fs::path(argv[2]) / "real.mem", fs::copy_options::overwrite_existing);
@@ -256,5 +285,5 @@ int main(int argc, char** argv) {
     file.close();
     char what[64];
     std::snprintf(what, sizeof what, "real ECG %d records", records);
-    return measure(box, *bus, real, what, runs) ? 0 : 1;
+    return measure(box, *bus, real, what, runs, before_dir) ? 0 : 1;
 }

@@ -1,10 +1,9 @@
 // The analysis gives the same bytes as before its speed work: a first
 // analysis (mode 5) of real ECG (mitdb records imported by vmemtool at
-// 50 Hz) reproduces the recording and forms.mem of the run before, checked
-// by their checksums; and on every reference record the table decoder gives
-// the bit-by-bit decoder's samples and the QRS stage over the recording
-// decoded once the beat table of the bit-by-bit decoder reading segment by
-// segment.
+// 50 Hz) and of a synthetic recording reproduces the recording and forms.mem
+// of the run before, checked by their checksums; and on every reference record the table decoder
+// gives the bit-by-bit decoder's samples and the QRS stage over the recording decoded once the beat
+// table of the bit-by-bit decoder reading segment by segment.
 #include "analysis_run.h"
 #include "common/code_table.h"
 #include "common/decoded_ecg.h"
@@ -21,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -42,19 +42,26 @@ std::uint64_t file_checksum(const std::string& path) {
     return fnv1a(beatproc::test::read_bytes_file(path));
 }
 
-// Checksums (FNV-1a, 64 bit) of the imported recording and of virovu.mem
+// Checksums (FNV-1a, 64 bit) of the recording as vmemtool makes it (an import
+// of a mitdb record, or `vmemtool synth --hours 3 --seed 1`) and of virovu.mem
 // and forms.mem after mode 5 (limits 150/min, 2400 ms, 20 %, 60 ms; AF
-// defaults), taken before the speed work and taken again whenever the
-// analysis is meant to change (the T-wave check and the form rules of the
-// accuracy work changed them for all three records).
+// defaults), taken before the speed work and again whenever the analysis is
+// meant to change (the accuracy work's T-wave check and form rules). Speed
+// work must leave them as they are. When the analysis changes its results on
+// purpose, run
+//   QT_QPA_PLATFORM=offscreen build/tests/beatproc_tests
+//       --gtest_filter=AnalysisIdentity.RecordsGiveTheBytesOfBefore
+// and paste the rows the failures print (with the whole comparison of
+// tools/scripts/analysis_fingerprints.sh before and after in the commit).
 struct Golden {
-    const char* record;
+    const char* record; // mitdb record, or "synth" for the synthetic recording
     std::uint64_t imported, analysed, forms_mem;
 };
 constexpr Golden kGolden[] = {
     {"106", 0x8f9a0ea92a223747ull, 0x27426dda53fa0576ull, 0x202e52fac4ea68cdull},
     {"201", 0x5e7588f2ab213025ull, 0x5e6ac4b7ccaa080eull, 0x709dc1c750c946d3ull},
     {"208", 0xe167f9b4c8707fc0ull, 0xec5c6dedabf5d2b4ull, 0x160cd94498668330ull},
+    {"synth", 0xc59228dd776ce1f8ull, 0x77c312d04adca0e8ull, 0x25879d82f2c82dd0ull},
 };
 
 // The QRS stage of `recording` through the production path (decoded once,
@@ -133,17 +140,37 @@ TEST(AnalysisIdentity, EveryMitdbRecordDecodesAndDetectsAsTheLiteralPath) {
     EXPECT_GT(records, 0);
 }
 
-TEST(AnalysisIdentity, MitdbRecordsGiveTheBytesOfBefore) {
+bool make_recording(const std::string& record, const std::string& data_dir) {
+    if (std::string(record) != "synth") return import_record(record, data_dir);
+    const std::string command =
+        "'" + kVmemtool + "' synth --hours 3 --seed 1 -o '" + data_dir + "' > /dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+std::string golden_row(const char* record, std::uint64_t imported, std::uint64_t analysed,
+                       std::uint64_t forms_mem) {
+    char row[160];
+    std::snprintf(row, sizeof row, "{\"%s\", 0x%016llxull, 0x%016llxull, 0x%016llxull},", record,
+                  static_cast<unsigned long long>(imported),
+                  static_cast<unsigned long long>(analysed),
+                  static_cast<unsigned long long>(forms_mem));
+    return row;
+}
+
+TEST(AnalysisIdentity, RecordsGiveTheBytesOfBefore) {
     if (!fs::exists(kVmemtool) || !fs::exists(kMitdb + "106.hea"))
         GTEST_SKIP() << "needs vmemtool and the mitdb records in " << kMitdb;
     for (const Golden& g : kGolden) {
         SCOPED_TRACE(g.record);
         beatproc::test::Sandbox box;
         ASSERT_TRUE(box.install_program());
-        ASSERT_TRUE(import_record(g.record, box.data_dir()));
-        if (file_checksum(box.recording()) != g.imported) {
-            ADD_FAILURE() << "the import of " << g.record
-                          << " changed: the checksums below no longer apply";
+        ASSERT_TRUE(make_recording(g.record, box.data_dir()));
+        const std::uint64_t imported = file_checksum(box.recording());
+        if (imported != g.imported) {
+            ADD_FAILURE()
+                << "the recording " << g.record
+                << " as vmemtool makes it changed: the checksums no longer apply; row now: "
+                << golden_row(g.record, imported, 0, 0);
             continue;
         }
         ASSERT_TRUE(box.write_do_mem(5));
@@ -153,8 +180,11 @@ TEST(AnalysisIdentity, MitdbRecordsGiveTheBytesOfBefore) {
         beatproc::AnalysisRun run({box.program_dir(), box.data_dir()}, board, *stages, abort);
         const beatproc::RunResult result = run.run();
         ASSERT_EQ(result.outcome.kind, beatproc::Outcome::kOk) << result.outcome.message;
-        EXPECT_EQ(file_checksum(box.recording()), g.analysed);
-        EXPECT_EQ(file_checksum(box.data_dir() + "/forms.mem"), g.forms_mem);
+        const std::uint64_t analysed = file_checksum(box.recording());
+        const std::uint64_t forms = file_checksum(box.data_dir() + "/forms.mem");
+        EXPECT_TRUE(analysed == g.analysed && forms == g.forms_mem)
+            << "results differ from before; row now: "
+            << golden_row(g.record, imported, analysed, forms);
     }
 }
 

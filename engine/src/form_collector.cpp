@@ -1,6 +1,7 @@
 #include "engine/form_collector.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -73,13 +74,27 @@ void FormCollector::store(QrsForm&& form) {
 // Smallest distance between two pending forms of the same type; the first
 // such pair in row order wins. Forms of different types are never merged.
 bool FormCollector::closest_pair(std::size_t& bi, std::size_t& bj) const {
-    bool found = false;
-    for (std::size_t i = 0; i < forms_.size(); ++i)
-        for (std::size_t j = i + 1; j < forms_.size(); ++j) {
-            if (forms_[i].type != forms_[j].type) continue;
-            if (!found || distance_[i][j] < distance_[bi][bj]) bi = i, bj = j, found = true;
-        }
-    return found;
+    const std::size_t n = forms_.size();
+    std::array<FormType, kCapacity + 1> types;
+    for (std::size_t i = 0; i < n; ++i)
+        types[i] = forms_[i].type;
+    // The smallest key distance x 256 + i x 16 + j is the smallest distance
+    // and, among equal ones, the first pair in row order; a running minimum of
+    // keys needs no branch on the data (which pair wins would be
+    // mispredicted). Distances of forms of one type are below 2^24.
+    static_assert(kCapacity < 16, "pair index in four bits each");
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    std::int64_t best = kNone;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& row = distance_[i];
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (types[j] == types[i])
+                best = std::min(best, row[j] << 8 | static_cast<std::int64_t>(i << 4 | j));
+    }
+    if (best == kNone) return false;
+    bi = static_cast<std::size_t>(best >> 4 & 15);
+    bj = static_cast<std::size_t>(best & 15);
+    return true;
 }
 
 void FormCollector::merge(std::size_t i, std::size_t j) {

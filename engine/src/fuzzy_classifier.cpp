@@ -54,26 +54,30 @@ struct Swings {
     int count_above = 0;
 };
 
+// Written with selects instead of branches: where the walk turns depends on
+// the data and would be mispredicted.
 Swings walk_swings(std::span<const std::uint8_t, 30> s, int first, int last, int threshold) {
     Swings out;
     int extreme = s[first]; // the last turning point
     int current = s[first]; // the running extreme in the current direction
     int direction = 0;      // +1 rising, -1 falling, 0 not yet known
-    const auto close_swing = [&](int to) {
-        const int swing = std::abs(to - extreme);
-        out.largest = std::max(out.largest, swing);
-        out.count_above += swing > threshold;
-        extreme = to;
-    };
     for (int i = first + 1; i <= last; ++i) {
         const int x = s[i];
-        const int step = x > current ? 1 : (x < current ? -1 : 0);
-        if (step == 0) continue;
-        if (direction != 0 && step != direction) close_swing(current);
-        direction = step;
-        current = x;
+        const int step = int(x > current) - int(x < current);
+        // A step against the known direction closes the swing at `current`.
+        const bool turns = (step != 0) & (direction != 0) & (step != direction);
+        const int swing = std::abs(current - extreme);
+        out.largest = turns ? std::max(out.largest, swing) : out.largest;
+        out.count_above += int(turns) & int(swing > threshold);
+        extreme = turns ? current : extreme;
+        direction = step != 0 ? step : direction;
+        current = step != 0 ? x : current;
     }
-    if (direction != 0) close_swing(current);
+    if (direction != 0) { // the swing still open
+        const int swing = std::abs(current - extreme);
+        out.largest = std::max(out.largest, swing);
+        out.count_above += swing > threshold;
+    }
     return out;
 }
 
@@ -106,13 +110,18 @@ FuzzyVector LinguisticVariable::operator()(float x) const {
 SnippetFeatures snippet_features(std::span<const std::uint8_t, 30> s, int scale_code) {
     const AnalysisScale scale = analysis_scale(scale_code);
     SnippetFeatures f;
-    const auto [lo, hi] = std::minmax_element(s.begin(), s.begin() + 21);
-    f.amplitude_uv = static_cast<float>((*hi - *lo) * scale.step_uv);
+    int lo = 255, hi = 0; // plain loops without branches on the data: they vectorise
+    for (int i = 0; i < 21; ++i) {
+        lo = std::min(lo, int{s[i]});
+        hi = std::max(hi, int{s[i]});
+    }
+    f.amplitude_uv = static_cast<float>((hi - lo) * scale.step_uv);
 
     int rises = 0, falls = 0;
     for (int i = 1; i <= 19; ++i) {
         const int d = s[i] - s[i - 1];
-        (d > 0 ? rises : falls) += std::abs(d);
+        rises += std::max(d, 0);
+        falls += std::max(-d, 0);
     }
     const int larger = std::max(rises, falls), smaller = std::min(rises, falls);
     f.rise_fall_ratio = smaller == 0 ? float(larger) : float(larger) / float(smaller);

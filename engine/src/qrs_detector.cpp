@@ -58,14 +58,53 @@ const std::array<Steps, kTabledPeaks> kStepTable = [] {
     return t;
 }();
 
+Steps steps_for(int peak) {
+    return peak >= 0 && peak < kTabledPeaks ? kStepTable[static_cast<std::size_t>(peak)]
+                                            : steps_of(peak);
+}
+
+// The energies e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2 of `count` samples in
+// place (d holds |S[n] - S[n-2]|; all terms are >= 0, so the halving is a
+// shift), from the energy e before the first; returns the last one. The
+// running peak starts at 0 and decays by a twelfth on the 1st, 11th ...
+// sample; steps[b] follow the peak at the end of the b-th ten samples.
+int energies_and_steps(int* d, std::uint32_t count, int e, int& peak, Steps* steps) {
+    int p = 0;
+    const auto block_of = [&](std::uint32_t c0, std::uint32_t n) {
+        e = (d[c0] + e) >> 1;
+        d[c0] = e;
+        p = std::max(p, e);
+        p -= p / 12;
+        for (std::uint32_t c = c0 + 1; c < c0 + n; ++c) {
+            e = (d[c] + e) >> 1;
+            d[c] = e;
+            p = std::max(p, e);
+        }
+    };
+    std::uint32_t block = 0, c0 = 0;
+    for (; c0 + kUpdateEverySamples <= count; c0 += kUpdateEverySamples, ++block) {
+        block_of(c0, kUpdateEverySamples); // a fixed count: unrolled, no loop exit to mispredict
+        steps[block] = steps_for(p);
+    }
+    if (c0 < count) {
+        block_of(c0, count - c0);
+        steps[block] = steps_for(p);
+    }
+    peak = p;
+    return e;
+}
+
+// A signal's state takes new steps.
+template <typename State> void take_steps(State& state, const Steps& s) {
+    state.divisor = s.divisor;
+    state.reciprocal = s.reciprocal;
+    state.increment = s.increment;
+}
+
 } // namespace
 
 void QrsDetector::SignalState::follow_peak() {
-    const Steps s = peak >= 0 && peak < kTabledPeaks ? kStepTable[static_cast<std::size_t>(peak)]
-                                                     : steps_of(peak);
-    divisor = s.divisor;
-    reciprocal = s.reciprocal;
-    increment = s.increment;
+    take_steps(*this, steps_for(peak));
 }
 
 QrsDetector::QrsDetector(const DetectorOptions& options)
@@ -108,11 +147,13 @@ void QrsDetector::process(ConstSegmentSpan ch1, ConstSegmentSpan ch2) {
         x1_[kMask] = x1_[kMask - 1] = ch1[0];
         x2_[kMask] = x2_[kMask - 1] = ch2[0];
     }
-    for (std::size_t k = 0; k < kSamplesPerSegment; ++k) {
-        const std::uint32_t i = static_cast<std::uint32_t>(written_samples_ + k) & kMask;
-        x1_[i] = ch1[k];
-        x2_[i] = ch2[k];
-    }
+    // Into the rings as at most two block copies each (the ring holds two segments).
+    const std::uint32_t at = static_cast<std::uint32_t>(written_samples_) & kMask;
+    const std::size_t head = std::min<std::size_t>(kSamplesPerSegment, kSampleRingSize - at);
+    std::memcpy(x1_.data() + at, ch1.data(), head);
+    std::memcpy(x2_.data() + at, ch2.data(), head);
+    std::memcpy(x1_.data(), ch1.data() + head, kSamplesPerSegment - head);
+    std::memcpy(x2_.data(), ch2.data() + head, kSamplesPerSegment - head);
     written_samples_ += kSamplesPerSegment;
     std::uint32_t count = kSamplesPerSegment;
     if (options_.main_pass && first_call_) count -= kMainPassLagSamples;
@@ -188,45 +229,127 @@ void QrsDetector::one_signal_sample(std::uint32_t i) {
     b_[i] = b;
 }
 
-// The detector over `count` samples whose signals are computed. The state
-// lives in locals for the loop (registers: beat acceptance, called between
-// samples, touches none of it) and goes back to the members at the end.
+// The detector over `count` samples whose signals are computed.
 //
-// Per sample: the running peaks (decay on the 1st, 11th ... sample of the
-// call), then outside the refractory time the trigger logic of A and B.
-// B's working threshold steps from its own previous value, A's from TA:
-// right after a reset (working value 0) B falls to the floor at once while A
-// decays from 255. Then the refractory count, the countdowns (a beat seen on
+// Per sample: the energies and running peaks (decay on the 1st, 11th ...
+// sample of the call), then outside the refractory time the trigger logic of
+// A and B. B's working threshold steps from its own previous value, A's from
+// TA: right after a reset (working value 0) B falls to the floor at once while
+// A decays from 255. Then the refractory count, the countdowns (a beat seen on
 // one signal only, or on both), and outside the refractory time the
 // thresholds: on the tenth, twentieth ... sample of the call the step divisor
 // and increment follow the running peak (about 0.6 and 0.5 times its square
 // root, so that a steady threshold sits DK = 0.3 P above the energy); on every
 // sample the threshold takes the working value.
+//
+// The energies and peaks depend on the signals alone, so they are computed
+// for the whole call first, with the steps that follow the peaks on the 10th,
+// 20th ... sample. The detector's state then lives in locals (registers: beat
+// acceptance, called between samples, touches none of it) and goes back to
+// the members at the end.
 void QrsDetector::run_samples(std::uint32_t count) {
+    constexpr std::uint32_t kMaxCount = kSamplesPerSegment;
+    count = std::min(count, kMaxCount);
+    const std::uint64_t first = processed_samples_;
+    std::array<int, kMaxCount> energies_a, energies_b;
+    std::array<Steps, kMaxCount / kUpdateEverySamples> steps_a, steps_b;
+    {
+        // The signals from two samples before the first, out of the ring.
+        std::array<int, kMaxCount + 2> sa, sb;
+        const std::uint32_t from = static_cast<std::uint32_t>(first - 2) & kMask;
+        const std::uint32_t head = std::min(count + 2, kSampleRingSize - from);
+        std::memcpy(sa.data(), a_.data() + from, head * sizeof(int));
+        std::memcpy(sb.data(), b_.data() + from, head * sizeof(int));
+        std::memcpy(sa.data() + head, a_.data(), (count + 2 - head) * sizeof(int));
+        std::memcpy(sb.data() + head, b_.data(), (count + 2 - head) * sizeof(int));
+        // |S[n] - S[n-2]|
+        for (std::uint32_t c = 0; c < count; ++c) {
+            energies_a[c] = std::abs(sa[c + 2] - sa[c]);
+            energies_b[c] = std::abs(sb[c + 2] - sb[c]);
+        }
+        int energy_a = static_cast<int>(energy_a_), energy_b = static_cast<int>(energy_b_);
+        int peak_a = 0, peak_b = 0;
+        energy_a = energies_and_steps(energies_a.data(), count, energy_a, peak_a, steps_a.data());
+        energy_b = energies_and_steps(energies_b.data(), count, energy_b, peak_b, steps_b.data());
+        energy_a_ = static_cast<unsigned>(energy_a);
+        energy_b_ = static_cast<unsigned>(energy_b);
+        a_state_.peak = peak_a;
+        b_state_.peak = peak_b;
+    }
+
     SignalState a = a_state_, b = b_state_;
-    a.peak = b.peak = 0;
     int refractory = refractory_, both_countdown = both_countdown_;
     bool blanking = blanking_;
-    std::uint64_t processed = processed_samples_;
     std::uint64_t beat_sample = beat_sample_, both_sample = both_sample_;
     std::uint32_t beat_ring_index = beat_ring_index_, both_ring_index = both_ring_index_;
-    unsigned energy_a = energy_a_, energy_b = energy_b_;
     const int floor = floor_;
-    int phase = 0; // sample of the call modulo 10
-    for (std::uint32_t c = 0; c < count; ++c, ++processed) {
-        const std::uint32_t i = static_cast<std::uint32_t>(processed) & kMask;
-        const std::uint32_t i2 = (i - 2) & kMask;
-        // e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2; all terms are >= 0, so the
-        // halving is a shift.
-        energy_a = (static_cast<unsigned>(std::abs(a_[i] - a_[i2])) + energy_a) >> 1;
-        energy_b = (static_cast<unsigned>(std::abs(b_[i] - b_[i2])) + energy_b) >> 1;
-        const int ea = static_cast<int>(energy_a), eb = static_cast<int>(energy_b);
-        a.peak = std::max(a.peak, ea);
-        b.peak = std::max(b.peak, eb);
-        if (phase == 0) {
-            a.peak -= a.peak / 12;
-            b.peak -= b.peak / 12;
+    // follow_peak on the 10th, 20th ... sample, with the steps taken above.
+    const auto follow_peaks = [&](std::uint32_t at) {
+        if (at % kUpdateEverySamples != kUpdateEverySamples - 1) return;
+        take_steps(a, steps_a[at / kUpdateEverySamples]);
+        take_steps(b, steps_b[at / kUpdateEverySamples]);
+    };
+    std::uint32_t c = 0;
+    while (c < count) {
+        if (!a.triggered && !b.triggered && refractory == 0 && both_countdown == 0) {
+            // Neither signal triggered, no countdown of a beat on both, not
+            // refractory: most samples then pass with both thresholds stepping
+            // towards the energies, the general step below without its branches
+            // (the threshold then equals the working value, which is >= floor).
+            int ta = a.threshold, tb = b.threshold, wb = b.working;
+            const std::uint32_t start = c;
+            while (c < count) {
+                // To the end of the ten samples whose last one takes new steps.
+                const std::uint32_t block = c / kUpdateEverySamples;
+                const std::uint32_t end = std::min((block + 1) * kUpdateEverySamples, count);
+                for (; c < end; ++c) {
+                    const int ea = energies_a[c], eb = energies_b[c];
+                    if (ea > ta || eb > tb) break;
+                    ta = std::max(floor, ta + a.increment - a.divide(ta - ea));
+                    wb = std::max(floor, wb + b.increment - b.divide(tb - eb));
+                    tb = wb;
+                }
+                if (c < end) break;
+                if (c % kUpdateEverySamples == 0) {
+                    const Steps& sa = steps_a[block];
+                    const Steps& sb = steps_b[block];
+                    take_steps(a, sa);
+                    take_steps(b, sb);
+                }
+            }
+            if (c > start) {
+                a.threshold = a.working = ta;
+                b.threshold = tb;
+                b.working = wb;
+            }
+        } else if (!a.triggered && !b.triggered && both_countdown > 1) {
+            // Blanking after a beat on both signals, up to the sample before
+            // its acceptance: nothing triggers; outside the refractory time
+            // the working values step towards the energies below the
+            // thresholds, and the thresholds take them.
+            int ta = a.threshold, wa = a.working, tb = b.threshold, wb = b.working;
+            for (; c < count && both_countdown > 1; ++c) {
+                const int ea = energies_a[c], eb = energies_b[c];
+                if (refractory == 0) {
+                    if (ea <= ta) wa = std::max(floor, ta + a.increment - a.divide(ta - ea));
+                    if (eb <= tb) wb = std::max(floor, wb + b.increment - b.divide(tb - eb));
+                } else {
+                    --refractory;
+                }
+                --both_countdown;
+                if (refractory == 0) {
+                    follow_peaks(c);
+                    ta = std::max(wa, floor);
+                    tb = std::max(wb, floor);
+                }
+            }
+            a.threshold = ta, a.working = wa;
+            b.threshold = tb, b.working = wb;
         }
+        if (c == count) break;
+        const int ea = energies_a[c], eb = energies_b[c];
+        const std::uint64_t sample = first + c;
+        const std::uint32_t i = static_cast<std::uint32_t>(sample) & kMask;
         if (refractory == 0) {
             if (!a.triggered) {
                 if (ea <= a.threshold) {
@@ -235,7 +358,7 @@ void QrsDetector::run_samples(std::uint32_t count) {
                 } else if (!blanking) {
                     a.triggered = true;
                     a.countdown = kSingleCountdownSamples;
-                    if (!b.triggered) beat_sample = processed, beat_ring_index = i;
+                    if (!b.triggered) beat_sample = sample, beat_ring_index = i;
                 }
             }
             if (!b.triggered) {
@@ -244,7 +367,7 @@ void QrsDetector::run_samples(std::uint32_t count) {
                 } else if (!blanking) {
                     b.triggered = true;
                     b.countdown = kSingleCountdownSamples;
-                    if (!a.triggered) beat_sample = processed, beat_ring_index = i;
+                    if (!a.triggered) beat_sample = sample, beat_ring_index = i;
                 }
             }
             if (a.triggered && b.triggered) {
@@ -271,23 +394,18 @@ void QrsDetector::run_samples(std::uint32_t count) {
             accept_beat(BeatSignals::kBoth, both_sample, both_ring_index);
         }
         if (refractory == 0) {
-            if (phase == kUpdateEverySamples - 1) {
-                a.follow_peak();
-                b.follow_peak();
-            }
+            follow_peaks(c);
             a.threshold = std::max(a.working, floor);
             b.threshold = std::max(b.working, floor);
         }
-        if (++phase == kUpdateEverySamples) phase = 0;
+        ++c;
     }
     a_state_ = a;
     b_state_ = b;
-    energy_a_ = energy_a;
-    energy_b_ = energy_b;
     refractory_ = refractory;
     both_countdown_ = both_countdown;
     blanking_ = blanking;
-    processed_samples_ = processed;
+    processed_samples_ = first + count;
     beat_sample_ = beat_sample;
     both_sample_ = both_sample;
     beat_ring_index_ = beat_ring_index;
@@ -376,13 +494,31 @@ void QrsDetector::replace_newest(const DetectedBeat& beat, std::uint32_t rr_unit
     update_min_rr(BeatSignals::kBoth);
 }
 
+namespace {
+
+std::uint32_t min_rr_of_mean(std::uint32_t mean) {
+    return static_cast<std::uint32_t>(std::floor(495 * std::sqrt(static_cast<double>(mean)))) / 100;
+}
+
+// The same for the means that occur (up to 20 s), taken once: a square root
+// on every beat is slow.
+constexpr std::uint32_t kTabledMeans = 4000;
+const std::array<std::uint16_t, kTabledMeans> kMinRrTable = [] {
+    std::array<std::uint16_t, kTabledMeans> t{};
+    for (std::uint32_t m = 0; m < kTabledMeans; ++m)
+        t[m] = static_cast<std::uint16_t>(min_rr_of_mean(m));
+    return t;
+}();
+
+} // namespace
+
 // Minimum RR = 4.95 sqrt(mean RR) in 1/200 s (about 350 ms at 60/min),
 // at least 52 and, after a two-signal beat, at most 100.
 void QrsDetector::update_min_rr(BeatSignals signals) {
     std::uint32_t sum = 0;
     for (std::uint32_t rr : rr_units_) sum += rr;
-    const double mean = sum / 4;
-    auto min_rr = static_cast<std::uint32_t>(std::floor(495 * std::sqrt(mean))) / 100;
+    const std::uint32_t mean = sum / 4;
+    auto min_rr = mean < kTabledMeans ? std::uint32_t{kMinRrTable[mean]} : min_rr_of_mean(mean);
     min_rr = std::max(min_rr, kMinRrLowestUnits);
     if (signals == BeatSignals::kBoth) min_rr = std::min(min_rr, kMinRrHighestBothUnits);
     min_rr_units_ = min_rr;

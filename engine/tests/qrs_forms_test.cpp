@@ -142,6 +142,61 @@ TEST(FormStore, SettledFormOfFarLargerEnergyStaysApart) {
     }
 }
 
+// The distance as defined: baselines are the rounded snippet means; snippet
+// samples 4..17 of a against b shifted by -1, 0, 1, each term
+// e1^2 + e1 e2 + e2^2 with e2 two samples later; the best alignment; both
+// channels as (smaller + 2 larger) / 3. The forms keep terms of it for speed.
+std::int64_t defined_channel_distance(const Snippet& a, const Snippet& b) {
+    const auto mean = [](const Snippet& s) {
+        int sum = 0;
+        for (std::uint8_t x : s)
+            sum += x;
+        return (sum + 15) / 30;
+    };
+    std::int64_t best = -1;
+    for (int shift = -1; shift <= 1; ++shift) {
+        std::int64_t d = 0;
+        for (int k = 4; k < 18; ++k) {
+            const auto e = [&](int j) { return (a[j] - mean(a)) - (b[j + shift] - mean(b)); };
+            d += e(k) * e(k) + e(k) * e(k + 2) + e(k + 2) * e(k + 2);
+        }
+        if (best < 0 || d < best) best = d;
+    }
+    return best;
+}
+
+TEST(QrsForm, DistanceIsTheDefinedSumOnRandomAndExtremeSnippets) {
+    std::mt19937 rng(26);
+    for (int spread : {0, 6, 60, 255}) {
+        std::uniform_int_distribution<int> sample(std::max(0, 128 - spread),
+                                                  std::min(255, 128 + spread));
+        for (int n = 0; n < 500; ++n) {
+            Snippet a1, a2, b1, b2;
+            for (Snippet* s : {&a1, &a2, &b1, &b2})
+                for (std::uint8_t& x : *s)
+                    x = static_cast<std::uint8_t>(sample(rng));
+            if (n % 50 == 0) a1.fill(0), b1.fill(255); // the largest differences
+            const std::int64_t d1 = defined_channel_distance(a1, b1),
+                               d2 = defined_channel_distance(a2, b2);
+            const auto form = [](const Snippet& c1, const Snippet& c2, FormType type) {
+                return QrsForm::from_beat(c1, c2, type, 0, 0);
+            };
+            EXPECT_EQ(form_distance(form(a1, a2, kFormChannel1), form(b1, b2, kFormChannel1)), d1);
+            EXPECT_EQ(form_distance(form(a1, a2, kFormChannel2), form(b1, b2, kFormChannel2)), d2);
+            EXPECT_EQ(form_distance(form(a1, a2, kFormBoth), form(b1, b2, kFormBoth)),
+                      (std::min(d1, d2) + 2 * std::max(d1, d2)) / 3);
+            EXPECT_EQ(form_energy(form(a1, a2, kFormChannel1)), defined_channel_distance(a1, [&] {
+                          Snippet flat = a1;
+                          int sum = 0;
+                          for (std::uint8_t x : a1)
+                              sum += x;
+                          flat.fill(static_cast<std::uint8_t>((sum + 15) / 30));
+                          return flat;
+                      }()));
+        }
+    }
+}
+
 TEST(FormCollector, IdenticalBeatsMakeOneFormAndAWideBeatStaysApart) {
     Collected c;
     std::uint32_t index = 0;

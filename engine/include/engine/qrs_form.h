@@ -28,12 +28,27 @@ struct QrsForm {
     Snippet rep1{}, rep2{};          // representative snippets (rounded means)
     int base1 = 128, base2 = 128;    // baselines: mean of the representative snippet
 
+    // The parts of the distance that depend on one form only, per channel,
+    // kept with the snippets they come from (from_beat and absorb update
+    // them): the distance of two forms is then one 16-term product per
+    // alignment (see qrs_form.cpp).
+    struct DistanceTerms {
+        std::array<std::int16_t, 20> window{}; // snippet samples 3..20 less the baseline, 0, 0
+        std::array<std::int16_t, 16> cross{};  // weights of the other form's window
+        // The window's own sum at alignments -1, 0, 1 (lane 3 unused).
+        std::array<std::int32_t, 4> shifted{};
+    };
+    std::array<DistanceTerms, 2> terms{};
+
     static QrsForm from_beat(const Snippet& ch1, const Snippet& ch2, FormType type,
                              std::uint32_t id, std::uint64_t beat_count);
     // Adds the members of other to this form.
     void absorb(const QrsForm& other);
     // Peak-to-peak amplitude of both representative snippets, in sample steps.
     int level() const;
+
+  private:
+    void update_terms();
 };
 
 std::int64_t form_distance(const QrsForm& a, const QrsForm& b);
