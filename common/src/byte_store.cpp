@@ -68,4 +68,8 @@ bool FileStore::write_at(std::uint64_t offset, std::span<const std::uint8_t> src
     return true;
 }
 
+bool FileStore::sync() {
+    return ::fsync(fd_) == 0;
+}
+
 } // namespace rec
