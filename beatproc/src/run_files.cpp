@@ -178,8 +178,7 @@ void SideFiles::keep() {
         struct stat st {};
         if (::lstat(f.kept.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::rename(f.kept.c_str(), f.path.c_str());
-        else
-            ::unlink(f.kept.c_str());
+        ::unlink(f.kept.c_str()); // left when both names were one file (rename did nothing)
         f.existed = ::lstat(f.path.c_str(), &st) == 0;
         f.kept_ok = f.existed && S_ISREG(st.st_mode) && ::link(f.path.c_str(), f.kept.c_str()) == 0;
     }
@@ -188,9 +187,12 @@ void SideFiles::keep() {
 
 void SideFiles::restore() {
     for (const File& f : files_) {
-        if (f.kept_ok)
+        if (f.kept_ok) {
+            // A file the run did not rewrite is still one inode under both
+            // names, and rename() then does nothing: the second name goes.
             ::rename(f.kept.c_str(), f.path.c_str());
-        else if (!f.existed)
+            ::unlink(f.kept.c_str());
+        } else if (!f.existed)
             ::unlink(f.path.c_str()); // written by this run only
     }
     open_ = false;

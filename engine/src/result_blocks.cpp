@@ -32,8 +32,10 @@ std::uint64_t file_bytes(const rec::RecordingFile& file) {
 FileStatus write_inside(rec::RecordingFile& file, std::uint64_t offset,
                         std::span<const std::uint8_t> bytes) {
     if (offset + bytes.size() > file_bytes(file)) return not_valid();
-    if (file.write_bytes(offset, bytes) != rec::RecStatus::Ok)
-        return {false, "Write error: virovu.mem"};
+    const rec::RecStatus status = file.write_bytes(offset, bytes);
+    // OutOfRange: the write would land on the directory or another block.
+    if (status == rec::RecStatus::OutOfRange) return not_valid();
+    if (status != rec::RecStatus::Ok) return {false, "Write error: virovu.mem"};
     return {};
 }
 
