@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 
 namespace beatproc::test {
@@ -130,41 +131,17 @@ TEST_F(Run, FirstAnalysisWritesBeatTableSizesAndBroadcastsCompletion) {
 }
 
 TEST_F(Run, CorruptSegmentIsAnalysedWithThePreviousSamples) {
-    // A code table with one 12-bit pattern left without a symbol: that
-    // pattern at the start of a channel record is a code longer than 12 bits.
-    rec::CodeTable table;
-    ASSERT_TRUE(load_build_code_table(table));
-    int orphan = -1;
-    for (int i = rec::kCodeTableEntries - 1; i > 0 && orphan < 0; --i)
-        if (table.entries[i].length_bits == 12 && table.entries[i - 1].length_bits == 12)
-            orphan = i;
-    ASSERT_GT(orphan, 0);
-    const int pattern = table.entries[orphan].code;
-    table.entries[orphan].code = table.entries[orphan - 1].code;
-    ASSERT_TRUE(rec::save_code_table(box.program_dir() + "huffman.ko2", table));
-    std::vector<std::uint8_t> image = fresh_recording(table, {30, 0.8, false});
+    // With a sound code table every bit string decodes; what cannot be ECG
+    // is a segment whose index entry names the patient block (or the
+    // directory, or the index itself): it is counted corrupt, not decoded.
+    std::vector<std::uint8_t> image = fresh(30);
     ASSERT_FALSE(image.empty());
-
-    std::uint32_t at = 0;
-    {
-        rec::RecordingFile file;
-        ASSERT_EQ(file.attach(std::make_unique<rec::MemoryStore>(image, false)),
-                  rec::RecStatus::Ok);
-        ASSERT_EQ(file.segment_offset(12, at), rec::RecStatus::Ok);
-    }
-    const std::size_t code = at + rec::kSegmentHeaderBytes + rec::kChannelHeaderBytes;
-    std::fill_n(image.begin() + code, 2, std::uint8_t{0});
-    for (int k = 0; k < 12;
-         ++k) // stream bits least significant first, code bits most significant first
-        image[code + k / 8] |= static_cast<std::uint8_t>(((pattern >> (11 - k)) & 1) << (k % 8));
-    {
-        rec::RecordingFile damaged;
-        ASSERT_EQ(damaged.attach(std::make_unique<rec::MemoryStore>(image, false)),
-                  rec::RecStatus::Ok);
-        const rec::FastChannelDecoder decoder(table);
-        rec::EngineSegmentReader reader(damaged, decoder);
-        ASSERT_EQ(reader.read(12), rec::RecStatus::Corrupt);
-    }
+    std::vector<rec::DirectoryEntry> entries;
+    ASSERT_EQ(rec::parse_directory(image, entries), rec::RecStatus::Ok);
+    const rec::BlockLocation index = rec::find_block(entries, rec::kBlockSegmentIndex);
+    const std::uint32_t patient = rec::find_block(entries, rec::kBlockPatient).file_offset;
+    for (int b = 0; b < 3; ++b)
+        image[index.file_offset + 3 * 12 + b] = static_cast<std::uint8_t>(patient >> (8 * b));
     put_recording(image);
     ASSERT_TRUE(box.write_do_mem(5));
     const std::string log = box.root() + "/stderr.txt";
@@ -333,6 +310,26 @@ TEST_F(Run, FatalConditionsEndWith200AndNoBroadcast) {
         {"pause 0", [](Sandbox& b, auto&) { write_text(b.data_dir() + "/do.mem", "1.6 5 32 150 0 20 60"); }},
         {"mode 12", [](Sandbox& b, auto&) { write_text(b.data_dir() + "/do.mem", "1.6 12 32 150 480 20 60"); }},
         {"no code table", [](Sandbox& b, auto&) { fs::remove(b.program_dir() + "huffman.ko2"); }},
+        // A table that parses but is no code used to give exit 0 with 0 beats.
+        {"code table with a length of 13",
+         [](Sandbox& b, auto&) {
+             rec::CodeTable table;
+             load_build_code_table(table);
+             table.entries.back().length_bits = 13;
+             rec::save_code_table(b.program_dir() + "huffman.ko2", table);
+         }},
+        {"code table with a symbol twice",
+         [](Sandbox& b, auto&) {
+             rec::CodeTable table;
+             load_build_code_table(table);
+             table.entries[7].symbol = table.entries[8].symbol;
+             rec::save_code_table(b.program_dir() + "huffman.ko2", table);
+         }},
+        {"recording is a FIFO",
+         [](Sandbox& b, auto&) {
+             fs::remove(b.recording());
+             ::mkfifo(b.recording().c_str(), 0600);
+         }},
         {"no recording", [](Sandbox& b, auto&) { fs::remove(b.recording()); }},
         {"zero length", [](Sandbox&, auto& image) { image.clear(); }},
         {"truncated", [](Sandbox&, auto& image) { image.resize(image.size() - 3000); }},
@@ -354,16 +351,19 @@ TEST_F(Run, FatalConditionsEndWith200AndNoBroadcast) {
         ASSERT_TRUE(box.write_path_tmp());
         ASSERT_TRUE(box.install_program());
         c.damage(box, image);
-        if (c.name != std::string("no recording")) {
+        const bool has_recording = c.name != std::string("no recording") &&
+                                   c.name != std::string("recording is a FIFO");
+        if (has_recording) {
             ASSERT_TRUE(write_bytes_file(box.recording(), image));
         }
         EXPECT_EQ(run_beatproc(box, {}), 200) << c.name;
         EXPECT_TRUE(end_messages(*bus, 300).empty()) << c.name;
         // Whatever went wrong, the recording is as it was and nothing of
         // the run is left beside it.
-        if (c.name != std::string("no recording")) {
+        if (has_recording) {
             EXPECT_EQ(read_bytes_file(box.recording()), image) << c.name;
         }
+        fs::remove(box.recording());
         EXPECT_TRUE(run_leftovers(box.data_dir()).empty()) << c.name;
     }
 }
