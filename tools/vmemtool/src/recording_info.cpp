@@ -188,6 +188,7 @@ bool read_recording_info(const std::string& path, const rec::CodeTable* table, R
     read_times(f, info);
     read_extent(f, table, info);
     read_kind(f, info);
+    info.check = rec::check_recording(f);
     const rec::BlockLocation events = f.find_block(rec::kBlockEvents);
     const rec::BlockLocation beats = f.find_block(rec::kBlockBeats);
     info.analysed =
