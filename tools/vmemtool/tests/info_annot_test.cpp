@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vmem {
 namespace {
 
@@ -145,6 +148,18 @@ TEST(Info, NamesFilesCutShortAndCorruptSegments) {
         const CommandResult j = run_info({dir.file("virovu.mem"), true, test::source_table_path()});
         ASSERT_TRUE(j.ok);
         EXPECT_EQ(j.message.find("\"damage\":[]") != std::string::npos, c.damage.empty()) << c.name;
+    }
+}
+
+// What is no regular file is no recording: refused at once, never waited on
+// (a FIFO) or read as endless zeros (a device).
+TEST(Info, RefusesWhatIsNoRegularFile) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.mem").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", dir.file("zero.mem").c_str()), 0);
+    for (const char* name : {"fifo.mem", "zero.mem", "."}) {
+        const CommandResult r = run_info({dir.file(name), false, test::source_table_path()});
+        EXPECT_FALSE(r.ok) << name << ": " << r.message;
     }
 }
 
