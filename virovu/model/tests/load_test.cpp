@@ -355,7 +355,7 @@ TEST(ModelLoad, BlockRunningPastTheFileEndIsKeptUpToTheEnd) {
     RecordingBuilder b;
     b.set(19, test::event_list({test::event(32, 10, 20), test::event(33, 30, 40)}));
     std::vector<std::uint8_t> image = b.image();
-    image.resize(image.size() - 6); // the last record loses half its bytes
+    image.erase(image.end() - 6, image.end()); // the last record loses half its bytes
     const std::string path = dir.file("virovu.mem");
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()),
