@@ -38,11 +38,12 @@ void check_segments(const RecordingFile& file, RecordingCheck& c) {
     if (file.read_bytes(index.file_offset, entries) != RecStatus::Ok) entries.clear();
     const int in_file = static_cast<int>(entries.size() / kSegmentIndexEntryBytes);
     c.segments_past_end = c.segments - in_file;
+    const RecordingFile::SegmentStarts starts = file.segment_starts();
     int last = -1; // the plausible record that starts last
     std::uint32_t last_start = 0;
     for (int k = 0; k < in_file; ++k) {
         const std::uint32_t start = detail::get_u24(&entries[static_cast<std::size_t>(k) * 3]);
-        if (!file.segment_start_plausible(start)) {
+        if (!starts.plausible(start)) {
             ++c.corrupt_segments;
         } else if (start + kMinRecordBytes > file_bytes) {
             ++c.segments_past_end;

@@ -120,12 +120,15 @@ bool overlaps(Span s, std::uint64_t from, std::uint64_t to) {
 
 } // namespace
 
-bool RecordingFile::segment_start_plausible(std::uint32_t file_offset) const {
-    if (file_offset < directory_bytes(directory_.size())) return false;
+RecordingFile::SegmentStarts RecordingFile::segment_starts() const {
     const std::uint64_t file_bytes = store_ ? store_->size() : 0;
-    for (std::uint8_t id : {kBlockPatient, kBlockSegmentIndex})
-        if (span_of(find_block(id), file_bytes).contains(file_offset)) return false;
-    return true;
+    const Span patient = span_of(find_block(kBlockPatient), file_bytes);
+    const Span index = span_of(find_block(kBlockSegmentIndex), file_bytes);
+    return {directory_bytes(directory_.size()), patient.from, patient.to, index.from, index.to};
+}
+
+bool RecordingFile::segment_start_plausible(std::uint32_t file_offset) const {
+    return segment_starts().plausible(file_offset);
 }
 
 void RecordingFile::guard_layout() {
@@ -134,9 +137,10 @@ void RecordingFile::guard_layout() {
     const BlockLocation index = find_block(kBlockSegmentIndex);
     std::vector<std::uint8_t> bytes;
     if (!index.found || read_block(kBlockSegmentIndex, bytes) != RecStatus::Ok) return;
+    const SegmentStarts starts = segment_starts();
     for (std::size_t at = 0; at + kSegmentIndexEntryBytes <= bytes.size(); at += kSegmentIndexEntryBytes) {
         const std::uint32_t start = detail::get_u24(&bytes[at]);
-        if (segment_start_plausible(start)) segment_starts_.push_back(start);
+        if (starts.plausible(start)) segment_starts_.push_back(start);
     }
     std::sort(segment_starts_.begin(), segment_starts_.end());
 }

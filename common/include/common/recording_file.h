@@ -58,6 +58,18 @@ class RecordingFile {
     // directory, the patient block (1) or the segment index itself (18).
     // Such a segment is corrupt, never decoded.
     bool segment_start_plausible(std::uint32_t file_offset) const;
+    // The same test with the three ranges taken once, for a walk over every
+    // segment (valid until the directory changes).
+    struct SegmentStarts {
+        std::uint64_t directory_end = 0;
+        std::uint64_t patient_from = 0, patient_to = 0; // [from, to)
+        std::uint64_t index_from = 0, index_to = 0;
+        bool plausible(std::uint64_t at) const {
+            return at >= directory_end && !(at >= patient_from && at < patient_to) &&
+                   !(at >= index_from && at < index_to);
+        }
+    };
+    SegmentStarts segment_starts() const;
 
     // Fixed-offset fields.
     RecStatus read_change_counter(std::uint32_t& value) const;
