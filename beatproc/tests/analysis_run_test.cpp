@@ -30,6 +30,30 @@ rec::BlockLocation where(const std::vector<std::uint8_t>& image, std::uint8_t id
     return rec::find_block(entries, id);
 }
 
+// A program directory with the build's code table and a data directory
+// with do.mem asking for a first analysis (mode 5).
+struct RunDirs {
+    test_support::ScratchDir root{"analysis_run"};
+    std::string program = root.path() + "/program/", data = root.path() + "/data";
+    RunDirs() {
+        fs::create_directories(program);
+        fs::create_directories(data);
+        fs::copy_file(HOLTER_PROGRAM_DIR "huffman.ko2", program + "huffman.ko2");
+        cfg::RunParameters p;
+        p.run_marker = 1.6;
+        p.mode = 5;
+        p.argument = 32;
+        EXPECT_TRUE(cfg::write_do_mem(data, p));
+    }
+    std::string recording() const { return data + "/virovu.mem"; }
+    RunResult run() const {
+        ProgressBoard board;
+        const std::atomic<bool> abort{false};
+        auto stages = engine_second_half_stages();
+        return AnalysisRun({program, data, 0}, board, *stages, abort).run();
+    }
+};
+
 struct RunCase {
     const char* name;
     std::function<void(std::vector<std::uint8_t>&)> damage;
@@ -77,25 +101,12 @@ TEST(AnalysisRun, HostileRecordingsEndCleanlyAndLeaveTheFileAsItWas) {
         {"empty", [](auto& i) { i.clear(); }, Outcome::kFatal},
     };
     for (const RunCase& c : cases) {
-        test_support::ScratchDir root("analysis_run");
-        const std::string program = root.path() + "/program/", data = root.path() + "/data";
-        fs::create_directories(program);
-        fs::create_directories(data);
-        fs::copy_file(HOLTER_PROGRAM_DIR "huffman.ko2", program + "huffman.ko2");
-        cfg::RunParameters p;
-        p.run_marker = 1.6;
-        p.mode = 5;
-        p.argument = 32;
-        ASSERT_TRUE(cfg::write_do_mem(data, p));
+        const RunDirs dirs;
+        const std::string& data = dirs.data;
         std::vector<std::uint8_t> image = fresh;
         c.damage(image);
-        ASSERT_TRUE(write_bytes_file(data + "/virovu.mem", image));
-
-        ProgressBoard board;
-        const std::atomic<bool> abort{false};
-        auto stages = engine_second_half_stages();
-        AnalysisRun run({program, data, 0}, board, *stages, abort);
-        const RunResult result = run.run();
+        ASSERT_TRUE(write_bytes_file(dirs.recording(), image));
+        const RunResult result = dirs.run();
         EXPECT_EQ(result.outcome.kind, c.expected) << c.name << ": " << result.outcome.message;
         EXPECT_EQ(result.corrupt_segments, c.corrupt_segments) << c.name;
         const std::vector<std::uint8_t> after = read_bytes_file(data + "/virovu.mem");
@@ -125,24 +136,12 @@ TEST(AnalysisRun, NoRecordingFileIsRefusedAtOnce) {
          }},
     };
     for (const auto& [name, make] : kinds) {
-        test_support::ScratchDir root("analysis_run");
-        const std::string program = root.path() + "/program/", data = root.path() + "/data";
-        fs::create_directories(program);
-        fs::create_directories(data);
-        fs::copy_file(HOLTER_PROGRAM_DIR "huffman.ko2", program + "huffman.ko2");
-        cfg::RunParameters p;
-        p.run_marker = 1.6;
-        p.mode = 5;
-        p.argument = 32;
-        ASSERT_TRUE(cfg::write_do_mem(data, p));
-        make(data + "/virovu.mem");
-        ProgressBoard board;
-        const std::atomic<bool> abort{false};
-        auto stages = engine_second_half_stages();
-        const RunResult result = AnalysisRun({program, data, 0}, board, *stages, abort).run();
+        const RunDirs dirs;
+        make(dirs.recording());
+        const RunResult result = dirs.run();
         EXPECT_EQ(result.outcome.kind, Outcome::kFatal) << name;
         EXPECT_EQ(result.outcome.message, "Datafile not valid: virovu.mem") << name;
-        EXPECT_FALSE(fs::exists(data + "/virovu.tmp")) << name;
+        EXPECT_FALSE(fs::exists(dirs.data + "/virovu.tmp")) << name;
     }
 }
 
