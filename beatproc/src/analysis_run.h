@@ -2,6 +2,7 @@
 // The worker's analysis run: run parameters, code table, the backup copy
 // virovu.tmp, the checks of the recording, then the mode. No GUI: the window
 // only reads the progress board.
+#include "common/channel_code.h"
 #include "outcome.h"
 #include "progress_board.h"
 #include "second_half_stages.h"
@@ -20,9 +21,9 @@ struct RunSetup {
 };
 
 struct RunResult {
-    Outcome outcome;
-    std::string data_dir;     // where virovu.mem and virovu.tmp lie ("" before path.tmp was read)
-    bool backup_made = false; // virovu.tmp holds this run's starting state
+    Outcome outcome; // Ok only once the analysed recording has replaced virovu.mem
+    std::string data_dir; // where virovu.mem lies ("" before path.tmp was read)
+    int corrupt_segments = 0; // ECG segments that could not be decoded (analysed as flat or repeated)
     StageTimes times;         // the worker's steps
 };
 
@@ -35,7 +36,7 @@ class AnalysisRun {
 
   private:
     Outcome read_inputs();
-    Outcome open_and_back_up();
+    Outcome analyse(const rec::ChannelDecoder& decoder);
 
     RunSetup setup_;
     ProgressBoard& board_;
@@ -44,13 +45,5 @@ class AnalysisRun {
     RunResult result_;
     cfg::RunParameters parameters_;
 };
-
-// Copies `from` to `to` through a temporary file and a rename.
-bool copy_file_atomic(const std::string& from, const std::string& to);
-
-// The recording and backup paths in a data directory (names matched without
-// regard to case).
-std::string recording_path(const std::string& data_dir);
-std::string backup_path(const std::string& data_dir);
 
 } // namespace beatproc

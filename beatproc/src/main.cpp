@@ -44,8 +44,11 @@ constexpr const char* kUsage =
     "  3 = reclassify one event kind), the event kind for mode 3, tachycardia limit\n"
     "  (beats/min), pause limit (units of 5 ms), prematurity limit (%), J point (ms).\n"
     "\n"
-    "Exit codes: 0 done (or aborted and restored), 1 restore after an abort failed,\n"
-    "200 fatal error (message on stderr and in the window), 255 color.ini missing.\n"
+    "Exit codes: 0 done (or aborted: the recording stays as it was), 200 fatal error\n"
+    "(message on stderr and in the window; the recording stays as it was), 255\n"
+    "color.ini missing. The analysis works on a copy that replaces virovu.mem only\n"
+    "once it is complete, so a run that is stopped in any way never leaves a\n"
+    "half-analysed recording; virovu.tmp holds the starting state while it runs.\n"
     "Without a display the window is not shown. With HOLTER_BEATPROC_TIMES set in the\n"
     "environment the CPU and wall time of each step go to stderr at the end.\n"
     "Files used: color.ini, path.tmp and\n"
@@ -54,7 +57,6 @@ constexpr const char* kUsage =
 
 constexpr int kExitColorIniMissing = 255;
 constexpr int kExitFatal = 200;
-constexpr int kExitRestoreFailed = 1;
 constexpr int kFatalWaitMs = 2000;
 
 // Without a display the offscreen platform stands in, so that batch runs and
@@ -173,17 +175,15 @@ int main(int argc, char** argv) {
     if (std::getenv("HOLTER_BEATPROC_TIMES"))
         std::fprintf(stderr, "beatproc: %s\n", result.times.report().c_str());
 
-    if (!aborted && result.outcome.kind == beatproc::Outcome::kFatal)
+    if (result.outcome.kind == beatproc::Outcome::kFatal)
         return fatal_end(window.get(), result.outcome);
     if (window) window->hide();
-    int exit_code = 0;
-    if (aborted && result.backup_made &&
-        !beatproc::copy_file_atomic(beatproc::backup_path(result.data_dir),
-                                    beatproc::recording_path(result.data_dir))) {
-        std::fprintf(stderr, "beatproc: restore failed: virovu.tmp to virovu.mem in %s\n",
-                     result.data_dir.c_str());
-        exit_code = kExitRestoreFailed;
-    }
-    plat::bus_broadcast(plat::kMsgCompanionFinished, aborted ? 1 : 0, 0);
-    return exit_code;
+    if (result.corrupt_segments > 0)
+        std::fprintf(stderr, "beatproc: %s (analysed as the segment before)\n",
+                     beatproc::corrupt_segments_text(result.corrupt_segments).c_str());
+    // An abort that came after the analysed copy replaced the recording is
+    // no abort: the results stand and Virovu must reload them.
+    const bool undone = result.outcome.kind == beatproc::Outcome::kAborted;
+    plat::bus_broadcast(plat::kMsgCompanionFinished, undone ? 1 : 0, 0);
+    return 0;
 }

@@ -87,6 +87,13 @@ const rec::DecodedEcg* ModeRunner::decoded_ecg() {
         ecg_loaded_ = timed("read and decode", [&] {
             return ecg_.load(ctx_.file, ctx_.decoder) == rec::RecStatus::Ok;
         });
+    if (ecg_loaded_) {
+        int corrupt = 0;
+        for (std::size_t k = 0; k < ecg_.segment_count(); ++k)
+            corrupt += ecg_.status(k) == rec::RecStatus::Corrupt;
+        corrupt_segments_ = corrupt;
+        ctx_.board.corrupt_segments = corrupt;
+    }
     return ecg_loaded_ ? &ecg_ : nullptr;
 }
 
@@ -368,6 +375,8 @@ Outcome ModeRunner::qrs_detection(int row) {
     if (Outcome o = check_abort(); !o) return o;
     if (source.truncated())
         return Outcome::fatal(fatal::kDatafileNotValid, std::string(engine::kDatafileNotValid));
+    corrupt_segments_ = std::max(corrupt_segments_, source.corrupt_segments());
+    ctx_.board.corrupt_segments = corrupt_segments_;
     const std::string& data = ctx_.data_dir;
     const std::string& program = ctx_.program_dir;
     forms_slots_ = engine::forms_mem_slots(result.forms, result.form_members, result.form_classes);

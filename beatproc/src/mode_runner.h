@@ -39,6 +39,8 @@ class ModeRunner {
   public:
     explicit ModeRunner(ModeContext context);
     Outcome run();
+    // ECG segments this run could not decode (0 when it read no ECG).
+    int corrupt_segments() const { return corrupt_segments_; }
 
   private:
     using Step = std::function<Outcome()>;
@@ -88,6 +90,7 @@ class ModeRunner {
     std::vector<engine::FormsMemSlot> forms_slots_; // from this run's QRS stage
     rec::DecodedEcg ecg_;
     bool ecg_loaded_ = false;
+    int corrupt_segments_ = 0;
 };
 
 // Runs the steps in order while each is Ok.

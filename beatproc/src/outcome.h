@@ -33,6 +33,7 @@ inline constexpr int kDatafileNotValid = 21;
 inline constexpr int kDatafileBadEntry = 22;
 inline constexpr int kStageFile = 130; // a side file of a stage
 inline constexpr int kDoMemData = 99;  // do.mem unreadable or out of range
+inline constexpr int kCommitFailed = 131; // the analysed copy could not replace the recording
 } // namespace fatal
 
 inline constexpr const char* kTextPathTmpMissing = "File not found: path.tmp";
@@ -41,8 +42,17 @@ inline constexpr const char* kTextDoMemData = "File data error: do.mem";
 inline constexpr const char* kTextRecordingMissing = "File not found: virovu.mem";
 inline constexpr const char* kTextBackupFailed =
     "File duplication failed: virovu.mem to virovu.tmp";
+inline constexpr const char* kTextCommitFailed =
+    "File write error: virovu.mem";
 inline constexpr const char* kTextRecordingCleared = "Misc error: cleared patient datafile";
 inline constexpr const char* kTextNoMemory = "Memory error: unsufficent memory";
 inline constexpr const char* kTextRecordingEmpty = "Misc error: empty patient datafile";
+
+// "3 ECG segments could not be decoded": told in the window and on stderr;
+// those segments are analysed as the previous segment's samples.
+inline std::string corrupt_segments_text(int segments) {
+    return std::to_string(segments) +
+           (segments == 1 ? " ECG segment could not be decoded" : " ECG segments could not be decoded");
+}
 
 } // namespace beatproc

@@ -43,6 +43,7 @@ class ProgressBoard {
 
     std::atomic<bool> please_wait{false}; // shown from the first stage on
     std::atomic<int> fatal_number{0};     // set by the fatal routine
+    std::atomic<int> corrupt_segments{0}; // ECG segments that could not be decoded
 
   private:
     std::array<ProgressRow, kProgressRows> rows_;

@@ -1,5 +1,7 @@
 #include "progress_window.h"
 
+#include "outcome.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -41,7 +43,8 @@ QRect ProgressWindow::bar_rect(int row) const {
 
 // Only the bar is repainted when only a percentage moved.
 void ProgressWindow::poll() {
-    bool whole = board_.please_wait.load() != please_wait_shown_;
+    bool whole = board_.please_wait.load() != please_wait_shown_ ||
+                 board_.corrupt_segments.load() != corrupt_shown_;
     for (int r = 0; r < kProgressRows; ++r) {
         const RowSnapshot now = snapshot(r);
         RowSnapshot& was = shown_[static_cast<std::size_t>(r)];
@@ -75,6 +78,10 @@ void ProgressWindow::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(bar.left(), bar.top(), row.percent, bar.height() + 1), Qt::black);
         if (row.done) p.drawText(RowGeometry::kDoneX, base, QStringLiteral("x"));
     }
+    corrupt_shown_ = board_.corrupt_segments.load();
+    if (corrupt_shown_ > 0)
+        p.drawText(kPleaseWaitX, kCorruptY,
+                   QString::fromStdString(corrupt_segments_text(corrupt_shown_)));
     please_wait_shown_ = board_.please_wait.load();
     if (please_wait_shown_ || !fatal_.isEmpty()) {
         p.setPen(Qt::red);

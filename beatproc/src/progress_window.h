@@ -27,6 +27,7 @@ inline constexpr int kWindowWidth = 400;
 inline constexpr int kWindowHeight = 200;
 inline constexpr int kPleaseWaitX = 20;
 inline constexpr int kPleaseWaitY = 155;
+inline constexpr int kCorruptY = 125; // the count of ECG segments that could not be decoded
 
 class ProgressWindow : public QWidget {
     Q_OBJECT
@@ -58,6 +59,7 @@ class ProgressWindow : public QWidget {
     const LanguageTexts& texts_;
     std::array<RowSnapshot, kProgressRows> shown_{};
     bool please_wait_shown_ = false;
+    int corrupt_shown_ = 0;
     QString fatal_;
     QTimer* timer_ = nullptr;
 };

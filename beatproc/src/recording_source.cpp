@@ -44,8 +44,7 @@ bool segments_inside_file(const rec::RecordingFile& file, const rec::DecodedEcg*
         return false;
     rec::SegmentRecord record;
     for (int k = 0; k < file.segment_count(); ++k) {
-        const rec::RecStatus status = rec::read_segment_record(file, k, record);
-        if (status != rec::RecStatus::Ok) return false;
+        if (rec::is_outside_file(rec::read_segment_record(file, k, record))) return false;
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "process_harness.h"
+
 #include "test_support/test_display.h"
 
 #include "common/handoff_files.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -68,17 +70,24 @@ bool Sandbox::write_path_tmp() {
     return cfg::write_path_tmp(program_dir(), data_dir()) == cfg::WriteStatus::Written;
 }
 
-pid_t start_beatproc(const Sandbox& sandbox, const std::vector<std::string>& args) {
+pid_t start_beatproc(const Sandbox& sandbox, const std::vector<std::string>& args,
+                     const std::string& stderr_path) {
     std::string program = sandbox.program_dir() + "beatproc";
     std::vector<char*> argv{program.data()};
     std::vector<std::string> copies(args);
     for (std::string& a : copies)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (!stderr_path.empty())
+        ::posix_spawn_file_actions_addopen(&actions, 2, stderr_path.c_str(),
+                                           O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
-    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    return pid;
+    const int spawned =
+        ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
 }
 
 int wait_exit(pid_t pid, int timeout_ms) {
@@ -95,8 +104,9 @@ int wait_exit(pid_t pid, int timeout_ms) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int run_beatproc(const Sandbox& sandbox, const std::vector<std::string>& args, int timeout_ms) {
-    const pid_t pid = start_beatproc(sandbox, args);
+int run_beatproc(const Sandbox& sandbox, const std::vector<std::string>& args, int timeout_ms,
+                 const std::string& stderr_path) {
+    const pid_t pid = start_beatproc(sandbox, args, stderr_path);
     return pid < 0 ? -1 : wait_exit(pid, timeout_ms);
 }
 

@@ -35,12 +35,14 @@ class Sandbox {
 };
 
 // Starts beatproc of the sandbox with `args`; -1 when it cannot be started.
-pid_t start_beatproc(const Sandbox& sandbox, const std::vector<std::string>& args);
+// Its stderr goes to `stderr_path` when one is given.
+pid_t start_beatproc(const Sandbox& sandbox, const std::vector<std::string>& args,
+                     const std::string& stderr_path = {});
 // The exit code, or -1 when it did not end within `timeout_ms` (it is then
 // killed) or ended by a signal.
 int wait_exit(pid_t pid, int timeout_ms);
 // start + wait.
 int run_beatproc(const Sandbox& sandbox, const std::vector<std::string>& args,
-                 int timeout_ms = 120000);
+                 int timeout_ms = 120000, const std::string& stderr_path = {});
 
 } // namespace beatproc::test

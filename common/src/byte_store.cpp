@@ -28,8 +28,18 @@ bool MemoryStore::write_at(std::uint64_t offset, std::span<const std::uint8_t> s
 }
 
 std::unique_ptr<FileStore> FileStore::open(const std::string& path, bool writable) {
-    const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO in the recording's place must not hang the open;
+    // only a regular file is a recording (a device such as /dev/zero would
+    // read as endless zeros).
+    const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::unique_ptr<FileStore>(new FileStore(fd, writable));
 }
 
@@ -66,6 +76,10 @@ bool FileStore::write_at(std::uint64_t offset, std::span<const std::uint8_t> src
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool FileStore::sync() {
+    return ::fsync(fd_) == 0;
 }
 
 } // namespace rec

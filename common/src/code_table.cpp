@@ -1,11 +1,12 @@
 #include "common/code_table.h"
 
+#include "common/settings_file_io.h"
 #include "platform/files.h"
 
+#include <optional>
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace rec {
 
@@ -62,16 +63,52 @@ TableStatus parse_code_table(std::string_view text, CodeTable& table) {
     return TableStatus::Ok;
 }
 
+std::string code_table_problem(const CodeTable& table) {
+    // Each code of length L stands for the 2^(12-L) 12-bit strings it
+    // begins; prefix-free means no string is claimed twice, complete that
+    // all 4096 are claimed. Example: "0" (L 1) claims 0..2047, "10" (L 2)
+    // 2048..3071.
+    constexpr int kLongest = kMaxCodeLengthBits;
+    std::array<bool, kCodeTableEntries> symbol_seen{};
+    std::array<bool, std::size_t{1} << kLongest> claimed{};
+    std::size_t claimed_count = 0;
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+        const CodeEntry& e = table.entries[i];
+        const std::string entry = "entry " + std::to_string(i + 1) + ": ";
+        if (e.symbol < 0 || e.symbol >= kCodeTableEntries)
+            return entry + "symbol " + std::to_string(e.symbol) + " not 0..510";
+        if (symbol_seen[static_cast<std::size_t>(e.symbol)])
+            return entry + "symbol " + std::to_string(e.symbol) + " twice";
+        symbol_seen[static_cast<std::size_t>(e.symbol)] = true;
+        if (e.length_bits < 1 || e.length_bits > kLongest)
+            return entry + "length " + std::to_string(e.length_bits) + " not 1..12";
+        if (e.code < 0 || e.code >= (1 << e.length_bits))
+            return entry + "code " + std::to_string(e.code) + " wider than its length";
+        const std::size_t span = std::size_t{1} << (kLongest - e.length_bits);
+        const std::size_t first = static_cast<std::size_t>(e.code) * span;
+        for (std::size_t s = first; s < first + span; ++s) {
+            if (claimed[s]) return entry + "code is the beginning of another, or another of it";
+            claimed[s] = true;
+        }
+        claimed_count += span;
+    }
+    if (claimed_count != claimed.size()) return "incomplete: some bit strings begin no code";
+    return {};
+}
+
 TableStatus load_code_table(const std::string& path, CodeTable& table) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return TableStatus::NotFound;
-    // A valid table is about 6 KB; a much larger file is still read only as far as needed.
-    constexpr std::size_t kMaxTableTextBytes = 1 << 20;
-    std::string text;
-    text.resize(kMaxTableTextBytes);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return parse_code_table(text, table);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return TableStatus::NotFound;
+    // A valid table is about 6 KB; read_text_file reads only a regular file
+    // of at most 1 MB and never waits on a FIFO.
+    const std::optional<std::string> text = cfg::read_text_file(path);
+    if (!text) return TableStatus::Bad;
+    CodeTable read;
+    const TableStatus status = parse_code_table(*text, read);
+    if (status != TableStatus::Ok) return status;
+    if (!code_table_problem(read).empty()) return TableStatus::Bad;
+    table = read;
+    return TableStatus::Ok;
 }
 
 TableStatus load_program_code_table(const std::string& program_dir, CodeTable& table) {

@@ -52,11 +52,12 @@ struct ImageWalk {
         return RecStatus::Ok;
     }
 
-    RecStatus segment(std::uint64_t index_offset, std::size_t k, ChannelCode& one,
-                      ChannelCode& two) const {
+    RecStatus segment(const RecordingFile::SegmentStarts& starts, std::uint64_t index_offset,
+                      std::size_t k, ChannelCode& one, ChannelCode& two) const {
         const std::uint64_t entry = index_offset + kSegmentIndexEntryBytes * std::uint64_t{k};
         if (!has(entry, kSegmentIndexEntryBytes)) return RecStatus::Truncated;
         const std::uint32_t offset = bytes[entry] | (bytes[entry + 1] << 8) | (std::uint32_t{bytes[entry + 2]} << 16);
+        if (!starts.plausible(offset)) return RecStatus::Corrupt;
         std::uint64_t at = std::uint64_t{offset} + kSegmentHeaderBytes;
         const RecStatus status = channel(at, one);
         return status == RecStatus::Ok ? channel(at, two) : status;
@@ -100,17 +101,18 @@ RecStatus DecodedEcg::load(const RecordingFile& file, const ChannelDecoder& deco
     samples_.reset(large_buffer(2 * n * kSamplesPerChannel));
     if (!samples_) return RecStatus::IoError;
     statuses_.resize(n);
+    const RecordingFile::SegmentStarts starts = file.segment_starts();
     ChannelSamples one, two; // the reader's samples: 128 before the first segment
     one.fill(kMidScaleSample);
     two.fill(kMidScaleSample);
     for (std::size_t k = 0; k < n; ++k) {
         ChannelCode code1, code2;
-        RecStatus status = walk.segment(index.file_offset, k, code1, code2);
+        RecStatus status = walk.segment(starts, index.file_offset, k, code1, code2);
         if (status == RecStatus::Ok) {
             // After channel 1 fails, channel 2 is not decoded.
             status = decode_channel(decoder, code1, one);
             if (status == RecStatus::Ok) status = decode_channel(decoder, code2, two);
-        } else {
+        } else if (is_outside_file(status)) {
             all_inside_ = false;
         }
         statuses_[k] = status;

@@ -2,6 +2,7 @@
 
 #include "common/recording_layout.h"
 #include "common/le_bytes.h"
+#include "common/directory.h"
 
 #include <algorithm>
 #include <array>
@@ -91,8 +92,99 @@ RecStatus RecordingFile::read_bytes(std::uint64_t offset, std::span<std::uint8_t
 RecStatus RecordingFile::write_bytes(std::uint64_t offset, std::span<const std::uint8_t> src) {
     if (!store_) return fail(RecStatus::OpenFailed, "write recording");
     if (!store_->writable()) return fail(RecStatus::ReadOnly, "write recording");
+    if (guarded_ && !write_respects_layout(offset, src.size()))
+        return fail(RecStatus::OutOfRange, "write over the recording's layout");
     if (!store_->write_at(offset, src)) return fail(RecStatus::IoError, "write recording");
     return RecStatus::Ok;
+}
+
+namespace {
+
+// [from, from + size) of a block that holds data: a size of 0 or the
+// never-analysed mark 0xFFFFFF holds none.
+struct Span {
+    std::uint64_t from = 0, to = 0;
+    bool empty() const { return to <= from; }
+    bool contains(std::uint64_t at) const { return at >= from && at < to; }
+};
+
+Span span_of(const BlockLocation& where, std::uint64_t file_bytes) {
+    if (!where.found || where.size_bytes == kMaxU24) return {};
+    const std::uint64_t to = std::min<std::uint64_t>(file_bytes, std::uint64_t{where.file_offset} + where.size_bytes);
+    return {where.file_offset, std::max<std::uint64_t>(to, where.file_offset)};
+}
+
+bool overlaps(Span s, std::uint64_t from, std::uint64_t to) {
+    return !s.empty() && from < s.to && s.from < to;
+}
+
+} // namespace
+
+RecordingFile::SegmentStarts RecordingFile::segment_starts() const {
+    const std::uint64_t file_bytes = store_ ? store_->size() : 0;
+    const Span patient = span_of(find_block(kBlockPatient), file_bytes);
+    const Span index = span_of(find_block(kBlockSegmentIndex), file_bytes);
+    return {directory_bytes(directory_.size()), patient.from, patient.to, index.from, index.to};
+}
+
+bool RecordingFile::segment_start_plausible(std::uint32_t file_offset) const {
+    return segment_starts().plausible(file_offset);
+}
+
+void RecordingFile::guard_layout() {
+    guarded_ = true;
+    segment_starts_.clear();
+    const BlockLocation index = find_block(kBlockSegmentIndex);
+    std::vector<std::uint8_t> bytes;
+    if (!index.found || read_block(kBlockSegmentIndex, bytes) != RecStatus::Ok) return;
+    const SegmentStarts starts = segment_starts();
+    for (std::size_t at = 0; at + kSegmentIndexEntryBytes <= bytes.size(); at += kSegmentIndexEntryBytes) {
+        const std::uint32_t start = detail::get_u24(&bytes[at]);
+        if (starts.plausible(start)) segment_starts_.push_back(start);
+    }
+    std::sort(segment_starts_.begin(), segment_starts_.end());
+}
+
+// The count byte, the size field, the size and offset fields together, or a
+// whole entry in a free slot up to the 25th.
+bool RecordingFile::directory_field_write(std::uint64_t offset, std::size_t bytes) const {
+    if (offset == 0) return bytes == 1;
+    const std::uint64_t entry = (offset - 1) / kDirectoryEntryBytes;
+    const std::uint64_t field = (offset - 1) % kDirectoryEntryBytes;
+    if (entry < directory_.size())
+        return (field == kEntrySizeField && (bytes == 3 || bytes == 6)) ||
+               (field == kEntryOffsetField && bytes == 3);
+    return entry < static_cast<std::uint64_t>(kMaxDirectoryEntries) && field == 0 &&
+           bytes == kDirectoryEntryBytes;
+}
+
+bool RecordingFile::write_respects_layout(std::uint64_t offset, std::size_t bytes) const {
+    if (bytes == 0) return true;
+    const std::uint64_t end = offset + bytes;
+    const std::uint64_t directory_end = directory_bytes(directory_.size());
+    if (offset < directory_bytes(kMaxDirectoryEntries) && directory_field_write(offset, bytes))
+        return true;
+    if (offset < directory_end) return false;
+    const std::uint64_t file_bytes = store_->size();
+    for (std::uint8_t id : {kBlockPatient, kBlockSegmentIndex})
+        if (overlaps(span_of(find_block(id), file_bytes), offset, end)) return false;
+    const auto first = std::lower_bound(segment_starts_.begin(), segment_starts_.end(), offset);
+    if (first != segment_starts_.end() && *first < end) return false;
+    // A write starts at a block's offset (or at a fixed field) and must not
+    // reach into another block that holds data: neither one that starts
+    // inside the write nor one the write starts inside of.
+    for (const DirectoryEntry& e : directory_) {
+        const Span other = span_of({true, e.file_offset, e.size_bytes, 0}, file_bytes);
+        if (other.empty()) continue;
+        if ((other.from > offset && other.from < end) || (other.from < offset && offset < other.to))
+            return false;
+    }
+    return true;
+}
+
+RecStatus RecordingFile::sync() {
+    if (!store_) return fail(RecStatus::OpenFailed, "sync recording");
+    return store_->sync() ? RecStatus::Ok : fail(RecStatus::IoError, "sync recording");
 }
 
 } // namespace rec

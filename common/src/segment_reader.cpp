@@ -28,6 +28,9 @@ RecStatus read_segment_record(const RecordingFile& file, int segment, SegmentRec
     std::uint32_t segment_offset = 0;
     RecStatus status = file.segment_offset(segment, segment_offset);
     if (status != RecStatus::Ok) return status;
+    // An index entry pointing into the directory, the patient block or the
+    // index itself names no ECG: the segment is corrupt, not decoded.
+    if (!file.segment_start_plausible(segment_offset)) return RecStatus::Corrupt;
     std::uint64_t at = std::uint64_t{segment_offset} + kSegmentHeaderBytes;
     status = read_channel(file, at, out.channels[0]);
     if (status == RecStatus::Ok) status = read_channel(file, at, out.channels[1]);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -71,6 +73,53 @@ TEST(RecCodeTable, LoadFromProgramDirectoryWhateverTheCase) {
     EXPECT_EQ(table, test::ecg_table());
     std::ofstream(dir / "HUFFMAN.KO2", std::ios::trunc) << table_text(200);
     EXPECT_EQ(load_program_code_table(dir.string() + "/", table), TableStatus::Bad);
+    fs::remove_all(dir);
+}
+
+// Tables that parse but are no code: a file holding one is refused on
+// loading (the decoder would turn ECG into nothing or into wrong samples).
+TEST(RecCodeTable, UnsoundTablesAreRefusedOnLoading) {
+    const CodeTable sound = test::ecg_table();
+    ASSERT_EQ(code_table_problem(sound), "");
+    const std::size_t last = sound.entries.size() - 1;
+    struct Case {
+        const char* name;
+        std::function<void(CodeTable&)> damage;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"length 0", [](CodeTable& t) { t.entries[3].length_bits = 0; }, "not 1..12"},
+        {"length 13", [&](CodeTable& t) { t.entries[last].length_bits = 13; }, "not 1..12"},
+        {"symbol 999", [](CodeTable& t) { t.entries[5].symbol = 999; }, "not 0..510"},
+        {"negative symbol", [](CodeTable& t) { t.entries[5].symbol = -1; }, "not 0..510"},
+        {"duplicated entry", [&](CodeTable& t) { t.entries[last] = t.entries[last - 1]; }, "twice"},
+        {"code wider than its length",
+         [](CodeTable& t) { t.entries[0].code = 1 << t.entries[0].length_bits; }, "wider"},
+        {"one code the beginning of another",
+         [&](CodeTable& t) { t.entries[last].code = t.entries[last - 1].code; }, "beginning"},
+        {"incomplete",
+         [](CodeTable& t) { // one bit longer: the code claims half of what it did
+             t.entries[0].length_bits += 1;
+             t.entries[0].code <<= 1;
+         },
+         "incomplete"},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("rec_table_bad_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        CodeTable t = sound;
+        c.damage(t);
+        EXPECT_NE(code_table_problem(t).find(c.problem), std::string::npos)
+            << c.name << ": " << code_table_problem(t);
+        ASSERT_TRUE(save_code_table((dir / "huffman.ko2").string(), t)) << c.name;
+        CodeTable loaded;
+        EXPECT_EQ(load_code_table((dir / "huffman.ko2").string(), loaded), TableStatus::Bad) << c.name;
+    }
+    // A FIFO in the table's place is no table, and never waited on.
+    fs::remove(dir / "huffman.ko2");
+    ASSERT_EQ(::mkfifo((dir / "huffman.ko2").c_str(), 0600), 0);
+    CodeTable loaded;
+    EXPECT_EQ(load_code_table((dir / "huffman.ko2").string(), loaded), TableStatus::Bad);
     fs::remove_all(dir);
 }
 

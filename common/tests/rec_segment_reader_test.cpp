@@ -176,6 +176,10 @@ TEST_F(RecSegmentReader, DamagedFilesFailCleanly) {
         std::copy(patch.begin(), patch.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
         return b;
     };
+    auto u24 = [](std::uint32_t v) {
+        return std::vector<std::uint8_t>{std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16)};
+    };
+    const std::uint32_t patient = file_.find_block(kBlockPatient).file_offset;
     const std::vector<Case> cases = {
         {"segment beyond block 18", good, 2, RecStatus::OutOfRange},
         {"block 18 offset beyond the file", with(index.size_field_offset + 3, {0xF0, 0xFF, 0xFF}),
@@ -188,6 +192,14 @@ TEST_F(RecSegmentReader, DamagedFilesFailCleanly) {
         {"code bits beyond the file", with(second + 9, {0xFF, 0xFF}), 1, RecStatus::Truncated},
         {"code bits beyond the record still read", with(second + 9, {0xFF, 0x08}), 0,
          RecStatus::Ok},
+        // An index entry that names the directory, the patient block or the
+        // index itself holds no ECG: corrupt, never decoded as ECG.
+        {"segment at the directory", with(index.file_offset + 3, u24(0)), 1, RecStatus::Corrupt},
+        {"segment inside the directory", with(index.file_offset, u24(17)), 0, RecStatus::Corrupt},
+        {"segment in the patient block", with(index.file_offset, u24(patient + 40)), 0,
+         RecStatus::Corrupt},
+        {"segment at the index itself", with(index.file_offset + 3, u24(index.file_offset)), 1,
+         RecStatus::Corrupt},
     };
     for (const auto& c : cases) {
         RecordingFile file;

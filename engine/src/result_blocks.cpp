@@ -1,5 +1,7 @@
 #include "engine/result_blocks.h"
 
+#include "common/settings_file_io.h"
+
 #include "common/recording_layout.h"
 #include "engine/beat_word.h"
 
@@ -32,8 +34,10 @@ std::uint64_t file_bytes(const rec::RecordingFile& file) {
 FileStatus write_inside(rec::RecordingFile& file, std::uint64_t offset,
                         std::span<const std::uint8_t> bytes) {
     if (offset + bytes.size() > file_bytes(file)) return not_valid();
-    if (file.write_bytes(offset, bytes) != rec::RecStatus::Ok)
-        return {false, "Write error: virovu.mem"};
+    const rec::RecStatus status = file.write_bytes(offset, bytes);
+    // OutOfRange: the write would land on the directory or another block.
+    if (status == rec::RecStatus::OutOfRange) return not_valid();
+    if (status != rec::RecStatus::Ok) return {false, "Write error: virovu.mem"};
     return {};
 }
 
@@ -519,9 +523,10 @@ FileStatus close_forms_mem(const rec::RecordingFile& file, const std::string& da
     if (file.read_scale_code(scale) != rec::RecStatus::Ok ||
         file.read_bytes(511, byte511) != rec::RecStatus::Ok)
         return not_valid();
-    const std::string reprf_path = data_dir + "/reprf.qrs";
-    std::ifstream in(reprf_path, std::ios::binary);
-    const Bytes reprf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A regular file of at most 1 MB, never waited on (a FIFO is no reprf.qrs).
+    const std::optional<std::string> text = cfg::read_text_file(data_dir + "/reprf.qrs");
+    const bool in = text.has_value();
+    const Bytes reprf = in ? Bytes(text->begin(), text->end()) : Bytes{};
     const bool appends = forms_mem_appends_reprf(byte511[0]);
     std::vector<FormsMemSlot> own;
     if (slots.empty()) {

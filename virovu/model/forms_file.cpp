@@ -1,5 +1,7 @@
 #include "forms_file.h"
 
+#include <common/settings_file_io.h>
+
 #include "le_fields.h"
 
 #include <platform/files.h>
@@ -33,10 +35,10 @@ FormsStatus read_forms_file(const std::string& data_dir, FormsFile& out) {
     const std::string path = plat::resolve_nocase(data_dir, "forms.mem");
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return FormsStatus::Missing;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FormsStatus::Invalid;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    // At most 1 MB of a regular file (forms.mem holds a few KB).
+    const std::optional<std::string> text = cfg::read_text_file(path);
+    if (!text) return FormsStatus::Invalid;
+    const std::vector<std::uint8_t> bytes(text->begin(), text->end());
     const auto parsed = parse_forms_file(bytes);
     if (!parsed) return FormsStatus::Invalid;
     out = *parsed;

@@ -80,6 +80,7 @@ void fill_st_extremes(RecordingData& d) {
 
 void read_recording(const rec::RecordingFile& file, const ReadOptions& options, RecordingData& d) {
     d = RecordingData{};
+    d.check = rec::check_recording(file);
     std::optional<std::uint32_t> start_s;
     for (std::uint8_t id : kAlwaysLoaded) {
         note(d, read_block(file, id, d.blocks[id], start_s));

@@ -11,6 +11,7 @@
 #include "st_extremes.h"
 
 #include <common/af_defaults.h>
+#include <common/recording_check.h>
 #include <common/recording_file.h>
 
 #include <array>
@@ -35,6 +36,7 @@ struct RecordingData {
     EventCounts counts;
     StExtremes st;
     bool out_of_memory = false; // some block could not be allocated and stays empty
+    rec::RecordingCheck check;  // cut short (ECG, index, a block) or corrupt segments
 };
 
 struct ReadOptions {

@@ -35,6 +35,10 @@ bool read_all(const rec::RecordingFile& file, const ReadOptions& options, Record
         return false;
     }
     if (out.out_of_memory) r.messages.emplace_back(texts::kInsufficientMemory);
+    // A cut or damaged file is shown for what it holds, never as whole: the
+    // user is told first (a beat table cut in half reads as half the beats).
+    for (const std::string& problem : rec::describe(out.check))
+        r.messages.push_back(std::string(texts::kDamagedDatafile) + problem);
     return true;
 }
 

@@ -61,6 +61,8 @@ class RecordingModel {
     void free();
 
     bool loaded() const { return loaded_; }
+    // What the load found wrong with the file (cut short, corrupt segments).
+    const rec::RecordingCheck& file_check() const { return data_.check; }
     // Counts the loads that succeeded: a display resets its ranges when it
     // changes (a reload of the results keeps them).
     unsigned load_count() const { return load_count_; }

@@ -19,6 +19,8 @@ class ByteStore {
     // Writes all of `src` at `offset`, extending the store when needed.
     virtual bool write_at(std::uint64_t offset, std::span<const std::uint8_t> src) = 0;
     virtual bool writable() const = 0;
+    // Makes the written bytes durable (fsync for a file); true for a buffer.
+    virtual bool sync() { return true; }
 };
 
 class MemoryStore final : public ByteStore {
@@ -49,6 +51,7 @@ class FileStore final : public ByteStore {
     bool read_at(std::uint64_t offset, std::span<std::uint8_t> dst) const override;
     bool write_at(std::uint64_t offset, std::span<const std::uint8_t> src) override;
     bool writable() const override { return writable_; }
+    bool sync() override;
 
   private:
     FileStore(int fd, bool writable) : fd_(fd), writable_(writable) {}

@@ -31,15 +31,25 @@ struct CodeTable {
 enum class TableStatus {
     Ok,
     NotFound, // the file cannot be opened
-    Bad,      // fewer than 511 complete entries, or a field that is not a number
+    Bad,      // not a table file, fewer than 511 complete entries, a field that is
+              // not a number, or (read from a file) not a sound code: see below
 };
+
+// Why `table` cannot be the recorder's code: "" when it can. Sound means
+// every symbol 0..510 exactly once, every length 1..12 with a code value
+// that fits it, no code the beginning of another (prefix-free), and every
+// bit string beginning with some code (complete). A table short of that
+// decodes ECG into nothing, or into the wrong samples, without a word.
+std::string code_table_problem(const CodeTable& table);
 
 // Parses the text of a table. Each number is read the way "%3d", "%2d", "%4d"
 // read it: leading white space skipped, then at most 3, 2 or 4 characters of
 // optional sign and digits. Text after the 511th entry is ignored.
 TableStatus parse_code_table(std::string_view text, CodeTable& table);
 
-// Reads a table file; `path` names the file itself.
+// Reads a table file; `path` names the file itself. Only a regular file of
+// table size is read (without blocking: a FIFO is no table), and the table
+// read must be sound (code_table_problem); Bad otherwise.
 TableStatus load_code_table(const std::string& path, CodeTable& table);
 
 // Reads huffman.ko2 from the program directory (the name matched without regard to case).

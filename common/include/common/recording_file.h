@@ -42,6 +42,34 @@ class RecordingFile {
 
     RecStatus read_bytes(std::uint64_t offset, std::span<std::uint8_t> dst) const;
     RecStatus write_bytes(std::uint64_t offset, std::span<const std::uint8_t> src);
+    // Makes every write so far durable (IoError when the system refuses).
+    RecStatus sync();
+
+    // From now on every write must respect the layout (OutOfRange and
+    // nothing written otherwise): the directory is changed only field by
+    // field (the count byte, a size or location field, a whole new entry),
+    // and no other write touches the directory, the patient block, the
+    // segment index, the start of an ECG segment record, or runs from one
+    // block into another. A damaged directory (a block at offset 0 or 1, a
+    // block over another) then stops a writer before it destroys anything.
+    void guard_layout();
+
+    // False when segment k's record cannot lie at `file_offset`: inside the
+    // directory, the patient block (1) or the segment index itself (18).
+    // Such a segment is corrupt, never decoded.
+    bool segment_start_plausible(std::uint32_t file_offset) const;
+    // The same test with the three ranges taken once, for a walk over every
+    // segment (valid until the directory changes).
+    struct SegmentStarts {
+        std::uint64_t directory_end = 0;
+        std::uint64_t patient_from = 0, patient_to = 0; // [from, to)
+        std::uint64_t index_from = 0, index_to = 0;
+        bool plausible(std::uint64_t at) const {
+            return at >= directory_end && !(at >= patient_from && at < patient_to) &&
+                   !(at >= index_from && at < index_to);
+        }
+    };
+    SegmentStarts segment_starts() const;
 
     // Fixed-offset fields.
     RecStatus read_change_counter(std::uint32_t& value) const;
@@ -64,11 +92,15 @@ class RecordingFile {
 
   private:
     RecStatus fail(RecStatus status, const char* operation) const;
+    bool directory_field_write(std::uint64_t offset, std::size_t bytes) const;
+    bool write_respects_layout(std::uint64_t offset, std::size_t bytes) const;
 
     std::unique_ptr<ByteStore> store_;
     std::string name_;
     std::vector<DirectoryEntry> directory_;
     mutable std::string last_error_;
+    bool guarded_ = false;
+    std::vector<std::uint32_t> segment_starts_; // sorted, taken when the guard starts
 };
 
 } // namespace rec

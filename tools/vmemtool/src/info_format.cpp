@@ -126,6 +126,8 @@ std::string format_info_text(const RecordingInfo& i) {
          fmt(" (%s)\n", end_criterion_text(i.end_criterion));
     t += fmt("segments: %d, length %.2f s%s\n", i.segments, i.length_s,
              i.length_exact ? "" : " (whole segments)");
+    for (const std::string& problem : rec::describe(i.check))
+        t += "damage: " + problem + "\n";
     t += fmt("scale code: %d\n", i.scale_code);
     t += "kind: " + std::string(i.extended ? "extended" : "ordinary") + " (version text \"" +
          i.signature + "\")\n";
@@ -146,6 +148,14 @@ std::string format_info_json(const RecordingInfo& i) {
     j += ",\"end\":" + (i.has_end ? json_string(format_calendar_time(i.end)) : std::string("null"));
     j += fmt(",\"end_criterion\":%d,\"segments\":%d,\"length_s\":%.2f,\"scale_code\":%d",
              i.end_criterion, i.segments, i.length_s, i.scale_code);
+    j += fmt(",\"corrupt_segments\":%d,\"segments_past_end\":%d,\"damage\":[",
+             i.check.corrupt_segments, i.check.segments_past_end);
+    const std::vector<std::string> damage = rec::describe(i.check);
+    for (std::size_t k = 0; k < damage.size(); ++k) {
+        if (k) j += ",";
+        j += json_string(damage[k]);
+    }
+    j += "]";
     j += ",\"kind\":\"" + std::string(i.extended ? "extended" : "ordinary") +
          "\",\"version_text\":" + json_string(i.signature);
     j += std::string(",\"analysed\":") + (i.analysed ? "true" : "false");

@@ -5,6 +5,7 @@
 #include "le_put.h"
 
 #include "common/fast_decoder.h"
+#include "common/settings_file_io.h"
 #include "common/recording_file.h"
 #include "common/recording_layout.h"
 #include "common/recording_records.h"
@@ -121,10 +122,10 @@ void read_af(const rec::RecordingFile& f, const std::vector<std::uint32_t>& word
 void read_forms(const std::string& path, RecordingInfo& info) {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-    std::ifstream in(plat::resolve_nocase(dir, "forms.mem"), std::ios::binary);
-    if (!in) return;
-    std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+    // At most 1 MB of a regular file (forms.mem holds a few KB).
+    const std::optional<std::string> text = cfg::read_text_file(plat::resolve_nocase(dir, "forms.mem"));
+    if (!text) return;
+    const std::vector<std::uint8_t> b(text->begin(), text->end());
     if (b.size() < engine::kFormsMemHeaderBytes) return;
     info.forms_present = true;
     const int count = std::min<int>(b[1], engine::kFormsMemSlots);
@@ -188,6 +189,7 @@ bool read_recording_info(const std::string& path, const rec::CodeTable* table, R
     read_times(f, info);
     read_extent(f, table, info);
     read_kind(f, info);
+    info.check = rec::check_recording(f);
     const rec::BlockLocation events = f.find_block(rec::kBlockEvents);
     const rec::BlockLocation beats = f.find_block(rec::kBlockBeats);
     info.analysed =

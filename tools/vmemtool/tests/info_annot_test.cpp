@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vmem {
 namespace {
 
@@ -99,6 +102,65 @@ TEST(Info, ReportsTheAnalysisOfAHandBuiltRecording) {
                              "\"list\":[{\"start_s\":1.0,\"end_s\":3.0}]}"),
               std::string::npos)
         << j.message;
+}
+
+// Cut and damaged files are named as such, never read as whole (a 400-byte
+// file once read as 360 segments, a cut beat table as half the beats).
+TEST(Info, NamesFilesCutShortAndCorruptSegments) {
+    test::TempDir dir;
+    write_analysed_recording(dir.path());
+    const std::vector<std::uint8_t> whole = test::read_bytes(dir.file("virovu.mem"));
+    rec::RecordingFile file;
+    ASSERT_EQ(file.open(dir.file("virovu.mem"), rec::OpenMode::ReadOnly), rec::RecStatus::Ok);
+    std::uint32_t second = 0;
+    ASSERT_EQ(file.segment_offset(1, second), rec::RecStatus::Ok);
+    const rec::BlockLocation beats = file.find_block(rec::kBlockBeats);
+    const rec::BlockLocation index = file.find_block(rec::kBlockSegmentIndex);
+    file.close();
+    struct Case {
+        const char* name;
+        std::size_t keep; // bytes kept of the file
+        std::uint32_t second_segment_at;
+        std::vector<const char*> damage;
+    };
+    const std::vector<Case> cases = {
+        {"intact", whole.size(), second, {}},
+        {"400 bytes", 400, second, {"2 of 2 ECG segments lie past its end"}},
+        {"cut inside the second segment", second + 20, second,
+         {"1 of 2 ECG segments lie past its end"}},
+        {"cut inside the beat table", beats.file_offset + 10, second,
+         {"block 21 (beat table) runs past its end"}},
+        {"second segment at the directory", whole.size(), 0,
+         {"1 of 2 ECG segments corrupt (their index entry names no ECG)"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + c.keep);
+        if (index.file_offset + 6 <= bytes.size())
+            for (int b = 0; b < 3; ++b)
+                bytes[index.file_offset + 3 + b] = std::uint8_t(c.second_segment_at >> (8 * b));
+        test::write_text(dir.file("virovu.mem"), std::string(bytes.begin(), bytes.end()));
+        const CommandResult r = run_info({dir.file("virovu.mem"), false, test::source_table_path()});
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.message;
+        for (const char* d : c.damage)
+            EXPECT_NE(r.message.find(d), std::string::npos)
+                << c.name << "\n" << r.message;
+        EXPECT_EQ(r.message.find("damage: ") == std::string::npos, c.damage.empty()) << r.message;
+        const CommandResult j = run_info({dir.file("virovu.mem"), true, test::source_table_path()});
+        ASSERT_TRUE(j.ok);
+        EXPECT_EQ(j.message.find("\"damage\":[]") != std::string::npos, c.damage.empty()) << c.name;
+    }
+}
+
+// What is no regular file is no recording: refused at once, never waited on
+// (a FIFO) or read as endless zeros (a device).
+TEST(Info, RefusesWhatIsNoRegularFile) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.mem").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", dir.file("zero.mem").c_str()), 0);
+    for (const char* name : {"fifo.mem", "zero.mem", "."}) {
+        const CommandResult r = run_info({dir.file(name), false, test::source_table_path()});
+        EXPECT_FALSE(r.ok) << name << ": " << r.message;
+    }
 }
 
 TEST(Annot, WritesBeatsAsMitAnnotationsAndEventsAsCsv) {

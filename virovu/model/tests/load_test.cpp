@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace virovu::model {
@@ -354,7 +355,7 @@ TEST(ModelLoad, BlockRunningPastTheFileEndIsKeptUpToTheEnd) {
     RecordingBuilder b;
     b.set(19, test::event_list({test::event(32, 10, 20), test::event(33, 30, 40)}));
     std::vector<std::uint8_t> image = b.image();
-    image.resize(image.size() - 6); // the last record loses half its bytes
+    image.erase(image.end() - 6, image.end()); // the last record loses half its bytes
     const std::string path = dir.file("virovu.mem");
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()),
@@ -363,6 +364,68 @@ TEST(ModelLoad, BlockRunningPastTheFileEndIsKeptUpToTheEnd) {
     ASSERT_TRUE(m.load(path).ok);
     EXPECT_EQ(m.block(19).size(), 18u);
     EXPECT_EQ(m.current_list_records(), 1u);
+}
+
+} // namespace
+} // namespace virovu::model
+
+namespace virovu::model {
+namespace {
+
+// A file cut short or with an index entry that names no ECG is loaded for
+// what it holds, and the caller is told (it once showed half the beats of a
+// cut beat table as the whole recording).
+TEST(ModelLoad, DamagedFilesAreNamedAsSuch) {
+    std::vector<std::uint32_t> words;
+    for (std::uint32_t i = 1; i <= 100; ++i)
+        words.push_back(i * 160);
+    RecordingBuilder b;
+    b.set(21, test::beat_words(words));
+    b.segments(std::vector<std::vector<std::uint8_t>>(3, std::vector<std::uint8_t>(40, 0)));
+    const std::vector<std::uint8_t> whole = b.image();
+    std::vector<rec::DirectoryEntry> entries;
+    ASSERT_EQ(rec::parse_directory(whole, entries), rec::RecStatus::Ok);
+    const rec::BlockLocation beats = rec::find_block(entries, 21);
+    const rec::BlockLocation index = rec::find_block(entries, 18);
+    const std::uint32_t last_segment =
+        whole[index.file_offset + 6] | whole[index.file_offset + 7] << 8 |
+        std::uint32_t(whole[index.file_offset + 8]) << 16;
+    std::vector<std::uint8_t> at_directory = whole;
+    at_directory[index.file_offset + 3] = 5; // segment 1 inside the directory
+    at_directory[index.file_offset + 4] = at_directory[index.file_offset + 5] = 0;
+
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* message; // nullptr: none
+    };
+    const Case cases[] = {
+        {"intact", whole, nullptr},
+        {"cut inside the beat table",
+         {whole.begin(), whole.begin() + beats.file_offset + 200},
+         "Damaged datafile: file cut short: block 21 (beat table) runs past its end"},
+        {"cut inside the last ECG segment",
+         {whole.begin(), whole.begin() + last_segment + 12},
+         "Damaged datafile: file cut short: 1 of 3 ECG segments lie past its end"},
+        {"segment index naming the directory", at_directory,
+         "Damaged datafile: 1 of 3 ECG segments corrupt (their index entry names no ECG)"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::ofstream(dir.file("virovu.mem"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()),
+                   static_cast<std::streamsize>(c.bytes.size()));
+        RecordingModel model(ModelOptions{dir.path(), [] {}});
+        const LoadResult r = model.load(dir.file("virovu.mem"));
+        ASSERT_TRUE(r.ok) << c.name;
+        EXPECT_EQ(model.file_check().damaged(), c.message != nullptr) << c.name;
+        if (c.message) {
+            EXPECT_NE(std::find(r.messages.begin(), r.messages.end(), c.message), r.messages.end())
+                << c.name << ": " << (r.messages.empty() ? "" : r.messages.front());
+        } else {
+            EXPECT_TRUE(r.messages.empty()) << c.name;
+        }
+    }
 }
 
 } // namespace

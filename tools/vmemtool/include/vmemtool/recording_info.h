@@ -4,6 +4,7 @@
 #include "vmemtool/calendar_time.h"
 
 #include "common/code_table.h"
+#include "common/recording_check.h"
 #include "common/directory.h"
 
 #include <array>
@@ -48,6 +49,7 @@ struct RecordingInfo {
     int scale_code = 0;
     std::string signature; // block 17 up to its NUL, at most 255 characters
     bool extended = false;
+    rec::RecordingCheck check; // cut short, corrupt segments
 
     bool analysed = false; // block 19 size not 0xFFFFFF and block 21 not empty
     std::uint64_t beats = 0;
