@@ -77,6 +77,13 @@ int main(int argc, char** argv) {
     if (cl.file_missing)
         plat::message_box(recpull::kBadFilenameText, recpull::kBadFilenameCaption,
                           plat::MbButtons::Ok, plat::MbIcon::Stop);
+    if (cl.path_too_long) {
+        plat::message_box(recpull::kPathTooLongText, recpull::kBadFilenameCaption,
+                          plat::MbButtons::Ok, plat::MbIcon::Stop);
+        if (cl.caller != 0)
+            plat::bus_post(cl.caller, plat::kWmCommand, kDownloadCommand, kResultFailure);
+        return 0;
+    }
 
     // Without the port byte's bit 7 the Super-I/O ports are asked for; a
     // system that refuses them gives the same "no direct I/O" as the bit.
