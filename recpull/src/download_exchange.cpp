@@ -142,7 +142,10 @@ bool DownloadExchange::download() {
     if (!read_info()) return false;
     // A block longer than the run buffer allows cannot be stored: as
     // unusable as a zero size.
-    if (info_.block_bytes < 1 || info_.block_bytes > kMaxBlockBytes || info_.block_count() == 0) {
+    // A zero size with the flag set may be a memory of exactly 8 MiB: the
+    // first run tells (settle_memory_size).
+    if (info_.block_bytes < 1 || info_.block_bytes > kMaxBlockBytes ||
+        (info_.block_count() == 0 && !info_.size_flag)) {
         post_status(kStatusNotSuccessful);
         return false;
     }
@@ -219,7 +222,7 @@ bool DownloadExchange::read_all_runs() {
     last_valid_ms_ = now_ms();
     deadline_ms_ = last_valid_ms_ + overall_limit_ms(info_.memory_bytes, info_.block_count());
     std::uint64_t run_start = 0;
-    while (run_start < info_.block_count() && !aborted()) {
+    while ((run_start < info_.block_count() || run_start == 0) && !aborted()) {
         if (now_ms() > deadline_ms_) {
             give_up(GiveUp::too_slow);
             return false;
@@ -232,6 +235,10 @@ bool DownloadExchange::read_all_runs() {
                 return false;
             }
             if (run_start == 0 && !settle_memory_size()) return false;
+            if (info_.block_count() == 0) {
+                post_status(kStatusNotSuccessful);
+                return false;
+            }
             if (!write_run()) return false;
             after_good_run();
             run_start += kBlocksPerRun;
@@ -239,7 +246,7 @@ bool DownloadExchange::read_all_runs() {
             after_failed_run();
         }
         // The last run may reach past the end: the bar stops at full.
-        const std::uint64_t blocks = info_.block_count();
+        const std::uint64_t blocks = std::max<std::uint64_t>(info_.block_count(), 1);
         reporter_.progress(static_cast<int>(std::min(run_start, blocks) * 200 / blocks));
     }
     return !aborted();
