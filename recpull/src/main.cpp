@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
     const auto language = cfg::read_companion_language(plat::program_directory());
     if (!language.file_found) {
-        plat::message_box(cfg::kColorIniNotFoundText, "Error", plat::MbButtons::Ok,
+        plat::message_box(language.problem, "Error", plat::MbButtons::Ok,
                           plat::MbIcon::Stop);
         return kExitColorIniMissing;
     }
