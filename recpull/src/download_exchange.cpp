@@ -5,6 +5,7 @@
 #include "texts.h"
 
 #include "common/directory.h"
+#include "common/recording_layout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -341,9 +342,13 @@ bool DownloadExchange::settle_memory_size() {
     std::vector<rec::DirectoryEntry> directory;
     if (rec::parse_directory(std::span(run_buffer_).first(bytes), directory) != rec::RecStatus::Ok)
         return true;
+    // A block of the largest size (0xFFFFFF) is open-ended: the analysis
+    // appends it at the end of what the recorder wrote, so it marks that end.
     std::uint64_t end = 0;
-    for (const auto& e : directory)
-        if (e.size_bytes > 0) end = std::max<std::uint64_t>(end, std::uint64_t(e.file_offset) + e.size_bytes);
+    for (const auto& e : directory) {
+        const std::uint64_t size = e.size_bytes == rec::kMaxU24 ? 0 : e.size_bytes;
+        end = std::max<std::uint64_t>(end, std::uint64_t(e.file_offset) + size);
+    }
     if (end <= info_.memory_bytes) return true;
     info_.memory_bytes += kSizeFlagBytes;
     if (end <= info_.memory_bytes) {

@@ -438,12 +438,15 @@ TEST_F(ExchangeTest, PoorLinesStillCompleteAndLogFewLines) {
     }
 }
 
-// A memory image whose directory says the recording ends at `end`.
+// A memory image whose directory says the recording ends at `end`: the
+// recorder's blocks up to there and, as in every recording, the open-ended
+// block (size 0xFFFFFF) the analysis appends there.
 Bytes image_with_directory(std::size_t size, std::uint32_t end) {
     Bytes image = make_image(size);
     const std::vector<rec::DirectoryEntry> entries = {
         {.id = 1, .size_bytes = 1000, .file_offset = 401},
-        {.id = 2, .size_bytes = end - 1401, .file_offset = 1401}};
+        {.id = 2, .size_bytes = end - 1401, .file_offset = 1401},
+        {.id = 3, .size_bytes = 0xFFFFFF, .file_offset = end}};
     Bytes dir;
     EXPECT_EQ(rec::serialise_directory(entries, dir), rec::RecStatus::Ok);
     std::copy(dir.begin(), dir.end(), image.begin());

@@ -246,10 +246,10 @@ int run_virovu(int argc, char** argv) {
     }
 
     // 10. Data and database directories; the D&Base commands.
-    shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir);
-    if (!shell.context().dirs.problem.empty())
-        platform.message_box(shell.context().dirs.problem, fixed_text::kError, BoxButtons::Ok,
-                             BoxIcon::None);
+    std::string data_dir_problem;
+    shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir, &data_dir_problem);
+    if (!data_dir_problem.empty())
+        platform.message_box(data_dir_problem, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
     DatabaseCommands database(shell, platform, &window,
                               [&hooks] { return hooks.open_current_recording(); });
     window.set_database_commands(&database);

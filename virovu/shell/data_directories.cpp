@@ -58,10 +58,13 @@ plat::PrivateDirectory download_image_directory() {
     return plat::private_directory(plat::private_temp_location());
 }
 
-DataDirectories set_up_directories(const std::string& program_dir, const std::string& working_dir) {
+DataDirectories set_up_directories(const std::string& program_dir, const std::string& working_dir,
+                                   std::string* problem) {
     DataDirectories dirs;
     dirs.database_dir = without_trailing_slash(choose_database_dir(program_dir, working_dir));
-    dirs.data_dir = choose_data_dir(program_dir, dirs.problem);
+    std::string refused;
+    dirs.data_dir = choose_data_dir(program_dir, refused);
+    if (problem) *problem = refused;
     // A directory that cannot be created shows later, when the recording
     // files cannot be written.
     std::error_code ec;

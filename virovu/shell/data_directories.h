@@ -15,9 +15,6 @@ namespace virovu {
 struct DataDirectories {
     std::string data_dir;     // no trailing '/'
     std::string database_dir; // no trailing '/'
-    // Set when the default data directory was refused (another user's, or
-    // open to others): the message to show; data_dir is then empty.
-    std::string problem;
 
     // A file of the data directory ("Virovu.Mem", "Forms.Mem", "do.mem", ...),
     // the existing file whatever its case, else the name as spelled.
@@ -33,7 +30,11 @@ struct DataDirectories {
 //     that another user made or opened to others is refused);
 //  3. the data directory is created with its missing parents; the working
 //     directory is left as it was.
-DataDirectories set_up_directories(const std::string& program_dir, const std::string& working_dir);
+// `problem`, when given, receives the message to show when the default data
+// directory was refused (another user's, or open to others); data_dir is
+// then empty.
+DataDirectories set_up_directories(const std::string& program_dir, const std::string& working_dir,
+                                   std::string* problem = nullptr);
 
 // Where the download image with the recording identity is looked for: a
 // directory of this user alone (plat::private_temp_location), never the

@@ -71,10 +71,13 @@ TEST_F(DataDirectoriesTest, ForeignOrOpenDefaultDataFolderIsRefused) {
         fs::remove_all(home.path() + "/holter-workstation");
         fs::create_directories(data);
         fs::permissions(data, c.foreign ? fs::perms::owner_all : fs::perms::all);
-        if (c.foreign) ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
-        const DataDirectories dirs = set_up_directories(prog.with_slash(), work.path());
+        if (c.foreign) {
+            ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+        }
+        std::string problem;
+        const DataDirectories dirs = set_up_directories(prog.with_slash(), work.path(), &problem);
         EXPECT_EQ(dirs.data_dir, "") << c.what;
-        EXPECT_NE(dirs.problem.find(c.refusal), std::string::npos) << c.what << ": " << dirs.problem;
+        EXPECT_NE(problem.find(c.refusal), std::string::npos) << c.what << ": " << problem;
         EXPECT_NE(cfg::read_path_tmp(prog.with_slash(), cfg::kMainTokenChars).status,
                   cfg::TokenStatus::Ok)
             << c.what;
