@@ -142,9 +142,8 @@ bool DownloadExchange::download() {
     post_status(kStatusSearching);
     if (!read_info()) return false;
     // A block longer than the run buffer allows cannot be stored: as
-    // unusable as a zero size.
-    // A zero size with the flag set may be a memory of exactly 8 MiB: the
-    // first run tells (settle_memory_size).
+    // unusable as a zero size. A zero size with the flag set may be a memory
+    // of exactly 8 MiB: the first run tells (settle_memory_size).
     if (info_.block_bytes < 1 || info_.block_bytes > kMaxBlockBytes ||
         (info_.block_count() == 0 && !info_.size_flag)) {
         post_status(kStatusNotSuccessful);

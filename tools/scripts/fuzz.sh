@@ -5,7 +5,7 @@
 # build/fuzz/crash-* (rerun it: build/fuzz/targets/fuzz_<target> FILE).
 #   tools/scripts/fuzz.sh BUILD_DIR [SECONDS] [TARGET ...]
 set -euo pipefail
-build_dir=${1:?usage: fuzz.sh BUILD_DIR [SECONDS] [TARGET ...]}
+build_dir=$(cd "${1:?usage: fuzz.sh BUILD_DIR [SECONDS] [TARGET ...]}" && pwd)
 seconds=${2:-600}
 shift $(( $# >= 2 ? 2 : 1 ))
 targets=("$@")
