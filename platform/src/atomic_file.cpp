@@ -1,23 +1,12 @@
 #include "platform/atomic_file.h"
 
+#include "fs_util.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace plat {
-
-namespace {
-
-void fsync_directory_of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0) return;
-    ::fsync(dfd);
-    ::close(dfd);
-}
-
-} // namespace
 
 bool AtomicFileWriter::open(const std::string& path) {
     abandon();
@@ -58,7 +47,7 @@ bool AtomicFileWriter::commit() {
         return false;
     }
     temp_.clear();
-    fsync_directory_of(path_);
+    detail::fsync_directory_of(path_);
     return true;
 }
 
