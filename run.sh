@@ -17,7 +17,8 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 # Debian packages the build, the tests and the demo need.
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation parallel poppler-utils xorriso
-          xvfb xauth openbox x11-utils)   # the tests on a real X display
+          xvfb xauth openbox x11-utils    # the tests on a real X display
+          clang libclang-rt-14-dev)       # the fuzz targets (libFuzzer)
 
 install_missing() {
     local missing=() p
@@ -70,5 +71,6 @@ case "${1:-}" in
     bench) build; QT_QPA_PLATFORM=offscreen "$ROOT/tools/scripts/bench.sh" "$BUILD_DIR" ;;
     ec57) build; "$ROOT/tools/scripts/ec57.sh" "$BIN" "${2:-$ROOT/../shared/ecgdata/mitdb}" ;;
     synthcheck) build; "$ROOT/tools/scripts/synth_check.sh" "$BIN" ;;
-    *) echo "usage: ./run.sh demo|test|build|bench|ec57 [DIR]|synthcheck" >&2; exit 2 ;;
+    fuzz) build; "$ROOT/tools/scripts/fuzz.sh" "$BUILD_DIR" "${2:-600}" ;;
+    *) echo "usage: ./run.sh demo|test|build|bench|ec57 [DIR]|synthcheck|fuzz [SECONDS]" >&2; exit 2 ;;
 esac

@@ -155,8 +155,9 @@ int main(int argc, char** argv) {
     if (!headless) plat::qt::install();
 
     const std::string program_dir = plat::program_directory();
-    const auto color_ini = read_text(program_dir, "color.ini");
-    if (!color_ini) return fatal(cfg::kColorIniNotFoundText, hrv::texts::kErrorCaption);
+    const cfg::SettingsFileRead color_ini = cfg::read_color_ini(program_dir);
+    if (color_ini.status != cfg::SettingsFileStatus::ok)
+        return fatal(cfg::color_ini_problem_text(color_ini.status), hrv::texts::kErrorCaption);
     hrv::HrvData data;
     try {
         if (!hrv::load_recording(recording, data))
@@ -176,7 +177,7 @@ int main(int argc, char** argv) {
         return end_program();
     }
 
-    const cfg::ColourTable colours = cfg::colours_by_position(*color_ini);
+    const cfg::ColourTable colours = cfg::colours_by_position(color_ini.text);
     hrv::DrawStyle style;
     style.background = to_q(colours[cfg::ColourKey::Background]);
     style.hr = to_q(colours[cfg::ColourKey::HrColor]);

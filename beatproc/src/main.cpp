@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
 
     const cfg::CompanionLanguage language = cfg::read_companion_language(program_dir);
     if (!language.file_found) {
-        plat::message_box(cfg::kColorIniNotFoundText, "Error!");
+        plat::message_box(language.problem, "Error!");
         return kExitColorIniMissing;
     }
     if (command.registration_only) return 0;

@@ -294,12 +294,28 @@ int companion_language_from_text(std::string_view file_text) {
     return *v;
 }
 
+std::string_view color_ini_problem_text(SettingsFileStatus status) {
+    switch (status) {
+    case SettingsFileStatus::ok: return {};
+    case SettingsFileStatus::missing: return kColorIniNotFoundText;
+    case SettingsFileStatus::not_regular: return kColorIniNotRegularText;
+    case SettingsFileStatus::too_large: return kColorIniTooLargeText;
+    case SettingsFileStatus::unreadable: return kColorIniUnreadableText;
+    }
+    return kColorIniNotFoundText;
+}
+
+SettingsFileRead read_color_ini(const std::string& program_dir) {
+    return read_settings_file(settings_file_path(program_dir, std::string(kColorIniName)));
+}
+
 CompanionLanguage read_companion_language(const std::string& program_dir) {
     CompanionLanguage result;
-    const auto text = read_text_file(settings_file_path(program_dir, std::string(kColorIniName)));
-    if (!text) return result;
+    const SettingsFileRead r = read_color_ini(program_dir);
+    result.problem = color_ini_problem_text(r.status);
+    if (r.status != SettingsFileStatus::ok) return result;
     result.file_found = true;
-    result.language = companion_language_from_text(*text);
+    result.language = companion_language_from_text(r.text);
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -109,18 +110,43 @@ TEST(ColorIni, MissingFileGivesTheNoFileDefaults) {
 }
 
 // A FIFO or a device in color.ini's place is not read (a FIFO would block
-// the program for ever); a file far larger than settings is not loaded.
+// the program for ever); a file far larger than settings is not loaded. The
+// companions say what is wrong: "not found" only when it is missing.
 TEST(ColorIni, OnlyARegularFileOfSettingsSizeIsRead) {
-    cfg_test::TempDir dir;
-    ASSERT_EQ(::mkfifo((dir.path() + "color.ini").c_str(), 0600), 0);
-    EXPECT_FALSE(cfg::read_settings(dir.path()).file_found);
-    EXPECT_FALSE(cfg::read_companion_language(dir.path()).file_found);
-    std::filesystem::remove(dir.path() + "color.ini");
-    std::filesystem::create_symlink("/dev/zero", dir.path() + "color.ini");
-    EXPECT_FALSE(cfg::read_settings(dir.path()).file_found);
-    std::filesystem::remove(dir.path() + "color.ini");
-    dir.write("color.ini", "TAROLT_LANGUAGE=3\n" + std::string(cfg::kMaxSettingsFileBytes, '#'));
-    EXPECT_FALSE(cfg::read_settings(dir.path()).file_found);
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        std::string_view problem;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&) {}, cfg::kColorIniNotFoundText},
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         cfg::kColorIniNotRegularText},
+        {"link to /dev/zero",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         cfg::kColorIniNotRegularText},
+        {"directory", [](const std::string& p) { std::filesystem::create_directory(p); },
+         cfg::kColorIniNotRegularText},
+        {"2 MB",
+         [](const std::string& p) {
+             std::ofstream(p) << "TAROLT_LANGUAGE=3\n" << std::string(2'000'000, '#');
+         },
+         cfg::kColorIniTooLargeText},
+        {"just above the limit",
+         [](const std::string& p) {
+             std::ofstream(p) << "TAROLT_LANGUAGE=3\n" << std::string(cfg::kMaxSettingsFileBytes, '#');
+         },
+         cfg::kColorIniTooLargeText},
+    };
+    for (const auto& c : cases) {
+        cfg_test::TempDir dir;
+        c.make(dir.path() + "color.ini");
+        EXPECT_FALSE(cfg::read_settings(dir.path()).file_found) << c.what;
+        const cfg::CompanionLanguage r = cfg::read_companion_language(dir.path());
+        EXPECT_FALSE(r.file_found) << c.what;
+        EXPECT_EQ(r.problem, c.problem) << c.what;
+    }
+    EXPECT_EQ(cfg::kColorIniTooLargeText, "File \"color.ini\" is too large to be a settings file !");
 }
 
 TEST(ColorIni, OnlyTheLanguageLineGivesMissingKeyDefaults) {

@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     const std::string program_dir = plat::program_directory();
     const auto language = cfg::read_companion_language(program_dir);
     if (!language.file_found) {
-        plat::message_box(cfg::kColorIniNotFoundText, "Error", plat::MbButtons::Ok,
+        plat::message_box(language.problem, "Error", plat::MbButtons::Ok,
                           plat::MbIcon::Stop);
         return kExitColorIniMissing;
     }

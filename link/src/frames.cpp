@@ -94,6 +94,7 @@ std::optional<RecorderInfo> parse_info_answer(std::span<const std::uint8_t> a) {
     // a3 bit 7 is a flag of the recorder, not part of the size.
     info.memory_bytes = std::uint64_t(a[1]) | std::uint64_t(a[2]) << 8 |
                         std::uint64_t(a[3] & 0x7F) << 16 | std::uint64_t(a[4]) << 24;
+    info.size_flag = (a[3] & 0x80) != 0;
     const unsigned answer_length = unsigned(a[5]) | unsigned(a[6]) << 8;
     info.block_bytes = answer_length >= 3 ? answer_length - 2 : 0;
     return info;

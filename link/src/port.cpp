@@ -21,13 +21,14 @@ int timeout_scale() {
 
 } // namespace
 
-// Read: no interval limit, the line's time-out in all; write: 10 ms per
+// Read: the line's interval limit and its time-out in all; write: 10 ms per
 // byte. DTR on (the adapter listens to the recorder side while DTR is high),
 // RTS off, then 100 ms for the adapter to settle.
 bool SerialLinkPort::open(int com_number) {
     if (!port_.open_com(com_number)) return false;
     const int scale = timeout_scale();
-    port_.set_timeouts({0, timeout_.per_byte_ms, timeout_.constant_ms * scale}, {10, 0});
+    port_.set_timeouts({timeout_.interval_ms * scale, timeout_.per_byte_ms, timeout_.constant_ms * scale},
+                       {10, 0});
     if (!port_.set_baud(115200)) {
         port_.close();
         return false;

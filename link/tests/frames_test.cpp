@@ -26,6 +26,7 @@ TEST(LinkFrames, InformationAnswers) {
         std::uint64_t memory_bytes;
         std::uint32_t block_bytes;
         std::uint64_t blocks;
+        bool size_flag = false;
     };
     auto with_sum = [](Bytes b) {
         b.push_back(irlink::checksum8(b));
@@ -33,8 +34,8 @@ TEST(LinkFrames, InformationAnswers) {
     };
     const Case cases[] = {
         {with_sum({8, 0xE8, 0x03, 0x00, 0x00, 0x92, 0x01}), true, 1000, 400, 3},
-        {with_sum({8, 0xE8, 0x03, 0x80, 0x00, 0x92, 0x01}), true, 1000, 400,
-         3}, // a3 bit 7 is no size
+        {with_sum({8, 0xE8, 0x03, 0x80, 0x00, 0x92, 0x01}), true, 1000, 400, 3,
+         true}, // a3 bit 7 is no size, but a flag
         {with_sum({8, 0x00, 0x00, 0x40, 0x01, 0x92, 0x01}), true, 0x01400000, 400, 52429},
         {with_sum({8, 0xE8, 0x03, 0x00, 0x00, 0x02, 0x00}), true, 1000, 0, 0}, // L = 0
         {with_sum({8, 0, 0, 0, 0, 0x92, 0x01}), true, 0, 400, 0},
@@ -48,6 +49,7 @@ TEST(LinkFrames, InformationAnswers) {
         EXPECT_EQ(info->memory_bytes, c.memory_bytes);
         EXPECT_EQ(info->block_bytes, c.block_bytes);
         EXPECT_EQ(info->block_count(), c.blocks);
+        EXPECT_EQ(info->size_flag, c.size_flag);
     }
 }
 

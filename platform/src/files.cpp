@@ -123,15 +123,6 @@ mode_t mode_for(const std::string& path) {
     return 0666 & ~mask;
 }
 
-void fsync_directory_of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0) return;
-    ::fsync(dfd);
-    ::close(dfd);
-}
-
 } // namespace
 
 void keep_new_files_private() {
@@ -160,7 +151,7 @@ bool write_file_atomic(const std::string& path, const std::string& data) {
         ::unlink(tmp.c_str());
         return false;
     }
-    fsync_directory_of(path);
+    detail::fsync_directory_of(path);
     return true;
 }
 

@@ -15,6 +15,9 @@ std::string lower_ascii(std::string s);
 // The value of an environment variable, or "" when unset.
 std::string env_or_empty(const char* name);
 
+// fsync of the directory holding `path`, so that a rename into it lasts.
+void fsync_directory_of(const std::string& path);
+
 // The user's home directory ($HOME, else the password database).
 std::string home_directory();
 

@@ -21,8 +21,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             in >> file;
         }
     }
-    cl.file_missing = file.empty() || file.size() > kMaxDumpPathChars;
-    cl.dump_path = cl.file_missing ? kDefaultDumpFile : file;
+    cl.path_too_long = file.size() > kMaxDumpPathChars;
+    cl.file_missing = file.empty();
+    cl.dump_path = cl.file_missing ? kDefaultDumpFile : cl.path_too_long ? "" : file;
     return cl;
 }
 

@@ -4,9 +4,13 @@
 #include "platform/files.h"
 #include "texts.h"
 
+#include "common/directory.h"
+#include "common/recording_layout.h"
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace recpull {
@@ -24,8 +28,32 @@ constexpr int kMaxFailedFirstBlocks = 3;
 constexpr int kGoodRunsBeforeSpeedUp = 5;
 constexpr int kMaxFallbacks = 2;
 constexpr int kConnectAttempts = 2;
+constexpr std::int64_t kRetryLogIntervalMs = 1000;
+
+std::string_view give_up_text(GiveUp why) {
+    switch (why) {
+    case GiveUp::line_lost: return kLineLostText;
+    case GiveUp::silent: return kSilentText;
+    case GiveUp::poor_line: return kPoorLineText;
+    case GiveUp::too_slow: return kTooSlowText;
+    case GiveUp::no_recorder: return kNoRecorderText;
+    case GiveUp::no_finish: return kNoFinishText;
+    case GiveUp::too_large: return kTooLargeText;
+    case GiveUp::none: break;
+    }
+    return {};
+}
 
 } // namespace
+
+std::int64_t overall_limit_ms(std::uint64_t memory_bytes, std::uint64_t blocks) {
+    const std::uint64_t line_ms = memory_bytes * 10 * 1000 / kUartBaud + blocks * 20;
+    return std::int64_t(3 * line_ms) + 120'000;
+}
+
+std::uint64_t retry_budget(std::uint64_t blocks) {
+    return blocks / 2 + 100;
+}
 
 DownloadExchange::DownloadExchange(LinkPort& port, plat::PortIo* direct_io,
                                    ExchangeReporter& reporter, const std::atomic<bool>& abort,
@@ -35,8 +63,12 @@ DownloadExchange::DownloadExchange(LinkPort& port, plat::PortIo* direct_io,
     if (direct_io && device) clock_.emplace(*direct_io, *device);
 }
 
-DownloadExchange::~DownloadExchange() {
-    close_dump();
+DownloadExchange::~DownloadExchange() = default;
+
+std::int64_t DownloadExchange::now_ms() const {
+    if (settings_.now_ms) return settings_.now_ms();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void DownloadExchange::sleep(int ms) {
@@ -59,12 +91,40 @@ void DownloadExchange::post_status(int status) {
     if (status == last_status_) return;
     last_status_ = status;
     reporter_.status(status);
+    log_status(status, false);
+}
+
+// Every retry flips the status between 1 and 2: those flips are logged at
+// most once a second (a poor line once wrote millions of lines); the status
+// the download ends with is always logged.
+void DownloadExchange::log_status(int status, bool final) {
+    if (status < 0 || status == logged_status_) return;
+    const bool retry_flip = (status == kStatusReading || status == kStatusCommError) &&
+                            (logged_status_ == kStatusReading || logged_status_ == kStatusCommError);
+    if (retry_flip && !final) {
+        const std::int64_t t = now_ms();
+        if (t - retry_logged_ms_ < kRetryLogIntervalMs) return;
+        retry_logged_ms_ = t;
+    }
+    logged_status_ = status;
+    reporter_.log("status " + std::to_string(status));
 }
 
 bool DownloadExchange::run() {
     const bool ok = download();
+    if (!ok) dump_.abandon();
+    log_status(last_status_, true);
+    if (failed_answers_ > 0)
+        reporter_.log(std::to_string(failed_answers_) + " block answers were asked for again");
     release_port();
     return ok;
+}
+
+// The download is given up with its reason on the status band and in a box.
+void DownloadExchange::give_up(GiveUp why) {
+    give_up_ = why;
+    post_status(why == GiveUp::too_large ? kStatusNotSuccessful : kStatusCommError);
+    reporter_.error_box(give_up_text(why), kDownloadStoppedCaption);
 }
 
 bool DownloadExchange::download() {
@@ -82,15 +142,19 @@ bool DownloadExchange::download() {
     post_status(kStatusSearching);
     if (!read_info()) return false;
     // A block longer than the run buffer allows cannot be stored: as
-    // unusable as a zero size.
-    if (info_.block_bytes < 1 || info_.block_bytes > kMaxBlockBytes || info_.block_count() == 0) {
+    // unusable as a zero size. A zero size with the flag set may be a memory
+    // of exactly 8 MiB: the first run tells (settle_memory_size).
+    if (info_.block_bytes < 1 || info_.block_bytes > kMaxBlockBytes ||
+        (info_.block_count() == 0 && !info_.size_flag)) {
         post_status(kStatusNotSuccessful);
         return false;
     }
     post_status(kStatusReading);
     if (!read_all_runs()) return false;
-    close_dump();
-    return !aborted() && finish();
+    if (aborted() || !finish()) return false;
+    if (dump_.commit()) return true;
+    reporter_.error_box(kCannotCreateText, kCannotCreateCaption);
+    return false;
 }
 
 void DownloadExchange::detect_turbo() {
@@ -117,15 +181,30 @@ bool DownloadExchange::connect_once() {
                                         [this](int ms) { sleep(ms); });
 }
 
+// The dump is written beside its target and takes its name only when the
+// download is complete. A file already at the target is an earlier
+// download's: it goes now, as a truncation would, so that a download that
+// fails leaves nothing there.
 bool DownloadExchange::create_dump() {
-    dump_ = std::fopen(settings_.dump_path.c_str(), "wb");
-    if (dump_) return true;
+    if (dump_.open(settings_.dump_path)) {
+        ::unlink(settings_.dump_path.c_str());
+        return true;
+    }
     reporter_.error_box(kCannotCreateText, kCannotCreateCaption);
     return false;
 }
 
 bool DownloadExchange::read_info() {
+    const std::int64_t start = now_ms();
     while (!aborted()) {
+        if (port_.line_lost()) {
+            give_up(GiveUp::line_lost);
+            return false;
+        }
+        if (now_ms() - start > kSearchLimitMs) {
+            give_up(GiveUp::no_recorder);
+            return false;
+        }
         port_.purge(plat::SerialPurge::receive);
         send(rec_info());
         const std::size_t n = read_exact(8);
@@ -140,37 +219,78 @@ bool DownloadExchange::read_info() {
 }
 
 bool DownloadExchange::read_all_runs() {
-    const std::uint64_t blocks = info_.block_count();
+    last_valid_ms_ = now_ms();
+    deadline_ms_ = last_valid_ms_ + overall_limit_ms(info_.memory_bytes, info_.block_count());
     std::uint64_t run_start = 0;
-    while (run_start < blocks && !aborted()) {
+    while ((run_start < info_.block_count() || run_start == 0) && !aborted()) {
+        if (now_ms() > deadline_ms_) {
+            give_up(GiveUp::too_slow);
+            return false;
+        }
         const RunResult r = read_run(run_start);
-        if (r == RunResult::aborted) return false;
+        if (r == RunResult::aborted || r == RunResult::dead) return false;
         if (r == RunResult::ok) {
-            if (!write_run()) return false;
             if (run_start == 0 && !first_block_plausible()) {
                 post_status(kStatusNotSuccessful);
                 return false;
             }
+            if (run_start == 0 && !settle_memory_size()) return false;
+            if (info_.block_count() == 0) {
+                post_status(kStatusNotSuccessful);
+                return false;
+            }
+            if (!write_run()) return false;
             after_good_run();
             run_start += kBlocksPerRun;
         } else {
             after_failed_run();
         }
         // The last run may reach past the end: the bar stops at full.
+        const std::uint64_t blocks = std::max<std::uint64_t>(info_.block_count(), 1);
         reporter_.progress(static_cast<int>(std::min(run_start, blocks) * 200 / blocks));
     }
     return !aborted();
 }
 
+// Whether to go on after a failed block answer; gives up when not.
+bool DownloadExchange::line_usable() {
+    if (port_.line_lost()) {
+        give_up(GiveUp::line_lost);
+        return false;
+    }
+    const std::int64_t t = now_ms();
+    if (t - last_valid_ms_ > kSilentLimitMs) {
+        give_up(GiveUp::silent);
+        return false;
+    }
+    if (failed_answers_ > retry_budget(info_.block_count())) {
+        give_up(GiveUp::poor_line);
+        return false;
+    }
+    if (t > deadline_ms_) {
+        give_up(GiveUp::too_slow);
+        return false;
+    }
+    return true;
+}
+
+// A failed run keeps the blocks it has: the next attempt goes on from the
+// block that failed (the speed management still sees a failed run). A run
+// begun again from its first block would, on a line where one answer in
+// five fails, never get 100 blocks within its 10 retries.
 DownloadExchange::RunResult DownloadExchange::read_run(std::uint64_t first_block) {
     const std::uint32_t block_bytes = info_.block_bytes;
-    auto address = static_cast<std::uint32_t>(first_block * block_bytes);
+    const std::uint32_t start = resume_at_;
+    auto address = static_cast<std::uint32_t>((first_block + start) * block_bytes);
     int retries = 0;
-    for (int i = 0; i < kBlocksPerRun; ++i) {
+    for (std::uint32_t i = start; i < kBlocksPerRun; ++i) {
         if (aborted()) return RunResult::aborted;
-        send(i == 0 ? rec_read_at(address) : rec_read_next());
+        send(i == start ? rec_read_at(address) : rec_read_next());
         while (!read_block_answer()) {
-            if (i == 0 && just_switched_ && ++failed_first_blocks_ >= kMaxFailedFirstBlocks)
+            ++failed_answers_;
+            resume_at_ = i;
+            if (!line_usable()) return RunResult::dead;
+            if (i == start && just_switched_ && ++failed_first_blocks_ >= kMaxFailedFirstBlocks)
                 return RunResult::failed;
             if (++retries > kMaxRetriesPerRun) {
                 just_switched_ = false;
@@ -182,11 +302,13 @@ DownloadExchange::RunResult DownloadExchange::read_run(std::uint64_t first_block
             send(rec_read_at(address));
         }
         just_switched_ = false;
+        last_valid_ms_ = now_ms();
         std::copy_n(answer_.begin() + 1, block_bytes,
                     run_buffer_.begin() + std::size_t(i) * block_bytes);
         post_status(kStatusReading);
         address += block_bytes;
     }
+    resume_at_ = 0;
     return RunResult::ok;
 }
 
@@ -208,10 +330,37 @@ bool DownloadExchange::first_block_plausible() const {
     return info_.block_bytes < 2 || run_buffer_[0] >= run_buffer_[1];
 }
 
+// The size field has no bit 23: with a3's flag set a memory of 8 MiB or more
+// reads as 8 MiB smaller. The recording's own directory (at the start of
+// the first run) tells: when its blocks reach past the reported size, the
+// memory is 8 MiB larger. A recording that still does not fit is refused:
+// downloading part of it and calling that a success would lose its end.
+bool DownloadExchange::settle_memory_size() {
+    if (!info_.size_flag) return true;
+    const std::size_t bytes = std::size_t(kBlocksPerRun) * info_.block_bytes;
+    std::vector<rec::DirectoryEntry> directory;
+    if (rec::parse_directory(std::span(run_buffer_).first(bytes), directory) != rec::RecStatus::Ok)
+        return true;
+    // A block of the largest size (0xFFFFFF) is open-ended: the analysis
+    // appends it at the end of what the recorder wrote, so it marks that end.
+    std::uint64_t end = 0;
+    for (const auto& e : directory) {
+        const std::uint64_t size = e.size_bytes == rec::kMaxU24 ? 0 : e.size_bytes;
+        end = std::max<std::uint64_t>(end, std::uint64_t(e.file_offset) + size);
+    }
+    if (end <= info_.memory_bytes) return true;
+    info_.memory_bytes += kSizeFlagBytes;
+    if (end <= info_.memory_bytes) {
+        deadline_ms_ = last_valid_ms_ + overall_limit_ms(info_.memory_bytes, info_.block_count());
+        return true;
+    }
+    give_up(GiveUp::too_large);
+    return false;
+}
+
 bool DownloadExchange::write_run() {
     const std::size_t bytes = std::size_t(kBlocksPerRun) * info_.block_bytes;
-    if (std::fwrite(run_buffer_.data(), 1, bytes, dump_) == bytes && std::fflush(dump_) == 0)
-        return true;
+    if (dump_.write(std::span(run_buffer_).first(bytes))) return true;
     reporter_.error_box(kCannotCreateText, kCannotCreateCaption);
     return false;
 }
@@ -273,7 +422,16 @@ void DownloadExchange::change_speed(std::uint8_t code) {
 }
 
 bool DownloadExchange::finish() {
+    const std::int64_t start = now_ms();
     while (!aborted()) {
+        if (port_.line_lost()) {
+            give_up(GiveUp::line_lost);
+            return false;
+        }
+        if (now_ms() - start > kFinishLimitMs) {
+            give_up(GiveUp::no_finish);
+            return false;
+        }
         port_.purge(plat::SerialPurge::receive);
         sleep(100);
         send(rec_finish());
@@ -283,19 +441,9 @@ bool DownloadExchange::finish() {
     return false;
 }
 
-// What is on disk must be there before the caller is told.
-void DownloadExchange::close_dump() {
-    if (!dump_) return;
-    std::fflush(dump_);
-    ::fsync(::fileno(dump_));
-    std::fclose(dump_);
-    dump_ = nullptr;
-}
-
 // The adapter and the UART go back to 115200 and the standard clock; the
 // port is purged and closed.
 void DownloadExchange::release_port() {
-    close_dump();
     if (!port_open_) return;
     if (clock_ && turbo_capable_ && speed_ != 0) change_speed(kSpeed115200);
     if (clock_ && aborted()) clock_->write_multiplier(kClockStandard);

@@ -17,12 +17,13 @@ class DownloadSession::Reporter : public ExchangeReporter {
         post([this, speed_index] { window_.set_title_index(speed_index); });
     }
     void status(int status) override {
-        // One line per change for whoever watches stderr (tests, support).
-        std::fprintf(stderr, "recpull: status %d\n", status);
         post([this, status] { window_.set_status(status); });
     }
     void progress(int value) override {
         post([this, value] { window_.set_progress(value); });
+    }
+    void log(std::string_view line) override {
+        std::fprintf(stderr, "recpull: %.*s\n", int(line.size()), line.data());
     }
     void error_box(std::string_view text, std::string_view caption) override {
         post([t = std::string(text), c = std::string(caption)] {

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
     const auto language = cfg::read_companion_language(plat::program_directory());
     if (!language.file_found) {
-        plat::message_box(cfg::kColorIniNotFoundText, "Error", plat::MbButtons::Ok,
+        plat::message_box(language.problem, "Error", plat::MbButtons::Ok,
                           plat::MbIcon::Stop);
         return kExitColorIniMissing;
     }
@@ -77,6 +77,13 @@ int main(int argc, char** argv) {
     if (cl.file_missing)
         plat::message_box(recpull::kBadFilenameText, recpull::kBadFilenameCaption,
                           plat::MbButtons::Ok, plat::MbIcon::Stop);
+    if (cl.path_too_long) {
+        plat::message_box(recpull::kPathTooLongText, recpull::kBadFilenameCaption,
+                          plat::MbButtons::Ok, plat::MbIcon::Stop);
+        if (cl.caller != 0)
+            plat::bus_post(cl.caller, plat::kWmCommand, kDownloadCommand, kResultFailure);
+        return 0;
+    }
 
     // Without the port byte's bit 7 the Super-I/O ports are asked for; a
     // system that refuses them gives the same "no direct I/O" as the bit.

@@ -28,4 +28,31 @@ inline constexpr std::string_view kCannotCreateText =
     "Cannot create file.\n\nProbably disk is full\nor drive is read only.";
 inline constexpr std::string_view kCannotCreateCaption = "Fatal error";
 
+// Why a download was given up (caption kDownloadStoppedCaption). Each ends
+// saying that nothing was kept: the caller never finds a partial file.
+inline constexpr std::string_view kDownloadStoppedCaption = "ERROR";
+inline constexpr std::string_view kLineLostText =
+    "The serial line to the infrared adapter was lost.\nNothing was downloaded.\n"
+    "Check the adapter's cable and read the recorder again.";
+inline constexpr std::string_view kSilentText =
+    "The recorder stopped answering.\nNothing was downloaded.\n"
+    "Place the recorder in front of the infrared adapter and read it again.";
+inline constexpr std::string_view kPoorLineText =
+    "Too many answers of the recorder were corrupted.\nNothing was downloaded.\n"
+    "Place the recorder closer to the infrared adapter and read it again.";
+inline constexpr std::string_view kTooSlowText =
+    "The download took far longer than the line allows and was stopped.\n"
+    "Nothing was downloaded.\nRead the recorder again.";
+inline constexpr std::string_view kNoRecorderText =
+    "The recorder did not answer.\nNothing was downloaded.\n"
+    "Place the recorder in front of the infrared adapter and read it again.";
+inline constexpr std::string_view kNoFinishText =
+    "The recorder did not confirm the end of the download.\nNothing was kept.\n"
+    "Read the recorder again.";
+inline constexpr std::string_view kTooLargeText =
+    "The recording is larger than the memory size the recorder reports.\n"
+    "Nothing was downloaded.";
+inline constexpr std::string_view kPathTooLongText =
+    "The file name is longer than 300 characters.\nNothing was downloaded.";
+
 } // namespace recpull

@@ -13,6 +13,7 @@ TEST(CommandLine, TableOfCommandLines) {
         bool no_direct_io;
         std::string file;
         bool missing;
+        bool too_long = false;
     };
     const std::string long_name(301, 'a');
     const Case cases[] = {
@@ -24,7 +25,7 @@ TEST(CommandLine, TableOfCommandLines) {
         {{"5", "0x81", "f"}, 5, 0, false, "x81", false},
         {{"x", "1", "f"}, 0, 0, false, "dump.dat", true},
         {{"5", "112", "f"}, 5, 0, false, "f", false}, // bits 4-6 ignored
-        {{"5", "1", long_name}, 5, 1, false, "dump.dat", true},
+        {{"5", "1", long_name}, 5, 1, false, "", false, true},
         {{"5", "1", std::string(300, 'b')}, 5, 1, false, std::string(300, 'b'), false},
     };
     for (const auto& c : cases) {
@@ -35,6 +36,7 @@ TEST(CommandLine, TableOfCommandLines) {
         EXPECT_EQ(cl.no_direct_io_bit(), c.no_direct_io);
         EXPECT_EQ(cl.dump_path, c.file);
         EXPECT_EQ(cl.file_missing, c.missing);
+        EXPECT_EQ(cl.path_too_long, c.too_long);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "recsim/frame_parser.h"
 #include "recsim/recorder_sim.h"
+#include "texts.h"
+
+#include "common/directory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +23,8 @@ using recpull::Bytes;
 
 // The recorder simulator behind the LinkPort interface, in process. It can
 // spoil every answer while the UART runs at a TURBO rate, as a link that
-// cannot carry it.
+// cannot carry it. Its clock `ms` runs as the line's would: a whole answer
+// takes 1 ms (plus answer_ms), a short or missing one the full time-out.
 class SimLink : public recpull::LinkPort {
   public:
     explicit SimLink(recsim::SimOptions o) : sim(std::move(o)) {}
@@ -50,11 +54,18 @@ class SimLink : public recpull::LinkPort {
     }
     std::size_t read(std::span<std::uint8_t> into) override {
         const std::size_t n = std::min(into.size(), rx.size());
+        ms += n == into.size() ? 1 + answer_ms : std::int64_t(into.size()) + 5;
+        if (lose_after_blocks >= 0 && sim.block_answers() >= lose_after_blocks) {
+            lost = true;
+            rx.clear();
+            return 0;
+        }
         std::copy_n(rx.begin(), n, into.begin());
         rx.erase(rx.begin(), rx.begin() + static_cast<std::ptrdiff_t>(n));
         return n;
     }
     std::string last_error() const override { return "no port"; }
+    bool line_lost() const override { return lost; }
 
     std::size_t count(const std::string& frame) const {
         return std::size_t(std::count(frames.begin(), frames.end(), frame));
@@ -67,6 +78,10 @@ class SimLink : public recpull::LinkPort {
     std::function<void(const std::string&)> on_frame;
     std::uint32_t baud = 115200;
     bool spoil_turbo = false;
+    std::int64_t ms = 0;
+    std::int64_t answer_ms = 0;
+    long lose_after_blocks = -1; // the adapter unplugged after this many block answers
+    bool lost = false;
     bool open_ok = true;
     bool closed = false;
     int opened_com = 0;
@@ -103,8 +118,9 @@ struct Recorder : recpull::ExchangeReporter {
         if (on_progress) on_progress(v);
     }
     void error_box(std::string_view text, std::string_view) override { boxes.emplace_back(text); }
+    void log(std::string_view line) override { logs.emplace_back(line); }
     std::vector<int> titles, statuses, progress_values;
-    std::vector<std::string> boxes;
+    std::vector<std::string> boxes, logs;
     std::function<void(int)> on_progress;
 };
 
@@ -146,12 +162,20 @@ class ExchangeTest : public ::testing::Test {
         s.port_index = port_index;
         s.dump_path = (dir / "Virovu.Tmp").string();
         s.info_path = (dir / "valasz.f0").string();
-        s.sleep_ms = [](int) {};
+        s.sleep_ms = [&link](int ms) { link.ms += ms; };
+        s.now_ms = [&link] { return link.ms; };
         recpull::DownloadExchange ex(link, io, reporter, abort, s);
         const bool ok = ex.run();
         speed_state = ex.speed_state();
         fallbacks_230 = ex.fallbacks_from_230k();
+        give_up = ex.give_up_reason();
+        failed_answers = ex.failed_answers();
         return ok;
+    }
+    // After a download that did not complete: no dump, no temporary file.
+    void expect_nothing_left(const std::string& what) {
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename(), "valasz.f0") << what;
     }
     Bytes dump() const { return read_all(dir / "Virovu.Tmp"); }
     // The dump holds the image, then whatever the recorder sent past its end.
@@ -168,6 +192,8 @@ class ExchangeTest : public ::testing::Test {
     std::atomic<bool> abort{false};
     int speed_state = -1;
     int fallbacks_230 = -1;
+    recpull::GiveUp give_up = recpull::GiveUp::none;
+    std::uint64_t failed_answers = 0;
 };
 
 TEST_F(ExchangeTest, WholeMemoryArrivesByteExact) {
@@ -197,12 +223,14 @@ TEST_F(ExchangeTest, SmallMemoryAndSizeFlag) {
     }
 }
 
+// A failed run goes on from the block that failed, so the failure shows as
+// one more run attempt (one more progress post), not in the data.
 TEST_F(ExchangeTest, ElevenInvalidAnswersFailTheRunTenDoNot) {
     struct Case {
         long invalid;
-        std::size_t run_reads; // REC_READ_AT of the run's first block
+        std::size_t attempts; // run attempts for the four runs
     };
-    for (const Case c : {Case{10, 1}, Case{11, 2}}) {
+    for (const Case c : {Case{10, 4}, Case{11, 5}}) {
         auto o = options(40000, 100);
         o.corrupt_first = 5; // block 5 of the first run fails again and again
         o.corrupt_count = c.invalid;
@@ -211,7 +239,8 @@ TEST_F(ExchangeTest, ElevenInvalidAnswersFailTheRunTenDoNot) {
         reporter = {};
         EXPECT_TRUE(run(link));
         expect_dump_is_image(image, 40000);
-        EXPECT_EQ(link.count("REC_READ_AT 0x000000"), c.run_reads) << c.invalid;
+        EXPECT_EQ(reporter.progress_values.size(), c.attempts) << c.invalid;
+        EXPECT_EQ(link.count("REC_READ_AT 0x000000"), 1u) << c.invalid;
         EXPECT_NE(std::find(reporter.statuses.begin(), reporter.statuses.end(), 2),
                   reporter.statuses.end());
     }
@@ -221,15 +250,14 @@ TEST_F(ExchangeTest, UnusableRecordingsGiveStatusFour) {
     struct Case {
         const char* what;
         void (*set)(recsim::SimOptions&);
-        std::size_t dump_size;
     };
     const Case cases[] = {
-        {"empty memory", [](recsim::SimOptions& o) { o.empty_memory = true; }, 10000},
-        {"count above 30", [](recsim::SimOptions& o) { o.implausible = true; }, 10000},
-        {"count below first id", [](recsim::SimOptions& o) { o.image[0] = 1; }, 10000},
-        {"zero size", [](recsim::SimOptions& o) { o.memory_size = 0; }, 0},
+        {"empty memory", [](recsim::SimOptions& o) { o.empty_memory = true; }},
+        {"count above 30", [](recsim::SimOptions& o) { o.implausible = true; }},
+        {"count below first id", [](recsim::SimOptions& o) { o.image[0] = 1; }},
+        {"zero size", [](recsim::SimOptions& o) { o.memory_size = 0; }},
         {"block longer than the run buffer allows",
-         [](recsim::SimOptions& o) { o.block_length = 401; }, 0},
+         [](recsim::SimOptions& o) { o.block_length = 401; }},
     };
     for (const auto& c : cases) {
         auto o = options(20000, 100);
@@ -238,7 +266,7 @@ TEST_F(ExchangeTest, UnusableRecordingsGiveStatusFour) {
         reporter = {};
         EXPECT_FALSE(run(link)) << c.what;
         EXPECT_EQ(reporter.statuses.back(), 4) << c.what;
-        EXPECT_EQ(dump().size(), c.dump_size) << c.what;
+        expect_nothing_left(c.what);
         EXPECT_EQ(link.count("REC_FINISH"), 0u) << c.what;
     }
 }
@@ -262,17 +290,20 @@ TEST_F(ExchangeTest, SilentAdapterAndMissingPort) {
     EXPECT_EQ(reporter.statuses, std::vector<int>{5});
 }
 
-TEST_F(ExchangeTest, CancelKeepsOnlyCompleteRuns) {
+TEST_F(ExchangeTest, CancelLeavesNothingBehind) {
     auto o = options(100000, 100);
     SimLink link(o);
+    std::ofstream(dir / "Virovu.Tmp") << "an earlier download";
     // Cancel while the third run is being read.
     int blocks = 0;
     link.on_frame = [&](const std::string& f) {
         if (f.rfind("REC_READ", 0) == 0 && ++blocks == 250) abort = true;
     };
     EXPECT_FALSE(run(link));
-    EXPECT_EQ(dump().size(), 20000u);
+    expect_nothing_left("cancel");
     EXPECT_EQ(link.count("REC_FINISH"), 0u);
+    EXPECT_EQ(give_up, recpull::GiveUp::none);
+    EXPECT_TRUE(reporter.boxes.empty());
 }
 
 TEST_F(ExchangeTest, UnacknowledgedFinishRepeatsUntilCancel) {
@@ -285,7 +316,7 @@ TEST_F(ExchangeTest, UnacknowledgedFinishRepeatsUntilCancel) {
     };
     EXPECT_FALSE(run(link));
     EXPECT_EQ(finishes, 5);
-    EXPECT_EQ(dump().size(), 10000u); // the data is all there, the caller still hears failure
+    expect_nothing_left("finish never acknowledged"); // the caller hears failure: no file
 }
 
 TEST_F(ExchangeTest, TurboStepsUpToFourSixtyK) {
@@ -332,6 +363,133 @@ TEST_F(ExchangeTest, ComThreeAndFourNeverTouchTheSuperIo) {
     EXPECT_TRUE(run(link, &chip.io, 2));
     EXPECT_TRUE(chip.io.log().empty());
     EXPECT_EQ(link.opened_com, 3);
+}
+
+// Every dead or hopeless line ends in bounded time with its reason, status 2
+// (status 4 for a recording that does not fit) and nothing at the dump path.
+TEST_F(ExchangeTest, DeadAndHopelessLinesAreGivenUpWithTheirReason) {
+    using recpull::GiveUp;
+    struct Case {
+        const char* what;
+        void (*set)(recsim::SimOptions&, SimLink*);
+        GiveUp why;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"silent after 450 blocks", [](recsim::SimOptions& o, SimLink*) { o.die_after_blocks = 450; },
+         GiveUp::silent, recpull::kSilentText},
+        {"adapter unplugged after 450 blocks",
+         [](recsim::SimOptions&, SimLink* l) {
+             if (l) l->lose_after_blocks = 450;
+         },
+         GiveUp::line_lost, recpull::kLineLostText},
+        {"60 % corrupted", [](recsim::SimOptions& o, SimLink*) { o.corrupt_percent = 60; },
+         GiveUp::poor_line, recpull::kPoorLineText},
+        {"information never answered", [](recsim::SimOptions& o, SimLink*) { o.no_info = true; },
+         GiveUp::no_recorder, recpull::kNoRecorderText},
+        {"finish never acknowledged",
+         [](recsim::SimOptions& o, SimLink*) { o.no_finish_ack = true; }, GiveUp::no_finish,
+         recpull::kNoFinishText},
+        {"every answer 1 s late",
+         [](recsim::SimOptions&, SimLink* l) {
+             if (l) l->answer_ms = 1000;
+         },
+         GiveUp::too_slow, recpull::kTooSlowText},
+    };
+    for (const auto& c : cases) {
+        auto o = options(200000, 100);
+        c.set(o, nullptr);
+        SimLink link(o);
+        c.set(o, &link);
+        reporter = {};
+        EXPECT_FALSE(run(link)) << c.what;
+        EXPECT_EQ(give_up, c.why) << c.what;
+        ASSERT_EQ(reporter.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(reporter.boxes[0], c.text) << c.what;
+        EXPECT_EQ(reporter.statuses.back(), recpull::kStatusCommError) << c.what;
+        EXPECT_LT(link.ms, 20 * 60 * 1000) << c.what;
+        expect_nothing_left(c.what);
+        EXPECT_TRUE(link.closed) << c.what;
+    }
+}
+
+// Corrupted and cut answers at a rate (seeded) still give the whole memory,
+// and the retries flip the status without a log line each.
+TEST_F(ExchangeTest, PoorLinesStillCompleteAndLogFewLines) {
+    struct Case {
+        double corrupt, truncate;
+        std::uint32_t seed;
+    };
+    for (const Case c : {Case{20, 0, 1}, Case{5, 5, 2}, Case{1, 1, 3}}) {
+        auto o = options(1'000'000, 400);
+        o.corrupt_percent = c.corrupt;
+        o.truncate_percent = c.truncate;
+        o.seed = c.seed;
+        const Bytes image = o.image;
+        SimLink link(o);
+        reporter = {};
+        ASSERT_TRUE(run(link)) << c.corrupt << " " << c.truncate;
+        expect_dump_is_image(image, 1'000'000);
+        EXPECT_GT(failed_answers, 0u);
+        const auto flips = std::count(reporter.statuses.begin(), reporter.statuses.end(), 2);
+        EXPECT_GT(flips, 1);
+        EXPECT_LT(reporter.logs.size(), std::size_t(flips)) << "one log line per retry";
+        EXPECT_LE(reporter.logs.size(), std::size_t(link.ms / 1000 + 4));
+    }
+}
+
+// A memory image whose directory says the recording ends at `end`: the
+// recorder's blocks up to there and, as in every recording, the open-ended
+// block (size 0xFFFFFF) the analysis appends there.
+Bytes image_with_directory(std::size_t size, std::uint32_t end) {
+    Bytes image = make_image(size);
+    const std::vector<rec::DirectoryEntry> entries = {
+        {.id = 1, .size_bytes = 1000, .file_offset = 401},
+        {.id = 2, .size_bytes = end - 1401, .file_offset = 1401},
+        {.id = 3, .size_bytes = 0xFFFFFF, .file_offset = end}};
+    Bytes dir;
+    EXPECT_EQ(rec::serialise_directory(entries, dir), rec::RecStatus::Ok);
+    std::copy(dir.begin(), dir.end(), image.begin());
+    return image;
+}
+
+// Bit 23 of the size is the a3 flag: the recording's directory tells whether
+// the memory is 8 MiB larger than the size field says. A recording that
+// fits neither way is refused, never downloaded in part.
+TEST_F(ExchangeTest, SizeFlagIsSettledByTheRecordingsDirectory) {
+    struct Case {
+        const char* what;
+        std::size_t image_size;
+        std::int64_t memory_size; // as the recorder reports it (bit 23 into a3's flag)
+        bool flag;
+        std::uint32_t recording_end;
+        bool ok;
+        std::size_t dump_size;
+    };
+    const Case cases[] = {
+        {"9,000,000 bytes", 9'000'000, 9'000'000, false, 9'000'000, true, 9'000'000},
+        {"8 MiB exactly", 8'388'608, 8'388'608, false, 8'388'608, true, 8'400'000},
+        {"small memory, flag set", 100'000, 100'000, true, 100'000, true, 120'000},
+        {"recording beyond size + 8 MiB", 100'000, 100'000, true, 9'000'000, false, 0},
+    };
+    for (const auto& c : cases) {
+        recsim::SimOptions o;
+        o.image = image_with_directory(c.image_size, c.recording_end);
+        o.memory_size = c.memory_size;
+        o.size_flag = c.flag;
+        o.block_length = 400;
+        const Bytes image = o.image;
+        SimLink link(o);
+        reporter = {};
+        EXPECT_EQ(run(link), c.ok) << c.what;
+        if (c.ok) {
+            expect_dump_is_image(image, c.dump_size);
+        } else {
+            EXPECT_EQ(give_up, recpull::GiveUp::too_large) << c.what;
+            EXPECT_EQ(reporter.statuses.back(), recpull::kStatusNotSuccessful) << c.what;
+            expect_nothing_left(c.what);
+        }
+    }
 }
 
 } // namespace

@@ -118,6 +118,13 @@ class RecpullProgram : public ::testing::Test {
     Bytes dump(const std::string& name = "Virovu.Tmp") const {
         return recpull::test::read_text((dir / name).string());
     }
+    // A download that did not complete leaves nothing: no dump (an earlier
+    // one is gone too), no temporary file.
+    void expect_no_dump() const {
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find("Virovu.Tmp"), std::string::npos)
+                << e.path();
+    }
     static void expect_result(const Outcome& o, std::int32_t lparam) {
         EXPECT_EQ(o.exit_code, 0);
         ASSERT_TRUE(o.message.has_value());
@@ -147,7 +154,8 @@ TEST_F(RecpullProgram, DownloadsAreByteExact) {
          1'000'000,
          1},
         {"ten invalid answers in a run", 100'000, {"--corrupt-answers", "5:10"}, 120'000, 1},
-        {"eleven invalid answers in a run", 100'000, {"--corrupt-answers", "5:11"}, 120'000, 2},
+        {"eleven invalid answers in a run", 100'000, {"--corrupt-answers", "5:11"}, 120'000, 1},
+        {"20 % corrupted", 400'000, {"--corrupt-percent", "20", "--seed", "7"}, 400'000, 1},
         {"memory size 1000, a3 flag", 1000, {"--size-flag"}, 40'000, 1},
         {"L = 100", 250'000, {"--block-length", "100"}, 250'000, 1},
     };
@@ -172,23 +180,42 @@ TEST_F(RecpullProgram, FailuresReportStatusAndNineNineNineEight) {
         const char* what;
         std::vector<std::string> options;
         const char* status;
-        std::size_t dump_size;
+        bool earlier_dump_kept = false; // the download never began
     };
     const Case cases[] = {
-        {"empty memory", {"--empty"}, "status 4", 40'000},
-        {"implausible first block", {"--implausible"}, "status 4", 40'000},
-        {"silent adapter", {"--silent-adapter"}, "status 3", 0},
+        {"empty memory", {"--empty"}, "status 4"},
+        {"implausible first block", {"--implausible"}, "status 4"},
+        {"silent adapter", {"--silent-adapter"}, "status 3", true},
+        {"recorder gone after 450 blocks", {"--vanish-after", "450"},
+         "The serial line to the infrared adapter was lost."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string pty = start_recsim(make_image(100'000), c.options);
-        fs::remove(dir / "Virovu.Tmp");
+        const std::string pty = start_recsim(make_image(400'000), c.options);
+        std::ofstream(dir / "Virovu.Tmp") << "an earlier download";
         const Outcome o = run_recpull(caller_args(), {"HOLTER_COM1=" + pty});
         expect_result(o, 9998);
         EXPECT_NE(o.stderr_text.find(c.status), std::string::npos) << o.stderr_text;
-        EXPECT_EQ(dump().size(), c.dump_size);
+        if (c.earlier_dump_kept) {
+            EXPECT_EQ(dump(), "an earlier download");
+            fs::remove(dir / "Virovu.Tmp");
+        }
+        expect_no_dump();
         stop_recsim();
     }
+}
+
+TEST_F(RecpullProgram, DumpPathOverThreeHundredCharactersIsRefused) {
+    const std::string pty = start_recsim(make_image(50'000), {});
+    const std::string long_path = (dir / std::string(301 - dir.string().size() - 1, 'x')).string();
+    ASSERT_EQ(long_path.size(), 301u);
+    const Outcome o = run_recpull({std::to_string(endpoint->handle()), "0", long_path},
+                                  {"HOLTER_COM1=" + pty});
+    expect_result(o, 9998);
+    EXPECT_NE(o.stderr_text.find("longer than 300 characters"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "dump.dat"));
+    EXPECT_FALSE(fs::exists(long_path));
+    EXPECT_EQ(log_count("REC_INFO"), 0u);
 }
 
 TEST_F(RecpullProgram, PortByteWithBitSevenUsesComTwoAtStandardSpeed) {
@@ -259,10 +286,7 @@ TEST_F(RecpullProgram, TerminationActsAsCancel) {
         ::kill(pid, SIGTERM);
         const Outcome o = finish(pid);
         expect_result(o, 9998);
-        // Only whole runs of 100 blocks of 400 bytes, all of them the image's.
-        const Bytes d = dump();
-        EXPECT_EQ(d.size() % 40'000, 0u);
-        EXPECT_TRUE(std::equal(d.begin(), d.end(), image.begin()));
+        expect_no_dump();
         stop_recsim();
     }
 }

@@ -66,14 +66,6 @@ bool prepare_platform() {
            (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0);
 }
 
-std::optional<std::string> read_text(const std::string& dir, const std::string& name) {
-    std::ifstream in(plat::resolve_nocase(dir, name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 QColor to_q(const cfg::Rgb& c) {
     return QColor(c.red, c.green, c.blue);
 }
@@ -222,9 +214,9 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     }
     if (!opened.ok) return end_early(opened.message);
     if (!doef_read) return end_early(texts::kDoefNotFound);
-    const auto color_ini = read_text(start.program_dir, "color.ini");
-    if (!color_ini) {
-        end_early(cfg::kColorIniNotFoundText);
+    const cfg::SettingsFileRead color_ini = cfg::read_color_ini(start.program_dir);
+    if (color_ini.status != cfg::SettingsFileStatus::ok) {
+        end_early(cfg::color_ini_problem_text(color_ini.status));
         return kExitColorIniMissing;
     }
     const cfg::TbColourRead tb = cfg::read_tbcolor_first_entry(start.program_dir);
@@ -233,7 +225,7 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     if (program.further_check)
         if (auto message = program.further_check(start.data_dir)) return end_early(*message);
     start.language = cfg::read_companion_language(start.program_dir).language;
-    const cfg::ColourTable colours = cfg::colours_by_position(*color_ini);
+    const cfg::ColourTable colours = cfg::colours_by_position(color_ini.text);
     start.colours.background = to_q(colours[cfg::ColourKey::Background]);
     start.colours.trace = to_q(colours[cfg::ColourKey::EctopicEcgCh1]);
     start.colours.ventricular = to_q(colours[cfg::ColourKey::AktEctEcgCh1]);

@@ -226,7 +226,10 @@ int run_virovu(int argc, char** argv) {
     // The recording model holds the review and its edits; its hooks stand in
     // front of the window's.
     WindowHooks window_hooks;
-    model::RecordingModel model({system_temp_directory(), plat::beep});
+    const plat::PrivateDirectory image_dir = download_image_directory();
+    if (!image_dir.problem.empty())
+        platform.message_box(image_dir.problem, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
+    model::RecordingModel model({image_dir.path, plat::beep});
     model::ModelPendingEdits edits(model);
     model::ModelShellHooks hooks(model, window_hooks, {});
     Shell shell(ShellPorts{platform, hooks, edits}, ctx);
@@ -254,7 +257,10 @@ int run_virovu(int argc, char** argv) {
     }
 
     // 10. Data and database directories; the D&Base commands.
-    shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir);
+    std::string data_dir_problem;
+    shell.context().dirs = set_up_directories(ctx.program_dir, ctx.working_dir, &data_dir_problem);
+    if (!data_dir_problem.empty())
+        platform.message_box(data_dir_problem, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
     DatabaseCommands database(shell, platform, &window,
                               [&hooks] { return hooks.open_current_recording(); });
     window.set_database_commands(&database);

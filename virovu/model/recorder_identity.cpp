@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <sys/stat.h>
 #include <vector>
 
 namespace virovu::model {
@@ -48,8 +49,21 @@ std::string patient_identity(std::span<const std::uint8_t> patient_record) {
     return identity_text(patient_record.subspan(kPatientIdentityOffset, kPatientIdentityBytes));
 }
 
+// The image is taken only as a regular file of its own directory, never
+// through a symbolic link (another file would be read, or cleared); with no
+// directory (a refused one) there is no image.
+static std::string download_image_path(const std::string& temp_dir) {
+    if (temp_dir.empty()) return {};
+    std::string path = plat::resolve_nocase(temp_dir, kDownloadImage);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return path;
+}
+
 std::string download_identity(const std::string& temp_dir) {
-    auto store = rec::FileStore::open(plat::resolve_nocase(temp_dir, kDownloadImage), false);
+    const std::string path = download_image_path(temp_dir);
+    if (path.empty()) return {};
+    auto store = rec::FileStore::open(path, false);
     if (!store) return {};
     std::array<std::uint8_t, kDownloadIdentityBytes> id{};
     if (!store->read_at(kDownloadIdentityOffset, id)) return {};
@@ -57,7 +71,9 @@ std::string download_identity(const std::string& temp_dir) {
 }
 
 void clear_download_comment(const std::string& temp_dir) {
-    auto store = rec::FileStore::open(plat::resolve_nocase(temp_dir, kDownloadImage), true);
+    const std::string path = download_image_path(temp_dir);
+    if (path.empty()) return;
+    auto store = rec::FileStore::open(path, true);
     if (!store || store->size() < kDownloadCommentOffset) return;
     // Only the part of the area inside the file: the image is never extended.
     const std::uint64_t n =

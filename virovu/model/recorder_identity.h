@@ -1,8 +1,8 @@
 #pragma once
 // The recording identity: bytes 48..58 of the patient record (block 1) when
 // the recorder's version text (block 17) shows a recorder that stores it
-// there; otherwise 14 bytes at offset 971 of the download image that recpull
-// leaves as virovu.mem in the system temporary directory.
+// there; otherwise 14 bytes at offset 971 of the download image virovu.mem
+// in the user's private temporary directory (never the shared one).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,7 +25,8 @@ std::string identity_text(std::span<const std::uint8_t> bytes);
 std::string patient_identity(std::span<const std::uint8_t> patient_record);
 
 // Identity from the download image in `temp_dir` (its name found whatever
-// its case); empty when that file is missing or too short.
+// its case; a regular file, not a symbolic link); empty when that file is
+// missing or too short, or `temp_dir` is empty.
 std::string download_identity(const std::string& temp_dir);
 
 // After a fresh download the comment area of that image is cleared (512

@@ -20,7 +20,7 @@
 namespace virovu::model {
 
 struct ModelOptions {
-    std::string temp_dir;       // system temporary directory (recpull's download image)
+    std::string temp_dir;       // private directory of the download image (empty: none)
     std::function<void()> beep; // the end-of-list beep; plat::beep when empty
 };
 

@@ -34,16 +34,18 @@ std::string choose_database_dir(const std::string& program_dir, const std::strin
 
 // Without path.tmp: a folder of the user's own data home, never the system
 // temporary directory, where other users can see and replace files.
-std::string choose_data_dir(const std::string& program_dir) {
+std::string choose_data_dir(const std::string& program_dir, std::string& problem) {
     cfg::TokenRead tmp = cfg::read_path_tmp(program_dir, cfg::kMainTokenChars);
     if (tmp.status == cfg::TokenStatus::Ok) return without_trailing_slash(tmp.token);
     const std::string home = plat::user_data_home();
-    std::string dir = home.empty() ? "." : home + "/holter-workstation/data";
-    std::error_code ec;
-    if (fs::create_directories(dir, ec))
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
-    cfg::write_path_tmp(program_dir, dir); // a name with blanks cannot be stored; kept in memory
-    return dir;
+    if (home.empty()) return ".";
+    const plat::PrivateDirectory dir = plat::private_directory(home + "/holter-workstation/data");
+    if (dir.path.empty()) {
+        problem = dir.problem;
+        return {};
+    }
+    cfg::write_path_tmp(program_dir, dir.path); // a name with blanks cannot be stored; kept in memory
+    return dir.path;
 }
 
 } // namespace
@@ -52,21 +54,21 @@ std::string DataDirectories::data_file(const std::string& name) const {
     return plat::resolve_nocase(data_dir, name);
 }
 
-std::string system_temp_directory() {
-    std::error_code ec;
-    fs::path tmp = fs::temp_directory_path(ec);
-    if (ec) return "/tmp";
-    return without_trailing_slash(tmp.string());
+plat::PrivateDirectory download_image_directory() {
+    return plat::private_directory(plat::private_temp_location());
 }
 
-DataDirectories set_up_directories(const std::string& program_dir, const std::string& working_dir) {
+DataDirectories set_up_directories(const std::string& program_dir, const std::string& working_dir,
+                                   std::string* problem) {
     DataDirectories dirs;
     dirs.database_dir = without_trailing_slash(choose_database_dir(program_dir, working_dir));
-    dirs.data_dir = choose_data_dir(program_dir);
+    std::string refused;
+    dirs.data_dir = choose_data_dir(program_dir, refused);
+    if (problem) *problem = refused;
     // A directory that cannot be created shows later, when the recording
     // files cannot be written.
     std::error_code ec;
-    fs::create_directories(dirs.data_dir, ec);
+    if (!dirs.data_dir.empty()) fs::create_directories(dirs.data_dir, ec);
     return dirs;
 }
 

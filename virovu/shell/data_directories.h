@@ -6,6 +6,8 @@
 // Directory names are kept as given: no upper-casing and no short names on a
 // case-sensitive file system; file names inside them are resolved without
 // regard to case when used.
+#include <platform/files.h>
+
 #include <string>
 
 namespace virovu {
@@ -23,14 +25,21 @@ struct DataDirectories {
 //  1. database directory: aktp.dat's token, else path.dat's first token, else
 //     the working directory's "data" subdirectory when it exists, else the
 //     working directory itself (then path.dat is written with it);
-//  2. data directory: path.tmp's token, else the system temporary directory
-//     (then path.tmp is written with it);
+//  2. data directory: path.tmp's token, else a private folder of the
+//     user's data home (then path.tmp is written with it; a folder there
+//     that another user made or opened to others is refused);
 //  3. the data directory is created with its missing parents; the working
 //     directory is left as it was.
-DataDirectories set_up_directories(const std::string& program_dir, const std::string& working_dir);
+// `problem`, when given, receives the message to show when the default data
+// directory was refused (another user's, or open to others); data_dir is
+// then empty.
+DataDirectories set_up_directories(const std::string& program_dir, const std::string& working_dir,
+                                   std::string* problem = nullptr);
 
-// The system temporary directory without a trailing '/'.
-std::string system_temp_directory();
+// Where the download image with the recording identity is looked for: a
+// directory of this user alone (plat::private_temp_location), never the
+// shared temporary directory. `path` empty and `problem` set when refused.
+plat::PrivateDirectory download_image_directory();
 
 // aktp.dat at exit: the database directory in use.
 void write_database_choice(const std::string& program_dir, const DataDirectories& dirs);

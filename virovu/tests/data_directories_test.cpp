@@ -4,8 +4,10 @@
 #include <common/path_files.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace virovu {
 namespace {
@@ -48,6 +50,38 @@ TEST_F(DataDirectoriesTest, FirstStartTakesTheDataSubdirectoryAndAPrivateDataFol
     EXPECT_EQ(cfg::read_path_dat(program.with_slash()).tokens,
               std::vector<std::string>{work.file("data")});
     EXPECT_EQ(cfg::read_path_tmp(program.with_slash(), cfg::kMainTokenChars).token, expected);
+}
+
+// A default data folder that another user made (or opened to others) is
+// refused with a message and never written into path.tmp.
+TEST_F(DataDirectoriesTest, ForeignOrOpenDefaultDataFolderIsRefused) {
+    struct Case {
+        const char* what;
+        bool foreign;
+        const char* refusal;
+    };
+    for (const Case c : {Case{"open to others", false, "open to other users"},
+                         Case{"another user's", true, "belongs to another user"}}) {
+        if (c.foreign && ::geteuid() != 0) {
+            std::printf("skipped \"%s\": needs root to give a folder to another user\n", c.what);
+            continue;
+        }
+        test::TempDir prog{"virovu-prog"};
+        const std::string data = home.path() + "/holter-workstation/data";
+        fs::remove_all(home.path() + "/holter-workstation");
+        fs::create_directories(data);
+        fs::permissions(data, c.foreign ? fs::perms::owner_all : fs::perms::all);
+        if (c.foreign) {
+            ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+        }
+        std::string problem;
+        const DataDirectories dirs = set_up_directories(prog.with_slash(), work.path(), &problem);
+        EXPECT_EQ(dirs.data_dir, "") << c.what;
+        EXPECT_NE(problem.find(c.refusal), std::string::npos) << c.what << ": " << problem;
+        EXPECT_NE(cfg::read_path_tmp(prog.with_slash(), cfg::kMainTokenChars).status,
+                  cfg::TokenStatus::Ok)
+            << c.what;
+    }
 }
 
 TEST_F(DataDirectoriesTest, WithoutDataSubdirectoryTheWorkingDirectoryIsTheDatabase) {

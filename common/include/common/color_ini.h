@@ -5,6 +5,7 @@
 // after each settings change and at exit; the companion programs read only
 // the language (and some the colours by line position, see colour_tokens.h).
 #include "common/settings.h"
+#include "common/settings_file_io.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,17 @@ namespace cfg {
 inline constexpr std::string_view kColorIniName = "color.ini";
 // What a companion program shows (then ends) when color.ini cannot be opened.
 inline constexpr std::string_view kColorIniNotFoundText = "File not found \"color.ini\" !";
+inline constexpr std::string_view kColorIniTooLargeText =
+    "File \"color.ini\" is too large to be a settings file !";
+inline constexpr std::string_view kColorIniNotRegularText =
+    "File \"color.ini\" is not a regular file !";
+inline constexpr std::string_view kColorIniUnreadableText = "File \"color.ini\" cannot be read !";
+
+// The text for a color.ini that cannot be used: not found only when it is
+// missing, otherwise what is wrong with it. Empty for ok.
+std::string_view color_ini_problem_text(SettingsFileStatus status);
+// color.ini of `program_dir` as the companion programs read it.
+SettingsFileRead read_color_ini(const std::string& program_dir);
 
 // The value text of `key`: the characters after the first occurrence of the
 // key text anywhere in the file, up to the next CR or LF or the end.
@@ -65,8 +77,9 @@ bool reread_colours(const std::string& program_dir, ColourTable& colours);
 int companion_language_from_text(std::string_view file_text);
 
 struct CompanionLanguage {
-    bool file_found = false; // false: show kColorIniNotFoundText and end
+    bool file_found = false; // false: show `problem` and end
     int language = language::kEnglish;
+    std::string_view problem = kColorIniNotFoundText; // empty when found
 };
 CompanionLanguage read_companion_language(const std::string& program_dir);
 

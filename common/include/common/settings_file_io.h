@@ -14,6 +14,20 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 // the spelling given).
 std::string settings_file_path(const std::string& dir, const std::string& name);
 
+enum class SettingsFileStatus {
+    ok,
+    missing,     // no such file (or it cannot be opened)
+    not_regular, // a directory, FIFO, device ...
+    too_large,   // above kMaxSettingsFileBytes: no settings file is that large
+    unreadable,  // a read error
+};
+struct SettingsFileRead {
+    SettingsFileStatus status = SettingsFileStatus::missing;
+    std::string text; // the whole content when ok
+};
+// Opened without blocking and read only when a regular file of settings size.
+SettingsFileRead read_settings_file(const std::string& path);
+
 // The whole content, or nothing when the file cannot be opened or read.
 std::optional<std::string> read_text_file(const std::string& path);
 

@@ -53,6 +53,10 @@ struct RecorderInfo {
     std::uint64_t memory_bytes = 0; // a1 + a2<<8 + (a3 & 0x7F)<<16 + a4<<24
     std::uint32_t block_bytes =
         0; // L: (a5 + a6<<8) - 2 data bytes per block answer, 0 when below 1
+    // Bit 7 of a3. It is also where bit 23 of a memory of 8 MiB or more
+    // would go, so with it set the memory may be 8 MiB larger than
+    // memory_bytes says.
+    bool size_flag = false;
     std::uint64_t block_count() const {
         return block_bytes ? (memory_bytes + block_bytes - 1) / block_bytes : 0;
     }

@@ -14,12 +14,17 @@ namespace irlink {
 // The read time-out of a whole read: per_byte_ms for every byte asked for
 // plus constant_ms. The download answers fast (1 + 5); the preparation gives
 // the recorder more time (10 + 100).
+// interval_ms (0: none) ends a read once an answer has begun and then
+// paused that long: a block answer cut short is known at once instead of
+// after the whole time-out. A UART or a USB adapter delivers an answer in
+// chunks at most about 16 ms apart, so 25 ms never cuts a whole one.
 struct ReadTimeout {
     int per_byte_ms = 1;
     int constant_ms = 5;
+    int interval_ms = 0;
 };
-inline constexpr ReadTimeout kDownloadReadTimeout{1, 5};
-inline constexpr ReadTimeout kPreparationReadTimeout{10, 100};
+inline constexpr ReadTimeout kDownloadReadTimeout{1, 5, 25};
+inline constexpr ReadTimeout kPreparationReadTimeout{10, 100, 0};
 
 class LinkPort {
   public:
@@ -35,6 +40,9 @@ class LinkPort {
     // Reads up to `into.size()` bytes within the read time-out.
     virtual std::size_t read(std::span<std::uint8_t> into) = 0;
     virtual std::string last_error() const = 0;
+    // True once the device reported a hang-up (the adapter unplugged, the
+    // line died): no answer will ever come.
+    virtual bool line_lost() const { return false; }
 };
 
 class SerialLinkPort : public LinkPort {
@@ -52,8 +60,7 @@ class SerialLinkPort : public LinkPort {
         return port_.read(into.data(), into.size());
     }
     std::string last_error() const override { return port_.last_error(); }
-    // True once the device reported a hang-up (the line died).
-    bool line_lost() const { return port_.line_lost(); }
+    bool line_lost() const override { return port_.line_lost(); }
 
   private:
     ReadTimeout timeout_;

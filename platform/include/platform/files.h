@@ -36,3 +36,26 @@ void keep_new_files_private();
 std::string user_data_home();
 
 } // namespace plat
+
+namespace plat {
+
+// A directory for this user alone, as for files other users must neither
+// read nor replace. `path` is empty when it cannot be had; `problem` then
+// says why, naming the directory.
+struct PrivateDirectory {
+    std::string path;
+    std::string problem;
+};
+// `dir`, created with mode 0700 (and its missing parents) when absent. An
+// existing one is taken only when it is a real directory (no symbolic link)
+// owned by this user with no rights for group or others: a directory
+// another user made, or one opened to others, is refused, never adopted or
+// repaired, since files may already have been planted in it.
+PrivateDirectory private_directory(const std::string& dir);
+
+// Where a program keeps files of the user's that other users must not see
+// or replace, in place of the shared temporary directory:
+// $XDG_RUNTIME_DIR/holter-workstation, else <temp>/holter-workstation-<uid>.
+std::string private_temp_location();
+
+} // namespace plat

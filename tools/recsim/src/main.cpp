@@ -48,6 +48,8 @@ const char* const usage =
     "  --implausible         byte 0 of the memory reads 31\n"
     "  --no-finish-ack       the finish request is never acknowledged\n"
     "  --die-after N         the line goes silent after N block answers\n"
+    "  --vanish-after N      the recorder is gone after N block answers: recsim ends\n"
+    "                        and the line hangs up\n"
     " preparation (hookup):\n"
     "  --heart-rate N        heart rate in the status answer (default 72)\n"
     "  --battery N           battery level (default 200; below 119 a battery error)\n"
@@ -100,6 +102,8 @@ bool parse_value_option(const std::string& name, const char* value, Args& a) {
         s.truncate_percent = std::strtod(value, nullptr);
     else if (name == "--die-after")
         s.die_after_blocks = std::strtol(value, nullptr, 0);
+    else if (name == "--vanish-after")
+        s.vanish_after_blocks = std::strtol(value, nullptr, 0);
     else if (name == "--heart-rate")
         s.heart_rate = std::atoi(value);
     else if (name == "--battery")
@@ -282,6 +286,7 @@ int main(int argc, char** argv) {
     while (const std::size_t n = line->read_some(buf, sizeof buf)) {
         pending.insert(pending.end(), buf, buf + n);
         serve_pending(pending, sim, *line, log, pacer);
+        if (sim.vanished()) break;
     }
     if (log) std::fclose(log);
     return 0;

@@ -152,8 +152,9 @@ std::vector<std::uint8_t> RecorderSim::adapter_answer(std::span<const std::uint8
     }
 }
 
-// a0 length, a1..a4 memory size (bit 7 of a3 a flag, not size), a5..a6 block
-// answer length L + 2, a7 checksum.
+// a0 length, a1..a4 memory size (bit 7 of a3 a flag, not size: the size's
+// own bit 23 shows there as the flag), a5..a6 block answer length L + 2, a7
+// checksum.
 std::vector<std::uint8_t> RecorderSim::info_answer() const {
     const std::uint64_t size =
         opt_.memory_size >= 0 ? std::uint64_t(opt_.memory_size) : opt_.image.size();
@@ -162,7 +163,7 @@ std::vector<std::uint8_t> RecorderSim::info_answer() const {
         0x08,
         std::uint8_t(size),
         std::uint8_t(size >> 8),
-        std::uint8_t(((size >> 16) & 0x7F) | (opt_.size_flag ? 0x80 : 0x00)),
+        std::uint8_t((size >> 16) | (opt_.size_flag ? 0x80 : 0x00)),
         std::uint8_t(size >> 24),
         std::uint8_t(answer_length),
         std::uint8_t(answer_length >> 8)};

@@ -50,6 +50,11 @@ TEST(RecorderSim, InformationAnswerCarriesSizeFlagAndAnswerLength) {
     EXPECT_EQ(a[4], 0x01);
     EXPECT_EQ(a[5] + a[6] * 256, 402);
     EXPECT_EQ(a[7], recsim::checksum8(std::span(a).first(7)));
+
+    // A memory of 8 MiB or more: its bit 23 is where the flag goes.
+    auto big = options(0, 400);
+    big.memory_size = 9'000'000; // 0x895440
+    EXPECT_EQ(recsim::RecorderSim(big).answer(frame({0xF0}))[3], 0x89);
 }
 
 TEST(RecorderSim, ReadAtAndReadNextWalkTheMemory) {

@@ -14,7 +14,9 @@ struct SimOptions {
     std::vector<std::uint8_t> image;  // memory from address 0; beyond it reads 0xFF
     std::uint32_t block_length = 400; // L, data bytes per block answer
     std::int64_t memory_size = -1;    // reported size in bytes; -1: the image's size
-    bool size_flag = false;           // set bit 7 of a3 in the REC_INFO answer
+    // Set bit 7 of a3 in the REC_INFO answer. A size of 8 MiB or more sets
+    // it anyway: the size's bit 23 lands there.
+    bool size_flag = false;
 
     // Faults.
     double corrupt_percent = 0;  // share of block answers with a bad checksum
@@ -27,6 +29,7 @@ struct SimOptions {
     bool implausible = false;    // byte 0 of the memory reads 31
     bool no_finish_ack = false;  // REC_FINISH is never acknowledged
     long die_after_blocks = -1;  // after this many block answers the line goes silent
+    long vanish_after_blocks = -1; // after this many block answers the recorder is gone (recsim ends)
     std::uint32_t seed = 1;
 
     // The preparation side: what the status answer reports.
@@ -70,6 +73,9 @@ class RecorderSim {
     std::uint8_t recorder_state() const { return recorder_state_; }
     long block_answers() const { return block_answers_; }
     bool line_dead() const { return dead_; }
+    bool vanished() const {
+        return opt_.vanish_after_blocks >= 0 && block_answers_ >= opt_.vanish_after_blocks;
+    }
 
     static constexpr std::uint32_t patient_area_address = 0x7E0000;
 
