@@ -175,6 +175,9 @@ void DatabaseCommands::export_beat_list() {
 
 void DatabaseCommands::install_export_item(QMenuBar* bar, const std::string& working_dir,
                                            const std::function<void(int)>& trigger) {
+    // Again after a language switch: the item goes back to the end of the bar.
+    delete export_item_;
+    export_item_ = nullptr;
     std::error_code ec;
     if (!std::filesystem::exists(plat::resolve_nocase(working_dir, db::kVdxefMarker), ec)) return;
     export_item_ = bar->addAction("VDXEF");

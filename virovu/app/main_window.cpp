@@ -54,16 +54,15 @@ bool is_view_command(int id) {
 MainWindow::MainWindow(Shell& shell, int language, QWidget* parent)
     : QMainWindow(parent), shell_(shell), language_(language) {
     setObjectName("VirovuApp");
-    menu_.build(menuBar(), main_menu_table(), [this](int id) { post_command(id); });
+    menu_.build(menuBar(), main_menu_table(language_), [this](int id) { post_command(id); });
     panels_ = new ReviewPanels(this);
     panels_->set_command_sink([this](int id) { post_command(id); });
     panels_->set_table_checked(shell_.context().settings.table_visible);
+    panels_->set_language(language_);
     panels_->attach(nullptr, &shell_.context().settings.colours, language_);
     setCentralWidget(panels_);
     panels_->setFocus();
     apply_default_checks();
-    for (int id = cmd::kLanguageFirst; id <= cmd::kLanguageSwedish; ++id)
-        if (QAction* a = action(id)) a->setCheckable(true);
     check_language();
     set_print_enabled(false); // until a recording is shown
     status_label_ = new QLabel(this);
@@ -178,8 +177,8 @@ void MainWindow::handle_window_command(int command) {
         return;
     }
     if (handle_review_command(command)) return;
-    if (language_of_menu_item(command)) {
-        check_language(); // switching languages comes with the language resources
+    if (const auto code = language_of_menu_item(command)) {
+        switch_language(*code);
         return;
     }
     switch (command) {
@@ -259,7 +258,10 @@ void MainWindow::check_in_group(int command) {
 void MainWindow::check_language() {
     const int current = checked_language_item(language_);
     for (int id = cmd::kLanguageFirst; id <= cmd::kLanguageSwedish; ++id)
-        if (QAction* a = action(id)) a->setChecked(id == current);
+        if (QAction* a = action(id)) {
+            a->setCheckable(true);
+            a->setChecked(id == current);
+        }
 }
 
 void MainWindow::rebuild_hr_trend_menu() {
@@ -270,7 +272,7 @@ void MainWindow::rebuild_hr_trend_menu() {
     else if (shell_.state().data_loaded)
         counts = HrTrendCounts{};
     std::vector<std::pair<int, std::string>> entries;
-    for (const HrTrendMenuEntry& e : hr_trend_menu_texts(counts))
+    for (const HrTrendMenuEntry& e : hr_trend_menu_texts(counts, language_))
         entries.emplace_back(e.id, e.text);
     menu_.rebuild_hr_trend(entries, [this](int id) { post_command(id); });
     check_in_group(shell_.state().review.display_mode);

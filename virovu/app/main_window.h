@@ -40,6 +40,13 @@ class MainWindow : public QMainWindow {
     const MenuBuilder& menu() const { return menu_; }
 
     void set_print_enabled(bool enabled);
+    // The Language submenu's switch: the language file (a missing one is
+    // said), the menu in the new language with its check marks and greyed
+    // Print kept, TAROLT_LANGUAGE into color.ini, the displays, the caption.
+    void switch_language(int code);
+    // At start: the stored language's file, the menu already in it.
+    void load_language_file(int code);
+    int language() const { return language_; }
     // The code table the ectopic ECG view decodes with (none: no ECG shown).
     void set_code_table(const rec::CodeTable* table);
     // The D&Base commands (181, 184, 187, 188, 232).
@@ -64,6 +71,7 @@ class MainWindow : public QMainWindow {
     void check_in_group(int command);
     void rebuild_hr_trend_menu();
     void check_language();
+    void rebuild_menu();
     void open_help();
     void apply_default_checks();
 

@@ -58,14 +58,28 @@ void MenuBuilder::build(QMenuBar* bar, const std::vector<MenuEntry>& table,
     for (const MenuEntry& e : table) {
         QMenuBar* target = e.right_aligned ? corner_ : bar;
         if (e.kind == MenuEntry::Kind::Item) {
-            target->addAction(make_item(target, e, trigger));
+            QAction* item = make_item(target, e, trigger);
+            target->addAction(item);
+            top_level_.push_back(item);
             continue;
         }
         QMenu* popup = target->addMenu(QString::fromStdString(e.text));
+        top_level_.push_back(popup);
         add_entries(popup, e.children, trigger);
         if (!hr_trend_menu_) hr_trend_menu_ = popup; // submenu 0
     }
     bar->setCornerWidget(corner_, Qt::TopRightCorner);
+}
+
+void MenuBuilder::clear(QMenuBar* bar) {
+    if (bar->cornerWidget(Qt::TopRightCorner) == corner_) bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+    for (QObject* o : top_level_)
+        delete o; // a menu takes its items with it
+    top_level_.clear();
+    delete corner_;
+    corner_ = nullptr;
+    hr_trend_menu_ = nullptr;
+    actions_.clear();
 }
 
 void MenuBuilder::rebuild_hr_trend(const std::vector<std::pair<int, std::string>>& entries,

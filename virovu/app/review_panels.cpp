@@ -8,6 +8,7 @@
 #include <model/st_trend.h>
 
 #include <common/recording_layout.h>
+#include <platform/ui_text.h>
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -48,7 +49,7 @@ ReviewPanels::ReviewPanels(QWidget* parent) : QWidget(parent) {
     previous_ = nav(NavigationButton::Picture::Previous, cmd::kButton2013);
     go_to_ = nav(NavigationButton::Picture::GoTo, cmd::kButton2005);
     next_ = nav(NavigationButton::Picture::Next, cmd::kButton2014);
-    table_ = new QCheckBox("Table", this);
+    table_ = new QCheckBox(this);
     table_->setFont(font_);
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setChecked(true);
@@ -67,6 +68,17 @@ void ReviewPanels::attach(const model::RecordingModel* model, const cfg::ColourT
     colours_ = colours;
     language_ = language;
     recording_changed();
+}
+
+void ReviewPanels::set_language(int language) {
+    language_ = language;
+    // Bold "Arial" serves every language: Qt takes the Cyrillic letters of
+    // Russian from the same face (or its metric twin), no second font needed.
+    st_scale_->setFont(font_);
+    table_->setFont(font_);
+    lower_->set_panel_font(font_);
+    table_->setText(QString::fromStdString(ui::text(UI_TEXT("Panel", "Table"), language)));
+    update();
 }
 
 bool ReviewPanels::have_trend() const {

@@ -1,0 +1,42 @@
+#pragma once
+// The user-visible texts of every program: each is written once, in English,
+// in the code as UI_TEXT("Context", "English text"), and shown through
+// ui::text(key, language). The other languages come from the language files
+// (one per language code, in the program directory), which the GUI layer
+// reads and hands to this module as a lookup; without a lookup, or when a
+// language's file lacks a text, the English text is shown.
+//
+// UI_TEXT is also the mark the translation tool collects the texts by
+// (tools/lang/update_ts.sh): the context and the English text must be
+// string literals at the point of use.
+#include <string>
+
+namespace ui {
+
+struct Key {
+    const char* context;
+    const char* english;
+};
+
+// The text of a language for an English text; empty when that language has none.
+using Lookup = std::string (*)(int language, const char* context, const char* english);
+
+// Installed once by the program's GUI layer; nullptr removes it.
+void set_lookup(Lookup lookup);
+
+// The language's text, or the English one.
+std::string text(Key key, int language);
+// The same for a text that was marked with UI_TEXT where it was written.
+std::string text(const char* context, const std::string& english, int language);
+
+// The language file of a TAROLT_LANGUAGE code ("vuvi_eng.qm" for 2);
+// nullptr for codes outside 1..13.
+const char* language_file(int code);
+
+// The language the companion programs show for a stored code: the reserved
+// code 6 and codes outside 1..13 are English.
+int companion_language(int code);
+
+} // namespace ui
+
+#define UI_TEXT(context, english) (::ui::Key{context, english})

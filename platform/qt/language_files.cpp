@@ -1,0 +1,89 @@
+#include "platform/language_files.h"
+
+#include "platform/files.h"
+#include "platform/ui_text.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
+#include <array>
+#include <memory>
+#include <mutex>
+
+namespace plat::qt {
+
+namespace {
+
+constexpr int kCodes = 13;
+constexpr int kEnglish = 2;
+
+struct Files {
+    std::mutex mutex; // the analysis engine's worker thread may ask too
+    std::string program_dir;
+    std::array<std::unique_ptr<QTranslator>, kCodes> loaded;
+    std::array<bool, kCodes> tried{};
+    QTranslator* installed = nullptr;
+};
+
+Files& files() {
+    static Files f;
+    return f;
+}
+
+// The translator of a code, read on first use; nullptr without a file.
+QTranslator* translator(Files& f, int code) {
+    if (code < 1 || code > kCodes) return nullptr;
+    const auto i = static_cast<std::size_t>(code - 1);
+    if (!f.tried[i]) {
+        f.tried[i] = true;
+        auto t = std::make_unique<QTranslator>();
+        const std::string path = language_file_path(code);
+        if (!path.empty() && t->load(QString::fromStdString(path))) f.loaded[i] = std::move(t);
+    }
+    return f.loaded[i].get();
+}
+
+std::string lookup(int language, const char* context, const char* english) {
+    Files& f = files();
+    std::lock_guard lock(f.mutex);
+    QTranslator* t = translator(f, language);
+    return t ? t->translate(context, english).toStdString() : std::string();
+}
+
+} // namespace
+
+std::string language_file_path(int code) {
+    const char* name = ui::language_file(code);
+    if (!name) return {};
+    return resolve_nocase(files().program_dir, name);
+}
+
+void use_language_files(const std::string& program_dir) {
+    Files& f = files();
+    {
+        std::lock_guard lock(f.mutex);
+        if (f.installed) QCoreApplication::removeTranslator(f.installed);
+        f.installed = nullptr;
+        f.program_dir = program_dir;
+        f.tried = {};
+        for (auto& t : f.loaded)
+            t.reset();
+    }
+    ui::set_lookup(&lookup);
+}
+
+bool select_language(int code) {
+    Files& f = files();
+    std::lock_guard lock(f.mutex);
+    if (f.installed) QCoreApplication::removeTranslator(f.installed);
+    f.installed = nullptr;
+    if (code == kEnglish) return true;
+    QTranslator* t = translator(f, code);
+    if (!t) return false;
+    QCoreApplication::installTranslator(t);
+    f.installed = t;
+    return true;
+}
+
+} // namespace plat::qt
