@@ -349,4 +349,49 @@ Přečtení rekordéru jej nahradí a změny budou ztraceny.
 Přesto rekordér přečíst?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>HLEDÁNÍ</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>ČTENÍ ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>CHYBA KOMUNIKACE !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Modul IRDA nenalezen!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>Přenos se nezdařil!
+Opakujte jej prosím!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Port nelze otevřít!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Čtení  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Čtení  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Čtení  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
 </TS>

@@ -349,4 +349,49 @@ Reading the recorder replaces it and the changes are lost.
 Read the recorder anyway?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>SEARCHING</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>READING ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>COMMUNICATION ERROR !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Irda modul not found!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>Recording was not successful!
+Please, repeat it !</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Unable to open port !</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>RecRead  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>RecRead  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>RecRead  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

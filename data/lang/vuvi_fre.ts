@@ -349,4 +349,49 @@ La lecture de l&apos;enregistreur le remplace et les modifications sont perdues.
 Lire l&apos;enregistreur quand même ?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>RECHERCHE</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>LECTURE ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>ERREUR DE COMMUNICATION !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Module IRDA introuvable !</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>La lecture a échoué !
+Veuillez la recommencer !</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Impossible d&apos;ouvrir le port !</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Lecture  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Lecture  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Lecture  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

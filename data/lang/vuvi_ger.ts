@@ -349,4 +349,49 @@ Das Auslesen des Rekorders ersetzt sie, die Änderungen gehen verloren.
 Rekorder trotzdem auslesen?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>SUCHE</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>LESEN ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>KOMMUNIKATIONSFEHLER !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>IRDA-Modul nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>Die Übertragung war nicht erfolgreich!
+Bitte wiederholen!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Schnittstelle kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Auslesen  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Auslesen  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Auslesen  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

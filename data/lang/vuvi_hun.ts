@@ -349,4 +349,49 @@ A rögzítő kiolvasása felülírja, és a változások elvesznek.
 Mégis kiolvassa a rögzítőt?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>KERESÉS</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>OLVASÁS ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>KOMMUNIKÁCIÓS HIBA !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Az IRDA modul nem található!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>A kiolvasás nem sikerült!
+Kérem, ismételje meg!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>A port nem nyitható meg!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Kiolvasás  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Kiolvasás  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Kiolvasás  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
 </TS>

@@ -349,4 +349,49 @@ La lettura del registratore la sostituisce e le modifiche vanno perse.
 Leggere comunque il registratore?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>RICERCA</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>LETTURA ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>ERRORE DI COMUNICAZIONE !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Modulo IRDA non trovato!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>La lettura non è riuscita!
+Ripeterla, prego!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Impossibile aprire la porta!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Lettura  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Lettura  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Lettura  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
 </TS>

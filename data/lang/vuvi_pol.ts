@@ -349,4 +349,49 @@ Odczyt rejestratora zastąpi go, a zmiany zostaną utracone.
 Mimo to odczytać rejestrator?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>WYSZUKIWANIE</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>ODCZYT ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>BŁĄD KOMUNIKACJI !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Nie znaleziono modułu IRDA!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>Odczyt nie powiódł się!
+Proszę go powtórzyć!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Nie można otworzyć portu!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Odczyt  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Odczyt  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Odczyt  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
 </TS>

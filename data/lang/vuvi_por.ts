@@ -349,4 +349,49 @@ A leitura do gravador substitui-o e as alterações perdem-se.
 Ler o gravador mesmo assim?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>A PROCURAR</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>A LER ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>ERRO DE COMUNICAÇÃO !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Módulo IRDA não encontrado!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>A leitura não teve êxito!
+Repita-a, por favor!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Não é possível abrir a porta!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Leitura  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Leitura  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Leitura  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

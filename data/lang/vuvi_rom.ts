@@ -349,4 +349,49 @@ Citirea înregistratorului o înlocuiește, iar modificările se pierd.
 Citiți totuși înregistratorul?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>CĂUTARE</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>CITIRE ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>EROARE DE COMUNICAȚIE !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Modulul IRDA nu a fost găsit!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>Citirea nu a reușit!
+Vă rugăm să o repetați!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Portul nu poate fi deschis!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Citire  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Citire  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Citire  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
 </TS>

@@ -349,4 +349,49 @@ Read the recorder anyway?</source>
 Всё равно считать регистратор?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>ПОИСК</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>СЧИТЫВАНИЕ ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>ОШИБКА СВЯЗИ !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Модуль IRDA не найден!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>Считывание не удалось!
+Повторите, пожалуйста!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Не удаётся открыть порт!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Считывание  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Считывание  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Считывание  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
 </TS>

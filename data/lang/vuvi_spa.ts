@@ -349,4 +349,49 @@ La lectura de la grabadora lo sustituye y los cambios se pierden.
 ¿Leer la grabadora de todos modos?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>BUSCANDO</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>LEYENDO ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>¡ERROR DE COMUNICACIÓN !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>¡No se encuentra el módulo IRDA!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>¡La lectura no tuvo éxito!
+¡Repítala, por favor!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>¡No se puede abrir el puerto!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Lectura  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Lectura  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Lectura  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

@@ -349,4 +349,49 @@ Avläsningen av registreringsenheten ersätter den och ändringarna går förlor
 Läsa av registreringsenheten ändå?</translation>
     </message>
 </context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>SÖKER</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>HÄMTAR ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>KOMMUNIKATIONS FEL !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Kan ej hitta IRDA modulen!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>Registreringen var ej OK!
+Var god upprepa!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Kan ej öppna porten!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Hämta-DATA  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Hämta-DATA  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Hämta-DATA  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
 </TS>

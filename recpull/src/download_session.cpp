@@ -17,8 +17,9 @@ class DownloadSession::Reporter : public ExchangeReporter {
         post([this, speed_index] { window_.set_title_index(speed_index); });
     }
     void status(int status) override {
-        // One line per change for whoever watches stderr (tests, support).
-        std::fprintf(stderr, "recpull: status %d\n", status);
+        // One line per change for whoever watches stderr (tests, support),
+        // with the text the window shows.
+        std::fprintf(stderr, "recpull: status %d: %s\n", status, window_.status_text(status).c_str());
         post([this, status] { window_.set_status(status); });
     }
     void progress(int value) override {

@@ -250,9 +250,11 @@ void MainWindow::table_check_box() {
 }
 
 void MainWindow::check_in_group(int command) {
-    auto [first, last] = check_group(command);
-    for (int id = first; id <= last; ++id)
-        if (QAction* a = action(id)) a->setChecked(id == command);
+    // The HR group spans 101..119 and 250, 251: the ids between belong to
+    // other groups and keep their marks.
+    const auto group = check_group(command);
+    for (int id = group.first; id <= group.second; ++id)
+        if (QAction* a = action(id); a && check_group(id) == group) a->setChecked(id == command);
 }
 
 void MainWindow::check_language() {

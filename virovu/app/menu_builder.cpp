@@ -72,12 +72,25 @@ void MenuBuilder::build(QMenuBar* bar, const std::vector<MenuEntry>& table,
 }
 
 void MenuBuilder::clear(QMenuBar* bar) {
-    if (bar->cornerWidget(Qt::TopRightCorner) == corner_) bar->setCornerWidget(nullptr, Qt::TopRightCorner);
-    for (QObject* o : top_level_)
-        delete o; // a menu takes its items with it
+    // Deleted later: the switch runs inside the triggered signal of one of
+    // these items.
+    for (QObject* o : top_level_) {
+        if (auto* menu = qobject_cast<QMenu*>(o)) {
+            bar->removeAction(menu->menuAction());
+            if (corner_) corner_->removeAction(menu->menuAction());
+        } else if (auto* item = qobject_cast<QAction*>(o)) {
+            bar->removeAction(item);
+        }
+        o->deleteLater();
+    }
     top_level_.clear();
-    delete corner_;
-    corner_ = nullptr;
+    if (corner_) {
+        if (bar->cornerWidget(Qt::TopRightCorner) == corner_)
+            bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+        corner_->hide();
+        corner_->deleteLater();
+        corner_ = nullptr;
+    }
     hr_trend_menu_ = nullptr;
     actions_.clear();
 }
