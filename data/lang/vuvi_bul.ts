@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>File not found &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Not enough memory!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Do you realy want to print?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Cannot initialize printer.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Virovu ECG report.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>ECG VIROVU REPORT</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>HRV diagrams</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Patient: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Patient: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagrams</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>hour : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Total beats</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Normal beats</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(msec)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(bpm)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>ECG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>ST elevation ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>ST depression ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normal ST</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Time is up!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Battery is flat!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Stop order!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Battery error!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>RecQuality = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Number of L beats = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Quality CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Quality CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>End pont criteria: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>HR, event sum</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>HR, ves sum</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>HR, ves ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>HR, ves CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>HR, ves RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>HR, ves BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>HR, HRmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>HR, ves TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>HR, sves sum</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>HR, sves ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>HR, sves CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>HR, sves RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>HR, HRmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>HR, PAUSE</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>HR, sves TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>HR, manual</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>HR, full discl (AF)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>HR, artefacts</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>HR, to printer</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>HR, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>HR, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Read the recorder anyway?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archivating</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Data directory marked to archivate:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archivate</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Patient list</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Archive setup</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Maximum archiv size:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MByte</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Choose an destination directory/drive:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Delete groups</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directories</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>New path</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Del path</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Choose a database directory</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Normal beat (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>VES (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Excluded beat (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s back (Page Up)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s forward (Page Down)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Grid on/off</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Double amplitude</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Class letters on/off</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Event run labels on/off</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu with LCD display</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu with IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu with fast IRDA</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Hardware setup</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Virovu device </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Auto speed</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Lead ON-OFF</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 level [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 slope [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 level [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 slope [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>HR variability</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>RR intervals</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>RR difference</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>ISCH Burden</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Read recorder</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Looking for the recorder...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Reading the LCD recorder over the parallel port.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Reading the recorder through the infrared box on the parallel port.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Stopping...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Previous event</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Next event</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Go to event</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Load patient data</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Remove patient data</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>dd-mm-yy</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Exam(dd-mm-yy):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Short by:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Date of recording</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Born date:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>ID number:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Born date: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>ID number: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Patient identification</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Born date (day, month, year):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Height (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Weight (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>ST scale</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Save patient data</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Temporary</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Pre-evaluated</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Evaluated</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Gain:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>QRS detection</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Arrithmia analysis</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>HR,  RR analysis</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>ST analysis</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>QRS Reclassicication</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>ECG analysis fast FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Please wait !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Born date: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Invalid data !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>You must give a patient name !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Invalid data</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>The day must be in range 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>The month must be in range 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>The year must be greater than 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Unable to open serial port !
+other program uses it.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>IRDA Communication Modul not found !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> ECG quality is right ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Date: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Time: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Recorder is not empty.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> Recording is started.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Communication error!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Lead off error!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Battery error!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Recorder is not empty!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>FULL DISCLOSURE ECG VIROVU SYSTEM </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d b/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Patient identification</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Born date (day, month, year):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Height (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Weight (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>ID number: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Please, repeat it !</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Patient: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Speed: 12.5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Speed: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Speed: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Do you realy want to print?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Virovu ECG report.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Cannot initialize printer.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Patient: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Please</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>Wait!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>ECG VIROVU REPORT</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Full disclosure</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>FULL DISCLOSURE</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>FULL DISCLOSURE ECG VIROVU SYSTEM </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>b/min</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Uložit změny?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>Soubor nenalezen: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Chyba!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Nedostatek paměti!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Opravdu chcete tisknout?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Tiskárnu nelze inicializovat.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Nález EKG Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>NÁLEZ EKG VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagramy HRV</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Pacient: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Pacient: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Stahy NORMÁLNÍ / KES / SVES: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagramy</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabulka</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>hod : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Stahů celkem</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Normální stahy</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(tep/min)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Souhrn</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>EKG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Elevace ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Deprese ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normální ST</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Čas vypršel!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Baterie je vybitá!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Příkaz k zastavení!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Chyba baterie!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Kvalita záznamu = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Počet stahů L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Kvalita CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Kvalita CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Důvod ukončení: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>TF, události celkem</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>TF, KES celkem</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>TF, KES ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>TF, KES CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>TF, KES RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>TF, KES BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>TF, TFmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>TF, KES TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>TF, SVES celkem</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>TF, SVES ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>TF, SVES CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>TF, SVES RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>TF, TFmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>TF, PAUZA</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>TF, SVES TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>TF, ruční</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>TF, celý záznam (FS)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>TF, artefakty</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>TF, k tisku</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>TF, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>TF, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Přesto rekordér přečíst?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archivace</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Datový adresář určený k archivaci:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archivovat</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Ověřit</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Seznam pacientů</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Nastavení archivu</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Největší velikost archivu:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Zvolte cílový adresář/jednotku:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Smazat skupiny</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Adresáře</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nová cesta</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Smazat cestu</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Zvolte adresář databáze</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Normální stah (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Komorová extrasystola (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Vyřazený stah (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s zpět (Page Up)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s vpřed (Page Down)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Mřížka zap./vyp.</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Dvojnásobná amplituda</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Písmena tříd zap./vyp.</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Popisky událostí zap./vyp.</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu s displejem LCD</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu s IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu s rychlým IRDA</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Nastavení hardwaru</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Přístroj Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Automatická rychlost</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Baterie</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Elektroda ZAP-VYP</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 úroveň [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 sklon [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 úroveň [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 sklon [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Variabilita TF</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Intervaly RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Rozdíl RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Ischemická zátěž</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalita</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Přečtení rekordéru</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Hledání rekordéru...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Čtení rekordéru LCD přes paralelní port.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Čtení rekordéru přes infračervenou jednotku na paralelním portu.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Zastavování...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zvětšení</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Předchozí událost</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Další událost</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Přejít na událost</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Načíst data pacienta</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Odstranit data pacienta</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>dd-mm-rr</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Jméno:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Vyšetření (dd-mm-rr):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Řadit podle:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Datum záznamu</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Datum narození:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Identifikační číslo:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Datum narození: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Identifikační číslo: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identifikace pacienta</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Muž</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Žena</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Datum narození (den, měsíc, rok):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Výška (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Hmotnost (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Měřítko ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Uložit data pacienta</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Pacient</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Výška:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Pohlaví:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Hmotnost:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Typ dat</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Dočasné</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Předběžně hodnocené</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Vyhodnocené</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Záznamy</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Zesílení:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Detekce QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Analýza arytmií</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Analýza TF,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Analýza ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Přeřazení QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Analýza EKG rychlá FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Čekejte prosím !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Jméno:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Datum narození: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Neplatná data !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Musíte zadat jméno pacienta !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Neplatná data</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>Den musí být v rozsahu 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Měsíc musí být v rozsahu 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>Rok musí být větší než 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Nelze otevřít sériový port !
+používá ho jiný program.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>IRDA komunikační modul nenalezen !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> Je kvalita EKG dobrá ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Datum: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Čas: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Záznamník není prázdný.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> Záznam byl spuštěn.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Chyba komunikace!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Chyba elektrod!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Chyba baterie!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Záznamník není prázdný!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializace...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SYSTÉM VIROVU PRO ÚPLNÝ ZÁZNAM EKG </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d tep/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identifikace pacienta</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Datum narození (den, měsíc, rok):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Výška (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Hmotnost (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Muž</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Žena</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Identifikační číslo: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Opakujte jej prosím!</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Pacient: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Rychlost: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Rychlost: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Rychlost: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Opravdu chcete tisknout?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Nález EKG Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Tiskárnu nelze inicializovat.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Stahy NORMÁLNÍ / KES / SVES: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Pacient: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Prosím</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>čekejte!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>NÁLEZ EKG VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Úplný záznam</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>ÚPLNÝ ZÁZNAM</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SYSTÉM VIROVU PRO ÚPLNÝ ZÁZNAM EKG </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>tep/min</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>Fichier introuvable : &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Mémoire insuffisante !</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Voulez-vous vraiment imprimer ?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Impossible d&apos;initialiser l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Rapport ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPPORT ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagrammes VFC</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Patient : %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Patient : </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Battements NORMAUX / ESV / ESSV : %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagrammes</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>heure : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Total battements</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Battements normaux</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(bpm)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>ECG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Sus-décalage ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Sous-décalage ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normal</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Temps écoulé !</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Pile épuisée !</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Ordre d&apos;arrêt !</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Erreur de batterie!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Qualité d&apos;enregistrement = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Nombre de battements L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Qualité CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Qualité CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Critère de fin : </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>FC, total événements</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>FC, total ESV</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>FC, ESV ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>FC, ESV CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>FC, ESV RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>FC, ESV BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>FC, FCmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>FC, ESV TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>FC, total ESSV</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>FC, ESSV ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>FC, ESSV CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>FC, ESSV RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>FC, FCmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>FC, PAUSE</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>FC, ESSV TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>FC, manuel</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>FC, intégralité (FA)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>FC, artéfacts</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>FC, à imprimer</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>FC, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>FC, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Lire l&apos;enregistreur quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archivage</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Répertoire de données à archiver :</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archiver</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Liste des patients</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Configuration de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Taille maximale de l&apos;archive :</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Choisissez le répertoire/lecteur de destination :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Supprimer des groupes</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Répertoires</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nouveau chemin</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Supprimer le chemin</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Choisissez un répertoire de base de données</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Battement normal (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Extrasystole ventriculaire (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Battement exclu (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s en arrière (Page préc.)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s en avant (Page suiv.)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Grille oui/non</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Amplitude double</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Lettres de classe oui/non</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Libellés des salves oui/non</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu avec écran LCD</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu avec IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu avec IRDA rapide</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Configuration matérielle</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Appareil Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Vitesse automatique</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Pile</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Électrode ON-OFF</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 niveau [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 pente [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 niveau [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 pente [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Variabilité FC</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Intervalles RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Différence RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Charge ischémique</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Lecture de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Recherche de l&apos;enregistreur...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Lecture de l&apos;enregistreur LCD par le port parallèle.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Lecture de l&apos;enregistreur par le boîtier infrarouge du port parallèle.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arrêt en cours...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Événement précédent</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Événement suivant</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Aller à l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Charger les données du patient</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Supprimer les données du patient</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>jj-mm-aa</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Examen (jj-mm-aa) :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Trier par :</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Date de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Date de naissance :</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Numéro ID :</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Date de naissance : </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Numéro ID: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identification du patient</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Date de naissance (jour, mois, année):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Taille (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Poids (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Échelle ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Enregistrer les données du patient</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Poids :</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Type de données</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Provisoire</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Pré-évalué</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Évalué</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Gain :</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Détection QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Analyse des arythmies</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Analyse FC,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Analyse ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Reclassification QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Analyse ECG rapide FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Veuillez patienter !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Date de naissance: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Données invalides !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Vous devez donner le nom du patient !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Données invalides</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>Le jour doit être entre 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Le mois doit être entre 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>L&apos;année doit être supérieure à 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Impossible d&apos;ouvrir le port série !
+un autre programme l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Module de communication IRDA introuvable !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> La qualité de l&apos;ECG est-elle bonne ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Date: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Heure: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> L&apos;enregistreur n&apos;est pas vide.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> L&apos;enregistrement a commencé.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Erreur de communication!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Erreur d&apos;électrode!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Erreur de batterie!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>L&apos;enregistreur n&apos;est pas vide!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SYSTÈME ECG VIROVU À ENREGISTREMENT INTÉGRAL </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d b/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identification du patient</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Date de naissance (jour, mois, année):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Taille (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Poids (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Numéro ID: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Veuillez la recommencer !</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Patient : %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl. : %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Vitesse : 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Vitesse : 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Vitesse : 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Voulez-vous vraiment imprimer ?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Rapport ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Impossible d&apos;initialiser l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Battements NORMAUX / ESV / ESSV : %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Patient : </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Veuillez</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>patienter !</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPPORT ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Enregistrement intégral</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>ENREGISTREMENT INTÉGRAL</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SYSTÈME ECG VIROVU À ENREGISTREMENT INTÉGRAL </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1 : %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2 : %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>batt/min</translation>
     </message>
 </context>
 </TS>

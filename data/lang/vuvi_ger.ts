@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>Datei nicht gefunden: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Nicht genügend Speicher!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Wirklich drucken?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Drucker kann nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Virovu-EKG-Bericht.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG-BERICHT</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>HRV-Diagramme</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Patient: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Patient: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>NORMAL / VES / SVES Schläge: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>Std : Min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Schläge gesamt</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Normalschläge</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(S/min)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>EKG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>ST-Hebung ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>ST-Senkung ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normale ST-Strecke</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Zeit abgelaufen!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Batterie leer!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Stoppbefehl!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Batteriefehler!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Aufzeichnungsqualität = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Anzahl L-Schläge = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Qualität CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Qualität CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Endekriterium: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>HF, Ereignisse gesamt</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>HF, VES gesamt</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>HF, VES ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>HF, VES CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>HF, VES RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>HF, VES BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>HF, HFmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>HF, VES TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>HF, SVES gesamt</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>HF, SVES ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>HF, SVES CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>HF, SVES RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>HF, HFmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>HF, PAUSE</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>HF, SVES TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>HF, manuell</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>HF, Volldarstellung (VHF)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>HF, Artefakte</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>HF, zum Drucken</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>HF, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>HF, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Rekorder trotzdem auslesen?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archivierung</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Zur Archivierung markiertes Datenverzeichnis:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Patientenliste</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Archiv-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Maximale Archivgröße:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MByte</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Zielverzeichnis/Laufwerk wählen:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Gruppen löschen</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Neuer Pfad</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Pfad löschen</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Datenbankverzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Normalschlag (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Ventrikuläre Extrasystole (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Ausgeschlossener Schlag (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s zurück (Bild auf)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s vor (Bild ab)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Raster ein/aus</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Doppelte Amplitude</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Klassenbuchstaben ein/aus</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Ereignisbeschriftung ein/aus</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu mit LCD-Anzeige</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu mit IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu mit schnellem IRDA</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Hardware-Einstellungen</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Virovu-Gerät </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Automatische Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Elektrode AN-AUS</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 Niveau [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 Steigung [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 Niveau [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 Steigung [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>HF-Variabilität</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>RR-Intervalle</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>RR-Differenz</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Ischämielast</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Signalqualität</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Rekorder auslesen</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Rekorder wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Der LCD-Rekorder wird über die parallele Schnittstelle ausgelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Der Rekorder wird über die Infrarotbox an der parallelen Schnittstelle ausgelesen.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Wird angehalten...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Vorheriges Ereignis</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Nächstes Ereignis</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Zum Ereignis</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Patientendaten laden</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Patientendaten entfernen</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>TT-MM-JJ</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Untersuchung (TT-MM-JJ):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Sortieren nach:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Aufzeichnungsdatum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>ID-Nummer:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Geburtsdatum: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>ID-Nummer: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Patientenidentifikation</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Geburtsdatum (Tag, Monat, Jahr):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Größe (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Gewicht (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>ST-Skala</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Patientendaten speichern</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Vorläufig</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Vorausgewertet</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Ausgewertet</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Verstärkung:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>QRS-Erkennung</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Arrhythmie-Analyse</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>HF-,  RR-Analyse</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>ST-Analyse</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>QRS-Neuklassifizierung</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>EKG-Analyse schnell FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Bitte warten !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Geburtsdatum: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Ungültige Daten !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Sie müssen einen Patientennamen eingeben !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Ungültige Daten</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>Der Tag muss im Bereich 1...31 liegen!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Der Monat muss im Bereich 1...12 liegen!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>Das Jahr muss größer als 1800 sein!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Serielle Schnittstelle kann nicht geöffnet werden !
+ein anderes Programm benutzt sie.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>IRDA Kommunikationsmodul nicht gefunden !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> Ist die EKG-Qualität gut ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Datum: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Zeit: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Rekorder ist nicht leer.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> Aufnahme ist gestartet.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Kommunikationsfehler!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Elektrodenfehler!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Batteriefehler!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Rekorder ist nicht leer!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisierung...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>VIROVU LANGZEIT-EKG-SYSTEM MIT VOLLDARSTELLUNG </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d S/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Patientenidentifikation</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Geburtsdatum (Tag, Monat, Jahr):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Größe (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Gewicht (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>ID-Nummer: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Bitte wiederholen!</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Patient: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Geschw.: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Geschw.: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Geschw.: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Wirklich drucken?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Virovu-EKG-Bericht.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Drucker kann nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>NORMAL / VES / SVES Schläge: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Patient: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Bitte</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>warten!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG-BERICHT</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Volldarstellung</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>VOLLDARSTELLUNG</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>VIROVU LANGZEIT-EKG-SYSTEM MIT VOLLDARSTELLUNG </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>S/min</translation>
     </message>
 </context>
 </TS>

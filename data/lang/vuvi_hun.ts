@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Menti a változásokat?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>A fájl nem található: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Hiba!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Nincs elég memória!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Valóban nyomtatni szeretne?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>A nyomtató nem inicializálható.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Virovu EKG lelet.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG LELET</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>HRV diagramok</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Beteg: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Beteg: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>NORMÁL / VES / SVES ütés: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagramok</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Táblázat</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>óra : perc</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Összes ütés</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Normál ütések</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(ütés/perc)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Összesítés</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>EKG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>ST eleváció ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>ST depresszió ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normál ST</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Lejárt az idő!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Az elem lemerült!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Leállítási parancs!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Elem hiba!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Felvételminőség = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>L ütések száma = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Minőség CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Minőség CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Leállás oka: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>HR, esemény összesen</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>HR, VES összesen</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>HR, ves ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>HR, ves CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>HR, ves RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>HR, ves BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>HR, HRmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>HR, ves TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>HR, sves összesen</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>HR, sves ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>HR, sves CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>HR, sves RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>HR, HRmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>HR, SZÜNET</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>HR, sves TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>HR, kézi jelölés</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>HR, teljes felvétel (PF)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>HR, műtermékek</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>HR, nyomtatásra</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>HR, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>HR, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Mégis kiolvassa a rögzítőt?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archiválás</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Archiválásra kijelölt adatkönyvtár:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archiválás</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Ellenőrzés</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Betegek listája</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Archiválás beállítása</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Az archívum legnagyobb mérete:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MByte</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Válassza ki a célkönyvtárat/meghajtót:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Csoportok törlése</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Könyvtárak</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Új útvonal</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Útvonal törlése</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Válasszon adatbázis-könyvtárat</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Normál ütés (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Kamrai extraszisztolé (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Kizárt ütés (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s vissza (Page Up)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s előre (Page Down)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Rács be/ki</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Kétszeres amplitúdó</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Osztálybetűk be/ki</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Eseményfeliratok be/ki</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu LCD kijelzővel</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu gyors IRDA-val</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Hardverbeállítás</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Virovu készülék </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Automatikus sebesség</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Elem</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Elektróda BE-KI</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 szint [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 meredekség [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 szint [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 meredekség [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>HR variabilitás</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>RR-intervallumok</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>RR-különbség</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Ischaemiás terhelés</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Jelminőség</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Rögzítő kiolvasása</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>A rögzítő keresése...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Az LCD-s rögzítő kiolvasása a párhuzamos porton.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>A rögzítő kiolvasása a párhuzamos portra kötött infravörös egységen át.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Leállítás...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Előző esemény</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Következő esemény</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Ugrás az eseményre</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Betegadatok betöltése</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Betegadatok eltávolítása</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>nn-hh-éé</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Név:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Vizsgálat (nn-hh-éé):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Rendezés:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Felvétel dátuma</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Születési dátum:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Azonosító szám:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Születési dátum: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Azonosító szám: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lejátszás</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Beteg azonosítása</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Férfi</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Nő</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Születési dátum (nap, hó, év):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Magasság (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Súly (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>ST skála</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Betegadatok mentése</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Beteg</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Magasság:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Nem:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Súly:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Adattípus</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Ideiglenes</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Előértékelt</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Kiértékelt</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Felvételek</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Erősítés:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>QRS felismerés</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Aritmia analízis</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>HR,  RR analízis</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>ST analízis</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>QRS újraosztályozás</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>EKG analízis gyors FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Kérem várjon !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Név:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Születési dátum: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Hibás adat !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Meg kell adni a beteg nevét !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Hibás adat</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>A nap 1...31 között legyen!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>A hónap 1...12 között legyen!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>Az év legyen nagyobb 1800-nál!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>A soros port nem nyitható meg !
+más program használja.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Az IRDA modul nem található !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> Jó az EKG minősége ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Dátum: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Idő: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> A készülék nem üres.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> A felvétel elindult.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Kommunikációs hiba!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Elektróda hiba!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Elem hiba!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>A készülék nem üres!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializálás...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>TELJES FELVÉTELES EKG VIROVU RENDSZER </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d ütés/perc</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Beteg azonosítása</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Születési dátum (nap, hó, év):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Magasság (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Súly (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Férfi</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Nő</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Azonosító szám: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Kérem, ismételje meg!</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Beteg: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Sebesség: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Sebesség: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Sebesség: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Valóban nyomtatni szeretne?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Virovu EKG lelet.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>A nyomtató nem inicializálható.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>NORMÁL / VES / SVES ütés: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Beteg: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Kérem,</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>várjon!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG LELET</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Teljes felvétel</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>TELJES FELVÉTEL</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>TELJES FELVÉTELES EKG VIROVU RENDSZER </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>ütés/perc</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>File non trovato: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Stampare davvero?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Impossibile inizializzare la stampante.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Referto ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>REFERTO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagrammi HRV</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Paziente: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Paziente: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Battiti NORMALI / BEV / BESV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagrammi</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>ora : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Battiti totali</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Battiti normali</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(bpm)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>ECG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Sopraslivellamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Sottoslivellamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normale</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Tempo scaduto!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Batteria scarica!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Comando di arresto!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Errore batteria!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Qualità registrazione = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Numero di battiti L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Qualità CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Qualità CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Criterio di fine: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>FC, totale eventi</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>FC, totale BEV</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>FC, BEV ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>FC, BEV CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>FC, BEV RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>FC, BEV BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>FC, FCmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>FC, BEV TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>FC, totale BESV</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>FC, BESV ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>FC, BESV CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>FC, BESV RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>FC, FCmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>FC, PAUSA</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>FC, BESV TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>FC, manuale</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>FC, registrazione completa (FA)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>FC, artefatti</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>FC, da stampare</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>FC, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>FC, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Leggere comunque il registratore?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archiviazione</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Cartella dati da archiviare:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archivia</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Elenco pazienti</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Impostazioni archivio</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Dimensione massima dell&apos;archivio:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Scegliere la cartella/unità di destinazione:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Elimina gruppi</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nuovo percorso</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Elimina percorso</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Scegliere una cartella del database</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Battito normale (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Extrasistole ventricolare (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Battito escluso (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s indietro (Pag su)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s avanti (Pag giù)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Griglia sì/no</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Ampiezza doppia</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Lettere di classe sì/no</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Etichette eventi sì/no</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu con display LCD</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu con IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu con IRDA veloce</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Impostazioni hardware</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Dispositivo Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Velocità automatica</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Elettrodo ON-OFF</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 livello [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 pendenza [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 livello [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 pendenza [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Variabilità FC</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Intervalli RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Differenza RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Carico ischemico</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Lettura del registratore</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Ricerca del registratore...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Lettura del registratore LCD tramite la porta parallela.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Lettura del registratore tramite il box a infrarossi sulla porta parallela.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arresto in corso...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Evento precedente</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Evento successivo</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Vai all&apos;evento</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Carica dati paziente</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Rimuovi dati paziente</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>gg-mm-aa</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Esame (gg-mm-aa):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Ordina per:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Data della registrazione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Data di nascita:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Numero ID:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Data di nascita: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Numero ID: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificazione del paziente</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data di nascita (giorno, mese, anno):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Altezza (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Scala ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Salva dati paziente</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Paziente</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sesso:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Peso:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Tipo di dati</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Temporaneo</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Pre-valutato</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Valutato</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Registrazioni</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Guadagno:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Rilevamento QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Analisi delle aritmie</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Analisi FC,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Analisi ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Riclassificazione QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Analisi ECG veloce FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Attendere prego !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Data di nascita: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Dati non validi !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Occorre inserire il nome del paziente !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Dati non validi</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>Il giorno deve essere tra 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Il mese deve essere tra 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>L&apos;anno deve essere maggiore di 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Impossibile aprire la porta seriale !
+un altro programma la usa.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Modulo di comunicazione IRDA non trovato !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> La qualità dell&apos;ECG è buona ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Data: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Ora: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Il registratore non è vuoto.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> La registrazione è iniziata.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Errore di comunicazione!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Errore elettrodi!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Errore batteria!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Il registratore non è vuoto!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU A REGISTRAZIONE COMPLETA </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d batt/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificazione del paziente</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data di nascita (giorno, mese, anno):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Altezza (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Numero ID: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Ripeterla, prego!</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Paziente: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Velocità: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Velocità: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Velocità: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Stampare davvero?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Referto ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Impossibile inizializzare la stampante.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Battiti NORMALI / BEV / BESV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Paziente: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Prego,</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>attendere!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>REFERTO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Registrazione completa</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Stampa in corso</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>REGISTRAZIONE COMPLETA</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU A REGISTRAZIONE COMPLETA </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>batt/min</translation>
     </message>
 </context>
 </TS>

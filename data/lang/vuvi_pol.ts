@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Zapisać zmiany?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>Nie znaleziono pliku &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Za mało pamięci!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Czy na pewno drukować?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Nie można zainicjować drukarki.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Raport EKG Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPORT EKG VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Wykresy HRV</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Pacjent: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Pacjent: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Pobudzenia PRAWIDŁOWE / VES / SVES: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>godz : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Pobudzenia ogółem</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Pobudzenia prawidłowe</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(ud/min)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>EKG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Uniesienie ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Obniżenie ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>prawidłowy ST</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Czas minął!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Bateria wyczerpana!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Polecenie zatrzymania!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Błąd baterii!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Jakość zapisu = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Liczba pobudzeń L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Jakość CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Jakość CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Kryterium zakończenia: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>HR, suma zdarzeń</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>HR, suma VES</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>HR, VES ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>HR, VES CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>HR, VES RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>HR, VES BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>HR, HRmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>HR, VES TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>HR, suma SVES</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>HR, SVES ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>HR, SVES CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>HR, SVES RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>HR, HRmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>HR, PAUZA</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>HR, SVES TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>HR, ręczne</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>HR, pełny zapis (AF)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>HR, artefakty</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>HR, do wydruku</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>HR, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>HR, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Mimo to odczytać rejestrator?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archiwizacja</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Katalog danych oznaczony do archiwizacji:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archiwizuj</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Lista pacjentów</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Ustawienia archiwum</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Maksymalny rozmiar archiwum:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Wybierz katalog/napęd docelowy:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Usuń grupy</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Katalogi</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nowa ścieżka</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Usuń ścieżkę</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Wybierz katalog bazy danych</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Pobudzenie prawidłowe (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Pobudzenie komorowe (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Pobudzenie wykluczone (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s wstecz (Page Up)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s naprzód (Page Down)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Siatka wł./wył.</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Podwójna amplituda</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Litery klas wł./wył.</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Etykiety zdarzeń wł./wył.</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu z wyświetlaczem LCD</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu z IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu z szybkim IRDA</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Ustawienia sprzętu</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Urządzenie Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Prędkość automatyczna</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Elektroda WŁ-WYŁ</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 poziom [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 nachylenie [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 poziom [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 nachylenie [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Zmienność HR</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Odstępy RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Różnica RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Obciążenie niedokrwieniem</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Odczyt rejestratora</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Wyszukiwanie rejestratora...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Odczyt rejestratora LCD przez port równoległy.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Odczyt rejestratora przez moduł podczerwieni na porcie równoległym.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Zatrzymywanie...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Poprzednie zdarzenie</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Następne zdarzenie</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Przejdź do zdarzenia</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Wczytaj dane pacjenta</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Usuń dane pacjenta</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>dd-mm-rr</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwisko:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Badanie (dd-mm-rr):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwisko</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Sortuj według:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Data zapisu</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Data urodzenia:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Numer ID:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Data urodzenia: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Numer ID: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identyfikacja pacjenta</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mężczyzna</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kobieta</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data urodzenia (dzień, miesiąc, rok):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Wzrost (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Waga (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Skala ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Zapisz dane pacjenta</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Pacjent</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Wzrost:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Płeć:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Waga:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Typ danych</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Tymczasowe</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Wstępnie ocenione</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Ocenione</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyka</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Zapisy</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Wzmocnienie:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Detekcja QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Analiza arytmii</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Analiza HR,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Analiza ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Ponowna klasyfikacja QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Analiza EKG szybka FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Proszę czekać !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwisko:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Data urodzenia: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Błędne dane !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Musisz podać nazwisko pacjenta !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Błędne dane</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>Dzień musi być w zakresie 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Miesiąc musi być w zakresie 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>Rok musi być większy niż 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Nie można otworzyć portu szeregowego !
+używa go inny program.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Nie znaleziono modułu komunikacyjnego IRDA !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> Czy jakość EKG jest dobra ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Data: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Czas: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Rejestrator nie jest pusty.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> Rejestracja rozpoczęta.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Błąd komunikacji!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Błąd elektrod!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Błąd baterii!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Rejestrator nie jest pusty!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicjalizacja...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SYSTEM VIROVU PEŁNEGO ZAPISU EKG </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d ud/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identyfikacja pacjenta</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data urodzenia (dzień, miesiąc, rok):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Wzrost (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Waga (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mężczyzna</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kobieta</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Numer ID: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Proszę go powtórzyć!</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Pacjent: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Prędkość: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Prędkość: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Prędkość: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Czy na pewno drukować?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Raport EKG Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Nie można zainicjować drukarki.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Pobudzenia PRAWIDŁOWE / VES / SVES: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Pacjent: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Proszę</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>czekać!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPORT EKG VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Pełny zapis</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drukowanie</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>PEŁNY ZAPIS</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SYSTEM VIROVU PEŁNEGO ZAPISU EKG </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>ud/min</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Guardar as alterações?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>Ficheiro não encontrado: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erro!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Memória insuficiente!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Pretende mesmo imprimir?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Não é possível inicializar a impressora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Relatório ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RELATÓRIO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagramas VFC</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Doente: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Doente: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Batimentos NORMAIS / ESV / ESSV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagramas</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>hora : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Total de batimentos</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Batimentos normais</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(bpm)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>ECG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Supradesnivelamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Infradesnivelamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normal</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Tempo esgotado!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Bateria descarregada!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Ordem de paragem!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Erro de bateria!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Qualidade do registo = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Número de batimentos L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Qualidade CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Qualidade CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Critério de fim: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>FC, total de eventos</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>FC, total de ESV</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>FC, ESV ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>FC, ESV CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>FC, ESV RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>FC, ESV BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>FC, FCmín</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>FC, ESV TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>FC, total de ESSV</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>FC, ESSV ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>FC, ESSV CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>FC, ESSV RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>FC, FCmáx</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>FC, PAUSA</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>FC, ESSV TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>FC, manual</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>FC, registo completo (FA)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>FC, artefactos</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>FC, para imprimir</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>FC, STmín</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>FC, STmáx</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Ler o gravador mesmo assim?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Pasta de dados marcada para arquivar:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Arquivar</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Lista de doentes</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Configuração do arquivo</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Tamanho máximo do arquivo:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Escolha a pasta/unidade de destino:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Eliminar grupos</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Novo caminho</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Eliminar caminho</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Escolha uma pasta da base de dados</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Batimento normal (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Extrassístole ventricular (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Batimento excluído (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s para trás (Page Up)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s para a frente (Page Down)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Grelha ligar/desligar</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Amplitude dupla</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Letras de classe ligar/desligar</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Etiquetas de eventos ligar/desligar</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu com ecrã LCD</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu com IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu com IRDA rápido</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Configuração de hardware</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Aparelho Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Velocidade automática</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Elétrodo ON-OFF</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 nível [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 inclinação [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 nível [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 inclinação [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Variabilidade FC</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Intervalos RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Diferença RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Carga isquémica</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Leitura do gravador</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>A procurar o gravador...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Leitura do gravador LCD pela porta paralela.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Leitura do gravador pela caixa de infravermelhos na porta paralela.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>A parar...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Evento anterior</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Evento seguinte</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Ir para o evento</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Carregar dados do doente</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Remover dados do doente</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>dd-mm-aa</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Exame (dd-mm-aa):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Data do registo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Data de nascimento:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Número de identificação:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Data de nascimento: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Número de identificação: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificação do doente</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Feminino</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data de nascimento (dia, mês, ano):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Altura (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Escala ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Guardar dados do doente</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Doente</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Peso:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Tipo de dados</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Temporário</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Pré-avaliado</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Avaliado</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Registos</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Ganho:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Deteção de QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Análise de arritmias</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Análise FC,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Análise ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Reclassificação QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Análise ECG rápida FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Aguarde, por favor !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Data de nascimento: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Dados inválidos !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Tem de indicar o nome do doente !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Dados inválidos</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>O dia deve estar entre 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>O mês deve estar entre 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>O ano deve ser superior a 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Não é possível abrir a porta série !
+outro programa está a utilizá-la.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Módulo de comunicação IRDA não encontrado !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> A qualidade do ECG é boa ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Data: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Hora: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> O gravador não está vazio.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> A gravação foi iniciada.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Erro de comunicação!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Erro de elétrodo!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Erro de bateria!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>O gravador não está vazio!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>A inicializar...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU DE REGISTO COMPLETO </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d bat/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificação do doente</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data de nascimento (dia, mês, ano):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Altura (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Feminino</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Número de identificação: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Repita-a, por favor!</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Doente: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Velocidade: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Velocidade: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Velocidade: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Pretende mesmo imprimir?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Relatório ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Não é possível inicializar a impressora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Batimentos NORMAIS / ESV / ESSV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Doente: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Por favor,</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>aguarde!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RELATÓRIO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Registo completo</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>A imprimir</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>REGISTO COMPLETO</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU DE REGISTO COMPLETO </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>bat/min</translation>
     </message>
 </context>
 </TS>

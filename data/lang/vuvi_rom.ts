@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Salvați modificările?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>Fișierul nu a fost găsit: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Eroare!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Memorie insuficientă!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Sigur doriți să tipăriți?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Imprimanta nu poate fi inițializată.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Raport ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPORT ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagrame VFC</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Pacient: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Pacient: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Bătăi NORMALE / ESV / ESSV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagrame</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>oră : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Total bătăi</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Bătăi normale</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(băt/min)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Rezumat</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>ECG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Supradenivelare ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Subdenivelare ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normal</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Timpul a expirat!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Bateria descărcată!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Comandă de oprire!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Eroare de baterie!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Calitatea înregistrării = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Număr de bătăi L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Calitate CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Calitate CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Criteriu de oprire: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>FC, total evenimente</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>FC, total ESV</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>FC, ESV ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>FC, ESV CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>FC, ESV RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>FC, ESV BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>FC, FCmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>FC, ESV TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>FC, total ESSV</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>FC, ESSV ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>FC, ESSV CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>FC, ESSV RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>FC, FCmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>FC, PAUZĂ</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>FC, ESSV TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>FC, manual</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>FC, înregistrare completă (FA)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>FC, artefacte</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>FC, de tipărit</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>FC, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>FC, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Citiți totuși înregistratorul?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Arhivare</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Director de date marcat pentru arhivare:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Arhivare</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Verificare</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Lista pacienților</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Configurare arhivă</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Dimensiunea maximă a arhivei:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Alegeți directorul/unitatea de destinație:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Ștergere grupuri</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directoare</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Cale nouă</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Ștergere cale</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Alegeți un director de bază de date</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Bătaie normală (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Extrasistolă ventriculară (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Bătaie exclusă (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s înapoi (Page Up)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s înainte (Page Down)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Grilă pornit/oprit</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Amplitudine dublă</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Litere de clasă pornit/oprit</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Etichete evenimente pornit/oprit</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu cu afișaj LCD</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu cu IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu cu IRDA rapid</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Configurare hardware</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Aparat Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Viteză automată</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Baterie</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Electrod ON-OFF</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 nivel [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 pantă [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 nivel [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 pantă [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Variabilitate FC</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Intervale RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Diferența RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Încărcare ischemică</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calitate</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Citire înregistrator</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Se caută înregistratorul...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Citirea înregistratorului LCD prin portul paralel.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Citirea înregistratorului prin cutia infraroșie de pe portul paralel.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Se oprește...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Evenimentul anterior</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Evenimentul următor</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Salt la eveniment</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Încărcare date pacient</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Ștergere date pacient</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>zz-ll-aa</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nume:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Examinare (zz-ll-aa):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Sortare după:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Data înregistrării</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Data nașterii:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Număr de identificare:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Data nașterii: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Număr de identificare: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Redare</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificarea pacientului</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Feminin</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data nașterii (zi, lună, an):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Înălțime (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Greutate (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Scală ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Salvare date pacient</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Pacient</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Înălțime:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Greutate:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Tip de date</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Temporar</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Pre-evaluat</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Evaluat</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistici</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Înregistrări</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Amplificare:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Detecție QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Analiza aritmiilor</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Analiza FC,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Analiza ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Reclasificare QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Analiză ECG rapidă FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Vă rugăm așteptați !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nume:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Data nașterii: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Date incorecte !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Trebuie să introduceți numele pacientului !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Date incorecte</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>Ziua trebuie să fie între 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Luna trebuie să fie între 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>Anul trebuie să fie mai mare decât 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Portul serial nu poate fi deschis !
+este folosit de alt program.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Modulul de comunicație IRDA nu a fost găsit !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> Calitatea ECG este bună ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Data: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Ora: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Înregistratorul nu este gol.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> Înregistrarea a pornit.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Eroare de comunicație!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Eroare de electrod!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Eroare de baterie!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Înregistratorul nu este gol!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inițializare...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEM ECG VIROVU CU ÎNREGISTRARE COMPLETĂ </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d băt/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificarea pacientului</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data nașterii (zi, lună, an):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Înălțime (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Greutate (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Feminin</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Număr de identificare: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Vă rugăm să o repetați!</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Pacient: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Viteză: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Viteză: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Viteză: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Sigur doriți să tipăriți?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Raport ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Imprimanta nu poate fi inițializată.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Bătăi NORMALE / ESV / ESSV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Pacient: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Vă rugăm</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>așteptați!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPORT ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Înregistrare completă</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>ÎNREGISTRARE COMPLETĂ</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEM ECG VIROVU CU ÎNREGISTRARE COMPLETĂ </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>băt/min</translation>
     </message>
 </context>
 </TS>

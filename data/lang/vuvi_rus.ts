@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>Файл не найден: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Недостаточно памяти!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Действительно напечатать?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Не удаётся инициализировать принтер.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Отчёт ЭКГ Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>ОТЧЁТ ЭКГ VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Диаграммы ВСР</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Пациент: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Пациент: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Комплексы НОРМ. / ЖЭС / НЖЭС: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Диаграммы</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>час : мин</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Всего комплексов</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Нормальные комплексы</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(мс)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(уд/мин)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Итог</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>ЭКГ</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Подъём ST ( %.2f мВ)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Депрессия ST ( %.2f мВ)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>нормальный ST</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Время истекло!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Батарея разряжена!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Команда остановки!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Ошибка батареи!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Качество записи = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Число комплексов L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Качество CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Качество CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Причина окончания: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>ЧСС, все события</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>ЧСС, ЖЭС всего</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>ЧСС, ЖЭС ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>ЧСС, ЖЭС CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>ЧСС, ЖЭС RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>ЧСС, ЖЭС BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>ЧСС, ЧСС мин</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>ЧСС, ЖЭС TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>ЧСС, НЖЭС всего</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>ЧСС, НЖЭС ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>ЧСС, НЖЭС CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>ЧСС, НЖЭС RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>ЧСС, ЧСС макс</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>ЧСС, ПАУЗА</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>ЧСС, НЖЭС TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>ЧСС, ручные метки</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>ЧСС, полная запись (ФП)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>ЧСС, артефакты</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>ЧСС, на печать</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>ЧСС, ST мин</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>ЧСС, ST макс</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Read the recorder anyway?</source>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Архивирование</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Каталог данных для архивирования:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Архивировать</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Список пациентов</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Настройка архива</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Максимальный размер архива:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Выберите каталог/диск назначения:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Удалить группы</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Каталоги</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Новый путь</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Удалить путь</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Выберите каталог базы данных</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Нормальный комплекс (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Желудочковая экстрасистола (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Исключённый комплекс (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 с назад (Page Up)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 с вперёд (Page Down)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Сетка вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Двойная амплитуда</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Буквы классов вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Метки событий вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu с ЖК-дисплеем</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu с IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu с быстрым IRDA</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Настройка оборудования</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Устройство Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Автоматическая скорость</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Электрод ВКЛ-ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 уровень [мВ]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 наклон [мВ/с]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 уровень [мВ]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 наклон [мВ/с]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Вариабельность ЧСС</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Интервалы RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Разность RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Ишемическая нагрузка</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Считывание регистратора</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Поиск регистратора...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Считывание регистратора с ЖК-дисплеем через параллельный порт.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Считывание регистратора через инфракрасный блок на параллельном порту.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Остановка...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Предыдущее событие</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Следующее событие</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Перейти к событию</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Загрузить данные пациента</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Удалить данные пациента</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>дд-мм-гг</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Обследование (дд-мм-гг):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Сортировка по:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Дата рождения:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Номер ID:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Дата рождения: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Номер ID: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Данные пациента</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Дата рождения (день, месяц, год):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Рост (см):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Вес (кг):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Шкала ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Сохранить данные пациента</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Пациент</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Рост:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Вес:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Временные</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Предварительно оценённые</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Оценённые</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Усиление:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Детекция QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Анализ аритмий</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Анализ ЧСС,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Анализ ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Переклассификация QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Анализ ЭКГ быстрый FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Подождите !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Дата рождения: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Неверные данные !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Необходимо ввести имя пациента !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Неверные данные</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>День должен быть в пределах 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Месяц должен быть в пределах 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>Год должен быть больше 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Невозможно открыть последовательный порт !
+его использует другая программа.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Модуль связи IRDA не найден !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> Качество ЭКГ хорошее ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Дата: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Время: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Регистратор не пуст.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> Запись начата.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Ошибка связи!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Ошибка электродов!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Ошибка батареи!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Регистратор не пуст!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Инициализация...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>СИСТЕМА VIROVU ПОЛНОЙ ЗАПИСИ ЭКГ </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d мм/мВ</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f мм/с</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d уд/мин</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Данные пациента</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Дата рождения (день, месяц, год):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Рост (см):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Вес (кг):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Номер ID: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Please, repeat it !</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Пациент: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ампл.: %d мм/мВ   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Скорость: 12,5 мм/с</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Скорость: 25 мм/с</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Скорость: 50 мм/с</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Действительно напечатать?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Отчёт ЭКГ Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Не удаётся инициализировать принтер.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Комплексы НОРМ. / ЖЭС / НЖЭС: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Пациент: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Пожалуйста,</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>подождите!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>ОТЧЁТ ЭКГ VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Полная запись</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>ПОЛНАЯ ЗАПИСЬ</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>СИСТЕМА VIROVU ПОЛНОЙ ЗАПИСИ ЭКГ </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f мВ</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f мВ</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>уд/мин</translation>
     </message>
 </context>
 </TS>

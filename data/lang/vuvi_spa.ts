@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>¿Guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>¡No se encuentra el archivo &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>¡Memoria insuficiente!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>¿Desea realmente imprimir?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>No se puede inicializar la impresora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Informe ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>INFORME ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagramas VFC</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Paciente: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Paciente: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Latidos NORMALES / EV / ESV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagramas</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>hora : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Latidos totales</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Latidos normales</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(lpm)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>ECG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Elevación ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Depresión ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normal</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>¡Tiempo agotado!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>¡Batería agotada!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>¡Orden de parada!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>¡Error de batería!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Calidad del registro = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Número de latidos L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Calidad CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Calidad CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Criterio de fin: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>FC, total de eventos</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>FC, total de EV</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>FC, EV ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>FC, EV CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>FC, EV RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>FC, EV BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>FC, FCmín</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>FC, EV TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>FC, total de ESV</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>FC, ESV ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>FC, ESV CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>FC, ESV RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>FC, FCmáx</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>FC, PAUSA</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>FC, ESV TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>FC, manual</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>FC, registro completo (FA)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>FC, artefactos</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>FC, para imprimir</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>FC, STmín</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>FC, STmáx</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ La lectura de la grabadora lo sustituye y los cambios se pierden.
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Directorio de datos marcado para archivar:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archivar</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Lista de pacientes</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Configuración del archivo</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Tamaño máximo del archivo:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Elija el directorio/unidad de destino:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Borrar grupos</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directorios</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nueva ruta</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Borrar ruta</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Elija un directorio de base de datos</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Latido normal (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Extrasístole ventricular (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Latido excluido (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s atrás (Re Pág)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s adelante (Av Pág)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Cuadrícula sí/no</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Amplitud doble</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Letras de clase sí/no</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Etiquetas de eventos sí/no</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu con pantalla LCD</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu con IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu con IRDA rápido</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Configuración de hardware</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Dispositivo Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Velocidad automática</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Electrodo ON-OFF</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 nivel [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 pendiente [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 nivel [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 pendiente [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Variabilidad FC</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Intervalos RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Diferencia RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Carga isquémica</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Lectura de la grabadora</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Buscando la grabadora...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Lectura de la grabadora LCD por el puerto paralelo.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Lectura de la grabadora mediante la caja de infrarrojos del puerto paralelo.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Deteniendo...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Evento anterior</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Evento siguiente</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Ir al evento</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Cargar datos del paciente</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Eliminar datos del paciente</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>dd-mm-aa</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Examen (dd-mm-aa):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Fecha del registro</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Número ID:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Fecha de nacimiento: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Número ID: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificación del paciente</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Hombre</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Mujer</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Fecha de nacimiento (día, mes, año):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Altura (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Escala ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Guardar datos del paciente</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Peso:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Tipo de datos</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Temporal</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Preevaluado</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Evaluado</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Ganancia:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Detección de QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Análisis de arritmias</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Análisis FC,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Análisis ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Reclasificación QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Análisis ECG rápido FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>¡Espere, por favor !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Fecha de nacimiento: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>¡ Datos no válidos !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>¡ Debe indicar el nombre del paciente !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Datos no válidos</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>¡El día debe estar entre 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>¡El mes debe estar entre 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>¡El año debe ser mayor que 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>¡ No se puede abrir el puerto serie !
+otro programa lo usa.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>¡ Módulo de comunicación IRDA no encontrado !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> ¿ Es buena la calidad del ECG ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Fecha: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Hora: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> La grabadora no está vacía.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> La grabación ha comenzado.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>¡Error de comunicación!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>¡Error de electrodos!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>¡Error de batería!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>¡La grabadora no está vacía!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU DE REGISTRO COMPLETO </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d lat/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificación del paciente</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Fecha de nacimiento (día, mes, año):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Altura (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Hombre</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Mujer</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Número ID: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Please, repeat it !</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Paciente: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Velocidad: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Velocidad: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Velocidad: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>¿Desea realmente imprimir?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Informe ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>No se puede inicializar la impresora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Latidos NORMALES / EV / ESV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Paciente: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Por favor,</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>¡espere!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>INFORME ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Registro completo</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>REGISTRO COMPLETO</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU DE REGISTRO COMPLETO </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>lat/min</translation>
     </message>
 </context>
 </TS>

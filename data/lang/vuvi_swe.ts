@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>Ctx</name>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Spara ändringarna?</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>Filen hittades inte: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Otillräckligt minne!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Vill du verkligen skriva ut?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Skrivaren kan inte initieras.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Virovu EKG-rapport.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG-RAPPORT</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>HRV-diagram</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Patient: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Patient: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>NORMALA / VES / SVES slag: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabell</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>tim : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Totalt antal slag</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Normala slag</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(slag/min)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>HR, &amp;event sum</source>
@@ -279,6 +377,145 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>EKG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>ST-höjning ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>ST-sänkning ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normal ST</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Tiden är ute!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Batteriet är slut!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Stoppkommando!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Batterifel!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Registreringskvalitet = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Antal L-slag = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Kvalitet CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Kvalitet CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>End pont criteria: </source>
+        <translation>Slutkriterium: </translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>HF, händelser totalt</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>HF, VES totalt</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>HF, VES ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>HF, VES CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>HF, VES RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>HF, VES BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>HF, HFmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>HF, VES TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>HF, SVES totalt</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>HF, SVES ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>HF, SVES CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>HF, SVES RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>HF, HFmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>HF, PAUS</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>HF, SVES TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>HF, manuell</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>HF, hela registreringen (FF)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>HF, artefakter</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>HF, till utskrift</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>HF, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>HF, STmax</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Attention!</source>
@@ -350,6 +587,529 @@ Läsa av registreringsenheten ändå?</translation>
     </message>
 </context>
 <context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Arkivering</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Datakatalog markerad för arkivering:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Arkivera</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Kontrollera</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Patientlista</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Arkivinställningar</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Största arkivstorlek:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Välj målkatalog/enhet:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Ta bort grupper</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Kataloger</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Ny sökväg</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Ta bort sökväg</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Välj en databaskatalog</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Normalt slag (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Ventrikulär extrasystole (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Uteslutet slag (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s bakåt (Page Up)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s framåt (Page Down)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Rutnät på/av</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Dubbel amplitud</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Klassbokstäver på/av</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Händelseetiketter på/av</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu med LCD-display</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu med IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu med snabb IRDA</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Maskinvaruinställningar</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Virovu-enhet </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Automatisk hastighet</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteri</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Elektrod PÅ-AV</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 nivå [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 lutning [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 nivå [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 lutning [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>HF-variabilitet</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>RR-intervall</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>RR-skillnad</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Ischemibörda</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Avläsning av registreringsenheten</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Söker registreringsenheten...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Avläsning av LCD-registreringsenheten via parallellporten.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Avläsning av registreringsenheten via IR-enheten på parallellporten.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Avbryter...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Föregående händelse</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Nästa händelse</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Gå till händelsen</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Hämta patientdata</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Ta bort patientdata</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>dd-mm-åå</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Undersökning (dd-mm-åå):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Sortera efter:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Registreringsdatum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Födelsedatum:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>ID-nummer:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Födelsedatum: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>ID-nummer: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Patientidentifiering</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kvinna</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Födelsedatum (dag, månad, år):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Längd (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Vikt (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>ST-skala</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Spara patientdata</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Längd:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Kön:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Vikt:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datatyp</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Tillfällig</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Förutvärderad</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Utvärderad</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Registreringar</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Förstärkning:</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>QRS-detektion</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Arytmianalys</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>HF-,  RR-analys</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>ST-analys</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>QRS-omklassificering</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>EKG-analys snabb FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Var god vänta !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Födelsedatum: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Felaktiga data !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Du måste ange patientens namn !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Felaktiga data</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>Dagen måste vara mellan 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Månaden måste vara mellan 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>Året måste vara större än 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Kan ej öppna serieporten !
+ett annat program använder den.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Kan ej hitta IRDA kommunikationsmodulen !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> Är EKG-kvaliteten bra ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Datum: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Tid: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Registreringsenheten är inte tom.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> Registreringen har startat.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Kommunikationsfel!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Elektrodfel!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Batterifel!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Registreringsenheten är inte tom!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initierar...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>VIROVU EKG-SYSTEM MED FULLSTÄNDIG REGISTRERING </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d slag/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Patientidentifiering</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Födelsedatum (dag, månad, år):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Längd (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Vikt (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kvinna</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>ID-nummer: </translation>
+    </message>
+</context>
+<context>
     <name>recpull</name>
     <message>
         <source>SEARCHING</source>
@@ -392,6 +1152,101 @@ Var god upprepa!</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Patient: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Hastighet: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Hastighet: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Hastighet: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Vill du verkligen skriva ut?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Virovu EKG-rapport.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Skrivaren kan inte initieras.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>NORMALA / VES / SVES slag: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Patient: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Var god</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>vänta!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG-RAPPORT</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Fullständig registrering</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Utskrift</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>FULLSTÄNDIG REGISTRERING</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>VIROVU EKG-SYSTEM MED FULLSTÄNDIG REGISTRERING </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>slag/min</translation>
     </message>
 </context>
 </TS>

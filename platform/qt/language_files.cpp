@@ -71,6 +71,7 @@ void use_language_files(const std::string& program_dir) {
             t.reset();
     }
     ui::set_lookup(&lookup);
+    ui::set_current_language(kEnglish);
 }
 
 bool select_language(int code) {
@@ -78,12 +79,18 @@ bool select_language(int code) {
     std::lock_guard lock(f.mutex);
     if (f.installed) QCoreApplication::removeTranslator(f.installed);
     f.installed = nullptr;
+    ui::set_current_language(kEnglish);
     if (code == kEnglish) return true;
     QTranslator* t = translator(f, code);
     if (!t) return false;
     QCoreApplication::installTranslator(t);
     f.installed = t;
+    ui::set_current_language(code);
     return true;
+}
+
+QString tx(ui::Key key) {
+    return QString::fromStdString(ui::text(key)); // with its check of format fields
 }
 
 } // namespace plat::qt

@@ -14,6 +14,7 @@ constexpr int kEnglish = 2;
 constexpr int kReserved = 6;
 
 std::atomic<Lookup> g_lookup{nullptr};
+std::atomic<int> g_current{kEnglish};
 
 // Base names the users know from the earlier resource libraries; code 6 is
 // reserved and keeps its own name.
@@ -23,6 +24,25 @@ constexpr std::array<const char*, 13> kFiles{
     "vuvi_rus.qm", "vuvi_spa.qm", "vuvi_swe.qm",
 };
 
+// The printf fields of a text in order ("%d", "%03d", "%s", "%.2lf"), "%%"
+// left out.
+std::string format_fields(const std::string& t) {
+    std::string fields;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '%') continue;
+        if (i + 1 < t.size() && t[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = t.find_first_of("diouxXeEfgGcsp", i + 1);
+        if (end == std::string::npos) return fields + t.substr(i);
+        fields += t.substr(i, end - i + 1);
+        fields += ' ';
+        i = end;
+    }
+    return fields;
+}
+
 } // namespace
 
 void set_lookup(Lookup lookup) {
@@ -31,14 +51,28 @@ void set_lookup(Lookup lookup) {
 
 std::string text(const char* context, const std::string& english, int language) {
     if (Lookup lookup = g_lookup.load(); lookup && language != kEnglish) {
+        // Texts are also formats: a translation whose fields differ from the
+        // English ones would read the wrong arguments, and is not used.
         std::string t = lookup(language, context, english.c_str());
-        if (!t.empty()) return t;
+        if (!t.empty() && format_fields(t) == format_fields(english)) return t;
     }
     return english;
 }
 
 std::string text(Key key, int language) {
     return text(key.context, std::string(key.english), language);
+}
+
+std::string text(Key key) {
+    return text(key, g_current.load());
+}
+
+void set_current_language(int code) {
+    g_current.store(code);
+}
+
+int current_language() {
+    return g_current.load();
 }
 
 const char* language_file(int code) {

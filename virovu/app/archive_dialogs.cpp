@@ -1,5 +1,6 @@
 #include "archive_dialogs.h"
 
+#include <platform/language_files.h>
 #include <database/archive.h>
 #include <database/archive_disc.h>
 
@@ -61,19 +62,19 @@ ArchiveDialog::ArchiveDialog(PlatformServices& platform, std::string database_di
     : QDialog(parent), platform_(platform), database_dir_(std::move(database_dir)),
       medium_(std::move(medium)), archive_mbyte_(archive_mbyte) {
     setObjectName("archive");
-    setWindowTitle("Archivating");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Archivating")));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Data directory marked to archivate:"));
+    layout->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Data directory marked to archivate:"))));
     status_ = new QLabel(QString::fromStdString(database_dir_));
     status_->setMinimumWidth(360);
     status_->setFrameShape(QFrame::Panel);
     status_->setFrameShadow(QFrame::Sunken);
     layout->addWidget(status_);
     auto* buttons = new QHBoxLayout;
-    archivate_ = new QPushButton("Archivate");
-    validate_ = new QPushButton("Validate");
-    restore_ = new QPushButton("Restore");
-    auto* cancel = new QPushButton("Cancel");
+    archivate_ = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Archivate")));
+    validate_ = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Validate")));
+    restore_ = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Restore")));
+    auto* cancel = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Cancel")));
     for (QPushButton* b : {archivate_, validate_, restore_, cancel}) buttons->addWidget(b);
     layout->addLayout(buttons);
     connect(archivate_, &QPushButton::clicked, this, [this] { archivate(); });
@@ -136,7 +137,7 @@ void ArchiveDialog::restore() {
     }
     QDialog page(this);
     page.setObjectName("patient_list");
-    page.setWindowTitle("Patient list");
+    page.setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Patient list")));
     auto* layout = new QVBoxLayout(&page);
     auto* text = new QPlainTextEdit(QString::fromStdString(patient_list_text(*list)));
     text->setReadOnly(true);
@@ -154,18 +155,18 @@ ArchiveSetupDialog::ArchiveSetupDialog(PlatformServices& platform, const cfg::Se
     : QDialog(parent), platform_(platform), size_mbyte_(settings.archive_size_mb),
       destination_(settings.archive_dir) {
     setObjectName("archive_setup");
-    setWindowTitle("Archive setup");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Archive setup")));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Maximum archiv size:"), 0, 0);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Maximum archiv size:"))), 0, 0);
     size_ = new QLineEdit(QString::number(settings.archive_size_mb));
     size_->installEventFilter(this);
     grid->addWidget(size_, 0, 1);
-    grid->addWidget(new QLabel("MByte"), 0, 2);
-    grid->addWidget(new QLabel("Choose an destination directory/drive:"), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "MByte"))), 0, 2);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Choose an destination directory/drive:"))), 1, 0, 1, 3);
     dir_ = new QLineEdit(QString::fromStdString(settings.archive_dir));
     dir_->setMinimumWidth(300);
     grid->addWidget(dir_, 2, 0, 1, 2);
-    auto* browse = new QPushButton("...");
+    auto* browse = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "...")));
     grid->addWidget(browse, 2, 2);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(this, "", dir_->text());

@@ -57,6 +57,7 @@ void MainWindow::switch_language(int code) {
     // The displays and their texts; the panel font carries Cyrillic for Russian.
     panels_->set_language(code);
     if (model_) attach_model(model_);
+    show_recording_summary(); // the stored name in the new language's code page
     setWindowTitle(QString::fromStdString(window_caption(code, ctx.version)));
 }
 

@@ -7,6 +7,7 @@
 #include "shell/command_ids.h"
 #include "shell/shell_texts.h"
 
+#include <platform/language_files.h>
 #include <model/display_modes.h>
 #include <model/recording_summary.h>
 #include <model/st_trend.h>
@@ -55,14 +56,15 @@ QRect rect_of(const model::PanelRect& r) {
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
 }
 
+// The titles are the ST trend menu's items.
 QString st_pair_title(int pair_command) {
     switch (pair_command) {
     case 121:
-        return "CH1 level, CH1 slope";
+        return plat::qt::tx(UI_TEXT("Menu", "CH1 level, CH1 slope"));
     case 122:
-        return "CH2 level, CH2 slope";
+        return plat::qt::tx(UI_TEXT("Menu", "CH2 level, CH2 slope"));
     default:
-        return "CH1 level, CH2 level";
+        return plat::qt::tx(UI_TEXT("Menu", "CH1 level, CH2 level"));
     }
 }
 

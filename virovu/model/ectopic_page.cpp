@@ -3,6 +3,7 @@
 #include "event_record.h"
 #include "trend_labels.h"
 
+#include <platform/ui_text.h>
 #include <algorithm>
 
 namespace virovu::model {
@@ -109,9 +110,11 @@ std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint
 std::string ectopic_title(int display_mode, int language) {
     std::string title = hr_panel_title(display_mode, language);
     if (title.empty()) return title;
-    if (title.rfind("HR, ", 0) == 0) title.erase(0, 4);
-    if (const auto af = title.find(" (AF)"); af != std::string::npos) title.erase(af);
-    return title + " ECG";
+    // "HR, ves CPL" gives "ves CPL ECG": the heart-rate part goes in every language.
+    if (const auto comma = title.find(", "); comma != std::string::npos) title.erase(0, comma + 2);
+    // The atrial-fibrillation mark " (AF)" (its own abbreviation in each language).
+    if (const auto af = title.find(" ("); af != std::string::npos) title.erase(af);
+    return title + " " + ui::text(UI_TEXT("Review", "ECG"), language);
 }
 
 std::string recorder_gain_text(std::span<const std::uint8_t> patient) {

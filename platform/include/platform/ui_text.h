@@ -9,6 +9,7 @@
 // UI_TEXT is also the mark the translation tool collects the texts by
 // (tools/lang/update_ts.sh): the context and the English text must be
 // string literals at the point of use.
+#include <cstdio>
 #include <string>
 
 namespace ui {
@@ -24,10 +25,32 @@ using Lookup = std::string (*)(int language, const char* context, const char* en
 // Installed once by the program's GUI layer; nullptr removes it.
 void set_lookup(Lookup lookup);
 
-// The language's text, or the English one.
+// The language's text, or the English one (also when the translation's
+// printf fields differ from the English text's).
 std::string text(Key key, int language);
+// The text in the program's current language (see set_current_language).
+std::string text(Key key);
 // The same for a text that was marked with UI_TEXT where it was written.
 std::string text(const char* context, const std::string& english, int language);
+
+// The language of the program's windows (English until set); the GUI
+// layer sets it when it selects a language file.
+void set_current_language(int code);
+int current_language();
+
+// snprintf with the text of the current language as the format; its fields
+// are the English text's (text() sees to it). At most 511 bytes.
+template <class... Args>
+std::string format(Key key, Args... args) {
+    const std::string f = text(key);
+    char buf[512];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    std::snprintf(buf, sizeof buf, f.c_str(), args...);
+#pragma GCC diagnostic pop
+    return buf;
+}
 
 // The language file of a TAROLT_LANGUAGE code ("vuvi_eng.qm" for 2);
 // nullptr for codes outside 1..13.

@@ -6,6 +6,10 @@
 //   if (!plat::qt::select_language(code)) ...       // its file is missing
 //
 // Each language's file is read once, when a text of it is first asked for.
+#include "platform/ui_text.h"
+
+#include <QString>
+
 #include <string>
 
 namespace plat::qt {
@@ -14,12 +18,16 @@ namespace plat::qt {
 void use_language_files(const std::string& program_dir);
 
 // Installs the file of `code` as the application's translator (the texts
-// of tr() and of the Qt dialogs); English needs none. False when the code
-// needs a file and it cannot be read: the built-in English texts show.
+// of tr() and of the Qt dialogs) and makes it ui's current language;
+// English needs none. False when the code needs a file and it cannot be
+// read: the built-in English texts show.
 bool select_language(int code);
 
 // The full path of a code's language file (found whatever the case of its
 // name); empty for codes without one.
 std::string language_file_path(int code);
+
+// A text in ui's current language (English before any was selected).
+QString tx(ui::Key key);
 
 } // namespace plat::qt
