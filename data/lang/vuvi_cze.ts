@@ -514,6 +514,14 @@
         <source>HR, STmax</source>
         <translation>TF, STmax</translation>
     </message>
+    <message>
+        <source>AF: %3.02f %%</source>
+        <translation>FS: %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Pacient: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -935,6 +943,42 @@ Přesto rekordér přečíst?</translation>
     <message>
         <source>Gain:</source>
         <translation>Zesílení:</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 2s</source>
+        <translation>&lt;&lt; 2s</translation>
+    </message>
+    <message>
+        <source>2s &gt;&gt;</source>
+        <translation>2s &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Mřížka</translation>
+    </message>
+    <message>
+        <source>x2</source>
+        <translation>x2</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Stahy</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Běhy</translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,14 @@
         <source>HR, STmax</source>
         <translation>ЧСС, ST макс</translation>
     </message>
+    <message>
+        <source>AF: %3.02f %%</source>
+        <translation>ФП: %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Пациент: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -935,6 +943,42 @@ Read the recorder anyway?</source>
     <message>
         <source>Gain:</source>
         <translation>Усиление:</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 2s</source>
+        <translation>&lt;&lt; 2с</translation>
+    </message>
+    <message>
+        <source>2s &gt;&gt;</source>
+        <translation>2с &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>x2</source>
+        <translation>x2</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Комплексы</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Пробежки</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "platform/ui_text.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 #include <QString>
 #include <QTranslator>
 
@@ -44,6 +46,24 @@ QTranslator* translator(Files& f, int code) {
     return f.loaded[i].get();
 }
 
+// Applies a widget's texts again at every LanguageChange it receives.
+class LanguageWatcher : public QObject {
+  public:
+    LanguageWatcher(QWidget* widget, std::function<void()> apply)
+        : QObject(widget), apply_(std::move(apply)) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange && watched == parent()) apply_();
+        return false;
+    }
+
+  private:
+    std::function<void()> apply_;
+};
+
 std::string lookup(int language, const char* context, const char* english) {
     Files& f = files();
     std::lock_guard lock(f.mutex);
@@ -83,10 +103,15 @@ bool select_language(int code) {
     if (code == kEnglish) return true;
     QTranslator* t = translator(f, code);
     if (!t) return false;
+    ui::set_current_language(code); // before the LanguageChange events go out
     QCoreApplication::installTranslator(t);
     f.installed = t;
-    ui::set_current_language(code);
     return true;
+}
+
+void retranslate_with(QWidget* widget, std::function<void()> apply) {
+    apply();
+    new LanguageWatcher(widget, std::move(apply));
 }
 
 QString tx(ui::Key key) {

@@ -24,19 +24,19 @@ const QColor kGridDot(110, 110, 110);
 
 struct ButtonSpec {
     int id;
-    const char* text; // the beat class letters are the same in every language
+    ui::Key text; // the beat class letters are the same in every language
     ui::Key tip;
 };
 constexpr ButtonSpec kButtons[] = {
-    {ectopic_cmd::kNormal, "N", UI_TEXT("Virovu", "Normal beat (N)")},
-    {ectopic_cmd::kVes, "V", UI_TEXT("Virovu", "VES (V)")},
-    {ectopic_cmd::kExcluded, "X", UI_TEXT("Virovu", "Excluded beat (X)")},
-    {ectopic_cmd::kBack, "<< 2s", UI_TEXT("Virovu", "2 s back (Page Up)")},
-    {ectopic_cmd::kForward, "2s >>", UI_TEXT("Virovu", "2 s forward (Page Down)")},
-    {ectopic_cmd::kGrid, "Grid", UI_TEXT("Virovu", "Grid on/off")},
-    {ectopic_cmd::kDouble, "x2", UI_TEXT("Virovu", "Double amplitude")},
-    {ectopic_cmd::kLetters, "Beats", UI_TEXT("Virovu", "Class letters on/off")},
-    {ectopic_cmd::kRunLabels, "Runs", UI_TEXT("Virovu", "Event run labels on/off")},
+    {ectopic_cmd::kNormal, UI_TEXT("Virovu", "N"), UI_TEXT("Virovu", "Normal beat (N)")},
+    {ectopic_cmd::kVes, UI_TEXT("Virovu", "V"), UI_TEXT("Virovu", "VES (V)")},
+    {ectopic_cmd::kExcluded, UI_TEXT("Virovu", "X"), UI_TEXT("Virovu", "Excluded beat (X)")},
+    {ectopic_cmd::kBack, UI_TEXT("Virovu", "<< 2s"), UI_TEXT("Virovu", "2 s back (Page Up)")},
+    {ectopic_cmd::kForward, UI_TEXT("Virovu", "2s >>"), UI_TEXT("Virovu", "2 s forward (Page Down)")},
+    {ectopic_cmd::kGrid, UI_TEXT("Virovu", "Grid"), UI_TEXT("Virovu", "Grid on/off")},
+    {ectopic_cmd::kDouble, UI_TEXT("Virovu", "x2"), UI_TEXT("Virovu", "Double amplitude")},
+    {ectopic_cmd::kLetters, UI_TEXT("Virovu", "Beats"), UI_TEXT("Virovu", "Class letters on/off")},
+    {ectopic_cmd::kRunLabels, UI_TEXT("Virovu", "Runs"), UI_TEXT("Virovu", "Event run labels on/off")},
 };
 
 } // namespace
@@ -49,8 +49,10 @@ EctopicView::EctopicView(QWidget* parent) : QWidget(parent) {
     font_.setWeight(QFont::Bold);
     for (const ButtonSpec& s : kButtons) {
         auto* b = new LabelButton(this);
-        b->setText(s.text);
-        b->setToolTip(plat::qt::tx(s.tip));
+        plat::qt::retranslate_with(b, [b, &s] {
+            b->setText(plat::qt::tx(s.text));
+            b->setToolTip(plat::qt::tx(s.tip));
+        });
         b->setObjectName(QString("ectopic_%1").arg(s.id));
         connect(b, &QAbstractButton::clicked, this, [this, id = s.id] { command(id); });
         buttons_.emplace_back(s.id, b);

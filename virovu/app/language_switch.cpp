@@ -20,9 +20,8 @@
 
 namespace virovu {
 
-void MainWindow::load_language_file(int code) {
-    // A missing file is said once per switch; the built-in English texts serve.
-    if (auto missing = missing_language_resource_message(shell_.context().program_dir, code))
+void load_language_file(const std::string& program_dir, int code) {
+    if (auto missing = missing_language_resource_message(program_dir, code))
         plat::message_box(*missing, fixed_text::kError);
     plat::qt::select_language(code);
 }
@@ -47,7 +46,7 @@ void MainWindow::rebuild_menu() {
 }
 
 void MainWindow::switch_language(int code) {
-    load_language_file(code);
+    load_language_file(shell_.context().program_dir, code);
     language_ = code;
     rebuild_menu();
     check_language();

@@ -26,6 +26,12 @@ namespace virovu {
 class DatabaseCommands;
 class ReviewPanels;
 
+// The language file of a code made the current language; a missing one is
+// said ("Language dll %s not found! Code: %d") and English serves. At start
+// (before the window is made, so that it is made in that language) and at
+// every switch.
+void load_language_file(const std::string& program_dir, int code);
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -44,8 +50,6 @@ class MainWindow : public QMainWindow {
     // said), the menu in the new language with its check marks and greyed
     // Print kept, TAROLT_LANGUAGE into color.ini, the displays, the caption.
     void switch_language(int code);
-    // At start: the stored language's file, the menu already in it.
-    void load_language_file(int code);
     int language() const { return language_; }
     // The code table the ectopic ECG view decodes with (none: no ECG shown).
     void set_code_table(const rec::CodeTable* table);

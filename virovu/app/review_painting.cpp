@@ -103,7 +103,7 @@ void ReviewPanels::render_hr_buffer() {
     const auto patient = block(rec::kBlockPatient);
     const auto summary = model_ ? model::recording_summary(*model_) : std::nullopt;
     x = label_box(p, x, y, lh,
-                  text_of(model::kPatientLabel) +
+                  text_of(ui::text(model::kPatientLabel, language_)) +
                       (summary ? from_code_page(summary->patient_name, language_) : QString()));
     if (!have_trend()) {
         p.setPen(Qt::white);

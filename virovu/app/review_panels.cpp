@@ -38,7 +38,7 @@ ReviewPanels::ReviewPanels(QWidget* parent) : QWidget(parent) {
     connect(zoom_, &QAbstractButton::clicked, this, [this] { toggle_scale(); });
     st_scale_ = new LabelButton(this);
     st_scale_->setFont(font_);
-    st_scale_->setToolTip(plat::qt::tx(UI_TEXT("Virovu", "ST scale")));
+    plat::qt::retranslate_with(st_scale_, [this] { st_scale_->setToolTip(plat::qt::tx(UI_TEXT("Virovu", "ST scale"))); });
     connect(st_scale_, &QAbstractButton::clicked, this, [this] { toggle_st_scale(); });
     const auto nav = [this](NavigationButton::Picture picture, int command) {
         auto* b = new NavigationButton(picture, this);

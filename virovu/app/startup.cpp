@@ -199,8 +199,8 @@ int run_virovu(int argc, char** argv) {
     model::ModelPendingEdits edits(model);
     model::ModelShellHooks hooks(model, window_hooks, {});
     Shell shell(ShellPorts{platform, hooks, edits}, ctx);
+    load_language_file(ctx.program_dir, language);
     MainWindow window(shell, language);
-    window.load_language_file(language);
     window.attach_model(&model);
     window.set_code_table(code_table.get());
     window_hooks.attach(&window);

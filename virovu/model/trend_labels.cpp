@@ -95,9 +95,7 @@ std::string j_point_text(std::span<const std::uint8_t> patient) {
 std::string af_share_text(std::uint64_t af_duration_200hz, int points, std::uint32_t step_s) {
     const double total_s = static_cast<double>(points < 0 ? 0 : points) * step_s;
     const double share = total_s > 0 ? static_cast<double>(af_duration_200hz) * 0.5 / total_s : 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "AF: %3.02f %%", share);
-    return buf;
+    return ui::format(UI_TEXT("Review", "AF: %3.02f %%"), share);
 }
 
 std::string event_counter_text(int current_index, std::size_t list_events) {

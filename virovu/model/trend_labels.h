@@ -3,6 +3,7 @@
 #include "recording_times.h"
 #include "trend_axis.h"
 
+#include <platform/ui_text.h>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -42,6 +43,6 @@ std::string af_share_text(std::uint64_t af_duration_200hz, int points, std::uint
 std::string event_counter_text(int current_index, std::size_t list_events);
 
 // "Patient: " and the stored name (code page bytes, converted by the window).
-inline constexpr const char* kPatientLabel = "Patient: ";
+inline constexpr ui::Key kPatientLabel = UI_TEXT("Review", "Patient: ");
 
 } // namespace virovu::model

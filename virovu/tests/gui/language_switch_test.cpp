@@ -11,6 +11,7 @@
 #include <platform/language_files.h>
 #include <platform/message_box.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenuBar>
 #include <QProcess>
@@ -72,6 +73,7 @@ class LanguageSwitchTest : public QObject {
     void menuCheckMarksAndColorIniPerCode();
     void missingFileIsSaidAndEnglishServes();
     void companionStartedAfterwardsSpeaksTheLanguage();
+    void toolTipsFollowTheSwitch();
 };
 
 void LanguageSwitchTest::menuCheckMarksAndColorIniPerCode() {
@@ -152,6 +154,24 @@ void LanguageSwitchTest::companionStartedAfterwardsSpeaksTheLanguage() {
     QVERIFY(recpull.waitForFinished(20000));
     const QString err = QString::fromUtf8(recpull.readAllStandardError());
     QVERIFY2(err.contains(QString::fromUtf8("status 5: Kan ej öppna porten!")), qPrintable(err));
+}
+
+// Texts the panels set once when made come again with Qt's LanguageChange.
+void LanguageSwitchTest::toolTipsFollowTheSwitch() {
+    Fixture f;
+    const auto tips = [&f] {
+        QStringList out;
+        for (const QAbstractButton* b : f.window->findChildren<QAbstractButton*>())
+            if (!b->toolTip().isEmpty()) out << b->toolTip();
+        return out;
+    };
+    QVERIFY(tips().contains("Zoom"));
+    QVERIFY(tips().contains("Double amplitude"));
+    f.window->action(230)->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(tips().contains(QString::fromUtf8("Масштаб")));
+    QVERIFY(tips().contains(QString::fromUtf8("Двойная амплитуда")));
+    QVERIFY(!tips().contains("Zoom"));
 }
 
 QTEST_MAIN(LanguageSwitchTest)

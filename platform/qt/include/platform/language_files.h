@@ -10,7 +10,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
+
+class QWidget;
 
 namespace plat::qt {
 
@@ -29,5 +32,10 @@ std::string language_file_path(int code);
 
 // A text in ui's current language (English before any was selected).
 QString tx(ui::Key key);
+
+// Calls `apply` now and again whenever the language changes (Qt's
+// LanguageChange event reaching `widget`): for the texts a widget sets once
+// when it is made (tool tips, button labels).
+void retranslate_with(QWidget* widget, std::function<void()> apply);
 
 } // namespace plat::qt
