@@ -522,6 +522,10 @@
         <source>Patient: </source>
         <translation>Patient : </translation>
     </message>
+    <message>
+        <source>HR:</source>
+        <translation>FC :</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -974,7 +978,7 @@ Lire l&apos;enregistreur quand même ?</translation>
     </message>
     <message>
         <source>Beats</source>
-        <translation>Battements</translation>
+        <translation>Batt.</translation>
     </message>
     <message>
         <source>Runs</source>

@@ -522,6 +522,10 @@
         <source>Patient: </source>
         <translation>Patient: </translation>
     </message>
+    <message>
+        <source>HR:</source>
+        <translation>HF:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

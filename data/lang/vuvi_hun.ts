@@ -522,6 +522,10 @@
         <source>Patient: </source>
         <translation>Beteg: </translation>
     </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -522,6 +522,10 @@
         <source>Patient: </source>
         <translation>Pacjent: </translation>
     </message>
+    <message>
+        <source>HR:</source>
+        <translation>HR:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -974,7 +978,7 @@ Mimo to odczytać rejestrator?</translation>
     </message>
     <message>
         <source>Beats</source>
-        <translation>Pobudzenia</translation>
+        <translation>Pobudz.</translation>
     </message>
     <message>
         <source>Runs</source>

@@ -522,6 +522,10 @@
         <source>Patient: </source>
         <translation>Doente: </translation>
     </message>
+    <message>
+        <source>HR:</source>
+        <translation>FC:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -974,7 +978,7 @@ Ler o gravador mesmo assim?</translation>
     </message>
     <message>
         <source>Beats</source>
-        <translation>Batimentos</translation>
+        <translation>Batim.</translation>
     </message>
     <message>
         <source>Runs</source>

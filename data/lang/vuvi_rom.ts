@@ -522,6 +522,10 @@
         <source>Patient: </source>
         <translation>Pacient: </translation>
     </message>
+    <message>
+        <source>HR:</source>
+        <translation>FC:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -522,6 +522,10 @@
         <source>Patient: </source>
         <translation>Пациент: </translation>
     </message>
+    <message>
+        <source>HR:</source>
+        <translation>ЧСС:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -974,11 +978,11 @@ Read the recorder anyway?</source>
     </message>
     <message>
         <source>Beats</source>
-        <translation>Комплексы</translation>
+        <translation>Компл.</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation>Пробежки</translation>
+        <translation>Серии</translation>
     </message>
 </context>
 <context>

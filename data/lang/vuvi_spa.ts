@@ -522,6 +522,10 @@
         <source>Patient: </source>
         <translation>Paciente: </translation>
     </message>
+    <message>
+        <source>HR:</source>
+        <translation>FC:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -966,7 +970,7 @@ La lectura de la grabadora lo sustituye y los cambios se pierden.
     </message>
     <message>
         <source>Grid</source>
-        <translation>Cuadrícula</translation>
+        <translation>Rejilla</translation>
     </message>
     <message>
         <source>x2</source>

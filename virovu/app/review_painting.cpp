@@ -272,7 +272,7 @@ void ReviewPanels::paint_hr_value(QPainter& p) {
     const std::string value =
         have_trend() ? model::hr_value_text(block(rec::kBlockHrTrend), hr_value_point())
                      : model::kNoValueText;
-    const QString text = text_of(std::string(model::kHrLabel) + value);
+    const QString text = text_of(ui::text(model::kHrLabel, language_) + value);
     p.fillRect(hr_value_box_, palette().color(QPalette::Window));
     label_box_right(p, hr_value_box_.right(), hr_value_box_.top(), hr_value_box_.height(), text);
     p.fillRect(lower_hr_box_, palette().color(QPalette::Window));

@@ -7,6 +7,7 @@
 
 #include <platform/language_files.h>
 #include <model/st_trend.h>
+#include <model/trend_labels.h>
 
 #include <common/recording_layout.h>
 #include <platform/ui_text.h>
@@ -79,6 +80,7 @@ void ReviewPanels::set_language(int language) {
     table_->setFont(font_);
     lower_->set_panel_font(font_);
     table_->setText(QString::fromStdString(ui::text(UI_TEXT("Panel", "Table"), language)));
+    relayout(); // the HR box's width follows its label
     update();
 }
 
@@ -135,7 +137,8 @@ void ReviewPanels::relayout() {
     // the HR label row; time, date and the two ST values at the right of
     // the ST label row.
     const int h = layout_.label_height;
-    const int hr_w = fm.horizontalAdvance("HR: 000000") + 12;
+    const QString hr_label = QString::fromStdString(ui::text(model::kHrLabel, language_));
+    const int hr_w = fm.horizontalAdvance(hr_label + " 000000") + 12;
     hr_value_box_ = QRect(layout_.hr_labels.right() - hr_w + 1, layout_.hr_labels.top, hr_w, h);
     lower_hr_box_ = QRect(layout_.lower.right() - hr_w + 1, layout_.lower.top, hr_w, h);
     const int ro_w = fm.horizontalAdvance("00:00:00    00.00.0000    -0.00    -0.00 ") + 40;

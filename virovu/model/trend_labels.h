@@ -27,7 +27,7 @@ std::string last_visible_text(const TrendAxis& axis, const RecordingTimes& times
 // "%6d" of the heart rate of the point two before `point` (never before
 // point 0), "   ---" when that point has no value or lies beyond the trend.
 std::string hr_value_text(std::span<const std::uint8_t> trend, int point);
-inline constexpr const char* kHrLabel = "HR:";
+inline constexpr ui::Key kHrLabel = UI_TEXT("Review", "HR:");
 inline constexpr const char* kNoValueText = "   ---";
 
 // "%d / %s " from byte 102 of block 1: the J-point offset in ms (low 7
