@@ -1296,5 +1296,145 @@ Opakujte jej prosím!</translation>
         <source>b/min</source>
         <translation>tep/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>Tvar QRS %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Komorová extrasystola</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Komorový kuplet</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Komorová salva</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Komorová bigeminie</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Komorová tachykardie</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Supraventrikulární extrasystola</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Supraventrikulární kuplet</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Supraventrikulární salva</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Supraventrikulární tachykardie</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Minimální tepová frekvence</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Maximální tepová frekvence</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST minimum</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST maximum</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Ruční události</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefakt</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektroda odpojena</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>K tisku</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Všechny události</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zvětšení</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1296,5 +1296,145 @@ Please, repeat it !</translation>
         <source>b/min</source>
         <translation>b/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>QRS form %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Ventricular Beat</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Ventricular Couplet</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Ventricular Run</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Ventricular Bigeminy</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Ventricular Tachycardia</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Supraventricular Beat</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Supraventricular Couplet</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Supraventricular Run</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Supraventricular Tachycardia</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Heart Rate Minimum</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Heart Rate Maximum</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST minimum</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST maximum</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Manual events</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefact</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Lead off</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>To printer</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>All events</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

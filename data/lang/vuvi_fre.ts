@@ -1296,5 +1296,145 @@ Veuillez la recommencer !</translation>
         <source>b/min</source>
         <translation>batt/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>Forme QRS %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Extrasystole ventriculaire</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Doublet ventriculaire</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Salve ventriculaire</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Bigéminisme ventriculaire</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Tachycardie ventriculaire</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Extrasystole supraventriculaire</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Doublet supraventriculaire</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Salve supraventriculaire</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Tachycardie supraventriculaire</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Fréquence cardiaque minimale</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Fréquence cardiaque maximale</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST minimum</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST maximum</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Événements manuels</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artéfact</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Électrode débranchée</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>À imprimer</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Tous les événements</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1296,5 +1296,145 @@ Bitte wiederholen!</translation>
         <source>b/min</source>
         <translation>S/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>QRS-Form %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Ventrikuläre Extrasystole</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Ventrikuläres Couplet</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Ventrikuläre Salve</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Ventrikulärer Bigeminus</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Ventrikuläre Tachykardie</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Supraventrikuläre Extrasystole</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Supraventrikuläres Couplet</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Supraventrikuläre Salve</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Supraventrikuläre Tachykardie</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Minimale Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Maximale Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST-Minimum</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST-Maximum</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Manuelle Ereignisse</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefakt</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektrode ab</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>Zum Drucken</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Alle Ereignisse</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1296,5 +1296,145 @@ Kérem, ismételje meg!</translation>
         <source>b/min</source>
         <translation>ütés/perc</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>QRS forma %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Kamrai extraszisztolé</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Kamrai pár</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Kamrai salvó</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Kamrai bigeminia</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Kamrai tachycardia</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Supraventricularis extraszisztolé</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Supraventricularis pár</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Supraventricularis salvó</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Supraventricularis tachycardia</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Szünet</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Legkisebb szívfrekvencia</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Legnagyobb szívfrekvencia</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST minimum</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST maximum</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Kézi események</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Műtermék</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektróda leesett</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>Nyomtatásra</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Minden esemény</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

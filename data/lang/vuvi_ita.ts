@@ -1296,5 +1296,145 @@ Ripeterla, prego!</translation>
         <source>b/min</source>
         <translation>batt/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>Forma QRS %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Extrasistole ventricolare</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Coppia ventricolare</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Salva ventricolare</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Bigeminismo ventricolare</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Tachicardia ventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Extrasistole sopraventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Coppia sopraventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Salva sopraventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Tachicardia sopraventricolare</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Frequenza cardiaca minima</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Frequenza cardiaca massima</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST minimo</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST massimo</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Eventi manuali</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefatto</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elettrodo staccato</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>Da stampare</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Tutti gli eventi</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1296,5 +1296,145 @@ Proszę go powtórzyć!</translation>
         <source>b/min</source>
         <translation>ud/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>Kształt QRS %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Pobudzenie komorowe</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Para komorowa</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Salwa komorowa</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Bigeminia komorowa</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Częstoskurcz komorowy</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Pobudzenie nadkomorowe</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Para nadkomorowa</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Salwa nadkomorowa</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Częstoskurcz nadkomorowy</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Minimalna częstość rytmu</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Maksymalna częstość rytmu</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST minimum</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST maksimum</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Zdarzenia ręczne</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefakt</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektroda odłączona</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>Do wydruku</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Wszystkie zdarzenia</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1296,5 +1296,145 @@ Repita-a, por favor!</translation>
         <source>b/min</source>
         <translation>bat/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>Forma QRS %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Extrassístole ventricular</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Par ventricular</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Salva ventricular</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Bigeminismo ventricular</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Taquicardia ventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Extrassístole supraventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Par supraventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Salva supraventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Taquicardia supraventricular</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Frequência cardíaca mínima</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Frequência cardíaca máxima</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST mínimo</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST máximo</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Eventos manuais</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefacto</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elétrodo desligado</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>Para imprimir</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Todos os eventos</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

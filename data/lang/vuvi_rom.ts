@@ -1296,5 +1296,145 @@ Vă rugăm să o repetați!</translation>
         <source>b/min</source>
         <translation>băt/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>Forma QRS %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Extrasistolă ventriculară</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Cuplet ventricular</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Salvă ventriculară</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Bigeminism ventricular</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Tahicardie ventriculară</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Extrasistolă supraventriculară</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Cuplet supraventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Salvă supraventriculară</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Tahicardie supraventriculară</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauză</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Frecvența cardiacă minimă</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Frecvența cardiacă maximă</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST minim</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST maxim</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Evenimente manuale</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefact</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Electrod deconectat</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>De tipărit</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Toate evenimentele</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

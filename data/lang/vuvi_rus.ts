@@ -1296,5 +1296,145 @@ Please, repeat it !</source>
         <source>b/min</source>
         <translation>уд/мин</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>Форма QRS %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Желудочковая экстрасистола</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Желудочковый куплет</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Желудочковая пробежка</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Желудочковая бигеминия</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Желудочковая тахикардия</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Наджелудочковая экстрасистола</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Наджелудочковый куплет</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Наджелудочковая пробежка</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Наджелудочковая тахикардия</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Минимальная ЧСС</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Максимальная ЧСС</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST минимум</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST максимум</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Ручные события</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Артефакт</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Электрод отключён</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>На печать</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Все события</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 с</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 с</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ампл</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>

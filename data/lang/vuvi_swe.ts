@@ -1296,5 +1296,145 @@ Var god upprepa!</translation>
         <source>b/min</source>
         <translation>slag/min</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>QRS-form %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Ventrikulär extrasystole</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Ventrikulär parkoppling</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Ventrikulär salva</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Ventrikulär bigemini</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Ventrikulär takykardi</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Supraventrikulär extrasystole</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Supraventrikulär parkoppling</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Supraventrikulär salva</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Supraventrikulär takykardi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Lägsta hjärtfrekvens</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Högsta hjärtfrekvens</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST-minimum</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST-maximum</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Manuella händelser</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefakt</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektrod lossnad</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>Till utskrift</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Alla händelser</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
 </context>
 </TS>
