@@ -2,10 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>Ctx</name>
     <message>
         <source>Save the changes?</source>
         <translation>Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Can&apos;t read the recording </source>
+        <translation>Can&apos;t read the recording </translation>
+    </message>
+    <message>
+        <source>The current recording is not the one loaded from the database; load or save it first.</source>
+        <translation>The current recording is not the one loaded from the database; load or save it first.</translation>
+    </message>
+    <message>
+        <source>Free space %ld MByte for %ld patient data.</source>
+        <translation>Free space %ld MByte for %ld patient data.</translation>
+    </message>
+    <message>
+        <source>The Name and Born must be specified in identification window !</source>
+        <translation>The Name and Born must be specified in identification window !</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove %d entry (s)?</source>
+        <translation>Do you wish to remove %d entry (s)?</translation>
+    </message>
+    <message>
+        <source>Not enought space for save the patient data!</source>
+        <translation>Not enought space for save the patient data!</translation>
+    </message>
+    <message>
+        <source>Attention !</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from this drive!</source>
+        <translation>Can&apos;t remove data from this drive!</translation>
+    </message>
+    <message>
+        <source>The last data directory is not to be deleted!</source>
+        <translation>The last data directory is not to be deleted!</translation>
     </message>
 </context>
 <context>

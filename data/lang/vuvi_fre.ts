@@ -2,10 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
     <name>Ctx</name>
     <message>
         <source>Save the changes?</source>
         <translation>Enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Can&apos;t read the recording </source>
+        <translation>Impossible de lire l&apos;enregistrement </translation>
+    </message>
+    <message>
+        <source>The current recording is not the one loaded from the database; load or save it first.</source>
+        <translation>L&apos;enregistrement actuel n&apos;est pas celui chargé depuis la base ; chargez-le ou enregistrez-le d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Free space %ld MByte for %ld patient data.</source>
+        <translation>Espace libre %ld Mo pour %ld dossiers patients.</translation>
+    </message>
+    <message>
+        <source>The Name and Born must be specified in identification window !</source>
+        <translation>Le nom et la date de naissance doivent être indiqués dans la fenêtre d&apos;identification !</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove %d entry (s)?</source>
+        <translation>Voulez-vous supprimer %d entrée(s) ?</translation>
+    </message>
+    <message>
+        <source>Not enought space for save the patient data!</source>
+        <translation>Espace insuffisant pour enregistrer les données du patient !</translation>
+    </message>
+    <message>
+        <source>Attention !</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from this drive!</source>
+        <translation>Impossible de supprimer des données de ce lecteur !</translation>
+    </message>
+    <message>
+        <source>The last data directory is not to be deleted!</source>
+        <translation>Le dernier répertoire de données ne peut pas être supprimé !</translation>
     </message>
 </context>
 <context>

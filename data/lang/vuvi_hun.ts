@@ -2,10 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>Ú&amp;jra</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
+</context>
+<context>
     <name>Ctx</name>
     <message>
         <source>Save the changes?</source>
         <translation>Menti a változásokat?</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Can&apos;t read the recording </source>
+        <translation>A felvétel nem olvasható: </translation>
+    </message>
+    <message>
+        <source>The current recording is not the one loaded from the database; load or save it first.</source>
+        <translation>Az aktuális felvétel nem az adatbázisból betöltött felvétel; előbb töltse be vagy mentse el.</translation>
+    </message>
+    <message>
+        <source>Free space %ld MByte for %ld patient data.</source>
+        <translation>Szabad hely: %ld MByte, %ld beteg adatainak.</translation>
+    </message>
+    <message>
+        <source>The Name and Born must be specified in identification window !</source>
+        <translation>A nevet és a születési dátumot meg kell adni az azonosító ablakban !</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove %d entry (s)?</source>
+        <translation>Eltávolít %d bejegyzést?</translation>
+    </message>
+    <message>
+        <source>Not enought space for save the patient data!</source>
+        <translation>Nincs elég hely a betegadatok mentéséhez!</translation>
+    </message>
+    <message>
+        <source>Attention !</source>
+        <translation>Figyelem !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from this drive!</source>
+        <translation>Erről a meghajtóról nem lehet adatot törölni!</translation>
+    </message>
+    <message>
+        <source>The last data directory is not to be deleted!</source>
+        <translation>Az utolsó adatkönyvtár nem törölhető!</translation>
     </message>
 </context>
 <context>

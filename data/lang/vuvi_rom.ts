@@ -2,10 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reîncercare</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nu</translation>
+    </message>
+</context>
+<context>
     <name>Ctx</name>
     <message>
         <source>Save the changes?</source>
         <translation>Salvați modificările?</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Can&apos;t read the recording </source>
+        <translation>Înregistrarea nu poate fi citită: </translation>
+    </message>
+    <message>
+        <source>The current recording is not the one loaded from the database; load or save it first.</source>
+        <translation>Înregistrarea curentă nu este cea încărcată din baza de date; încărcați-o sau salvați-o mai întâi.</translation>
+    </message>
+    <message>
+        <source>Free space %ld MByte for %ld patient data.</source>
+        <translation>Spațiu liber %ld MB pentru datele a %ld pacienți.</translation>
+    </message>
+    <message>
+        <source>The Name and Born must be specified in identification window !</source>
+        <translation>Numele și data nașterii trebuie introduse în fereastra de identificare !</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove %d entry (s)?</source>
+        <translation>Doriți să ștergeți %d înregistrare (înregistrări)?</translation>
+    </message>
+    <message>
+        <source>Not enought space for save the patient data!</source>
+        <translation>Spațiu insuficient pentru salvarea datelor pacientului!</translation>
+    </message>
+    <message>
+        <source>Attention !</source>
+        <translation>Atenție !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from this drive!</source>
+        <translation>Datele nu pot fi șterse de pe această unitate!</translation>
+    </message>
+    <message>
+        <source>The last data directory is not to be deleted!</source>
+        <translation>Ultimul director de date nu poate fi șters!</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+</context>
+<context>
     <name>Ctx</name>
     <message>
         <source>Save the changes?</source>
         <translation>Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Can&apos;t read the recording </source>
+        <translation>Не удаётся прочитать запись </translation>
+    </message>
+    <message>
+        <source>The current recording is not the one loaded from the database; load or save it first.</source>
+        <translation>Текущая запись не та, что загружена из базы данных; сначала загрузите или сохраните её.</translation>
+    </message>
+    <message>
+        <source>Free space %ld MByte for %ld patient data.</source>
+        <translation>Свободно %ld МБ для данных %ld пациентов.</translation>
+    </message>
+    <message>
+        <source>The Name and Born must be specified in identification window !</source>
+        <translation>Имя и дата рождения должны быть указаны в окне идентификации !</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove %d entry (s)?</source>
+        <translation>Удалить записей: %d?</translation>
+    </message>
+    <message>
+        <source>Not enought space for save the patient data!</source>
+        <translation>Недостаточно места для сохранения данных пациента!</translation>
+    </message>
+    <message>
+        <source>Attention !</source>
+        <translation>Внимание !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from this drive!</source>
+        <translation>Невозможно удалить данные с этого диска!</translation>
+    </message>
+    <message>
+        <source>The last data directory is not to be deleted!</source>
+        <translation>Последний каталог данных удалять нельзя!</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>Ctx</name>
     <message>
         <source>Save the changes?</source>
         <translation>¿Guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Can&apos;t read the recording </source>
+        <translation>No se puede leer el registro </translation>
+    </message>
+    <message>
+        <source>The current recording is not the one loaded from the database; load or save it first.</source>
+        <translation>El registro actual no es el cargado de la base de datos; cárguelo o guárdelo primero.</translation>
+    </message>
+    <message>
+        <source>Free space %ld MByte for %ld patient data.</source>
+        <translation>Espacio libre %ld MB para los datos de %ld pacientes.</translation>
+    </message>
+    <message>
+        <source>The Name and Born must be specified in identification window !</source>
+        <translation>¡El nombre y la fecha de nacimiento deben indicarse en la ventana de identificación !</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove %d entry (s)?</source>
+        <translation>¿Desea eliminar %d entrada(s)?</translation>
+    </message>
+    <message>
+        <source>Not enought space for save the patient data!</source>
+        <translation>¡No hay espacio suficiente para guardar los datos del paciente!</translation>
+    </message>
+    <message>
+        <source>Attention !</source>
+        <translation>¡Atención !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from this drive!</source>
+        <translation>¡No se pueden eliminar datos de esta unidad!</translation>
+    </message>
+    <message>
+        <source>The last data directory is not to be deleted!</source>
+        <translation>¡No se puede borrar el último directorio de datos!</translation>
     </message>
 </context>
 <context>

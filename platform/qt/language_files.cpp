@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QWidget>
 #include <QString>
 #include <QTranslator>
@@ -26,7 +27,15 @@ struct Files {
     std::array<std::unique_ptr<QTranslator>, kCodes> loaded;
     std::array<bool, kCodes> tried{};
     QTranslator* installed = nullptr;
+    std::unique_ptr<QTranslator> qt_own; // Qt's own dialogs' texts, where Qt has them
 };
+
+// Qt's name of a code's language for its own translation files.
+const char* qt_language(int code) {
+    static const char* const kNames[kCodes] = {"hu", "en", "de", "fr", "ro", "en", "cs",
+                                               "pl", "it", "pt_BR", "ru", "es", "sv"};
+    return code >= 1 && code <= kCodes ? kNames[code - 1] : "en";
+}
 
 Files& files() {
     static Files f;
@@ -99,6 +108,8 @@ bool select_language(int code) {
     std::lock_guard lock(f.mutex);
     if (f.installed) QCoreApplication::removeTranslator(f.installed);
     f.installed = nullptr;
+    if (f.qt_own) QCoreApplication::removeTranslator(f.qt_own.get());
+    f.qt_own.reset();
     ui::set_current_language(kEnglish);
     if (code == kEnglish) return true;
     QTranslator* t = translator(f, code);
@@ -106,6 +117,12 @@ bool select_language(int code) {
     ui::set_current_language(code); // before the LanguageChange events go out
     QCoreApplication::installTranslator(t);
     f.installed = t;
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(QString("qtbase_") + qt_language(code),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(own.get());
+        f.qt_own = std::move(own);
+    }
     return true;
 }
 

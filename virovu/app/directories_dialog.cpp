@@ -70,7 +70,7 @@ void DirectoriesDialog::add_path(const std::string& dir) {
 
 void DirectoriesDialog::delete_path() {
     if (!dirs_.remove_selected()) {
-        platform_.message_box(dbflow::kLastDirectory, text(Text::Attention, 2), BoxButtons::Ok,
+        platform_.message_box(ui::text(dbflow::kLastDirectory), text(Text::Attention, ui::current_language()), BoxButtons::Ok,
                               BoxIcon::Exclamation);
         return;
     }

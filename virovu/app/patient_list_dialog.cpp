@@ -168,9 +168,7 @@ void PatientListDialog::on_ok() {
 
 void PatientListDialog::remove_chosen() {
     const std::vector<db::ListEntry> picked = chosen();
-    char question[96];
-    std::snprintf(question, sizeof question, dbflow::kRemoveQuestion,
-                  static_cast<int>(picked.size()));
+    const std::string question = ui::format(dbflow::kRemoveQuestion, static_cast<int>(picked.size()));
     if (ctx_.platform.message_box(question, text(Text::Attention, ctx_.language),
                                   BoxButtons::OkCancel, BoxIcon::Exclamation) != BoxAnswer::Ok)
         return;

@@ -96,7 +96,7 @@ void SaveDialog::on_ok() {
     if (copy_->running()) return; // the copy is under way
     const db::PatientRecord r = db::decode_record(current_.record);
     if (r.name.empty() || !has_birth_date(r.born)) {
-        ctx_.platform.message_box(dbflow::kNameAndBornMissing, text(Text::Attention, ctx_.language),
+        ctx_.platform.message_box(ui::text(dbflow::kNameAndBornMissing), text(Text::Attention, ctx_.language),
                                   BoxButtons::Ok, BoxIcon::Stop);
         return;
     }
@@ -105,7 +105,7 @@ void SaveDialog::on_ok() {
     const std::uint64_t size = std::filesystem::file_size(recording, ec);
     const std::optional<std::uint64_t> free = ctx_.platform.free_bytes(ctx_.database_dir);
     if (!free || *free < size + dbflow::kReserveBytes) {
-        ctx_.platform.message_box(dbflow::kNotEnoughSpace, dbflow::kNotEnoughSpaceCaption,
+        ctx_.platform.message_box(ui::text(dbflow::kNotEnoughSpace), ui::text(dbflow::kNotEnoughSpaceCaption),
                                   BoxButtons::Ok, BoxIcon::Stop);
         return;
     }
@@ -145,7 +145,7 @@ void SaveDialog::finish(bool complete) {
     const db::ChangeResult r = db::store_record(ctx_.database_dir, database_, slot_, record_,
                                                 plat::resolve_nocase(ctx_.data_dir, "Forms.Mem"));
     for (const std::string& m : r.messages)
-        ctx_.platform.message_box(m, "Attention !", BoxButtons::Ok, BoxIcon::Exclamation);
+        ctx_.platform.message_box(m, ui::text(dbflow::kNotEnoughSpaceCaption), BoxButtons::Ok, BoxIcon::Exclamation);
     if (!r.ok) {
         copy_->reset();
         return;
