@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>The actual data directory cannot be written!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>There is not enough space for safe archivation on the actual drive!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>There is no database in the actual data directory or it is damaged!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Not the right data directory is selected!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Error in validation!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Close all running application and try again!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>If the validation is not successful this time either, try the archivation again!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Successful validation.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>The archive directory is completed.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archivation</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Error in archivation!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Please check if the database is empty or damaged!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Please check if there is enough space on the disk!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Use only cardinal numbers here, please!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>The minimum limit is 10 MByte!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>The Patient list file not found. Please check the settings and the data storage!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Copied: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d of %d recordings copied.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>The last data directory is not to be deleted!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Download failed: the recorder does not answer (error %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Error on writing file.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Fatal error.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>The parallel port is gone: the download stopped.
+The recording shown was kept.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>The downloaded recording could not replace Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Block %d of %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Quality CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>End pont criteria: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Do aktuálního datového adresáře nelze zapisovat!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Na aktuální jednotce není dost místa pro bezpečnou archivaci!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>V aktuálním datovém adresáři není databáze nebo je poškozená!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Není zvolen správný datový adresář!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Chyba při ověření!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Zavřete všechny spuštěné aplikace a zkuste to znovu!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Pokud se ověření nezdaří ani tentokrát, opakujte archivaci!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Ověření proběhlo úspěšně.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>Archivní adresář je hotov.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Kopírování na CD.
+	Zavřete program a zkopírujte obsah adresáře %s na CD. Nechte CD v mechanice!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Kontrola nastavení.
+	Znovu spusťte program a ověřte, že adresář zvolený v nabídce Nastavení|Nastavení archivu ukazuje na místo kopie!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Ověření.
+	Zvolte nabídku Databáze|Archivovat a stiskněte tlačítko Ověřit!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archivace</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Chyba při archivaci!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Zkontrolujte prosím, zda databáze není prázdná nebo poškozená!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Zkontrolujte prosím, zda je na disku dost místa!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Zde používejte pouze celá čísla!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>Nejmenší hodnota je 10 MB!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>Soubor seznamu pacientů nebyl nalezen. Zkontrolujte prosím nastavení a datové médium!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Zkopírováno: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>Zkopírováno %d z %d záznamů.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>Poslední datový adresář nelze smazat!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Paralelní port nelze otevřít: %s.
+Zkontrolujte prosím NASTAVENÍ HARDWARU!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Jednotka IRDA neodpovídá!
+Zkontrolujte prosím připojení a NASTAVENÍ HARDWARU!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Čtení se nezdařilo: rekordér neodpovídá (chyba %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Neplatný záznam! Paměť rekordéru neobsahuje žádný záznam Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Chyba při zápisu souboru.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Závažná chyba.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>Paralelní port zmizel: čtení bylo zastaveno.
+Zobrazený záznam zůstal zachován.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>Přečtený záznam nemohl nahradit Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Blok %d z %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Kvalita CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Důvod ukončení: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Le répertoire de données actuel n&apos;est pas accessible en écriture !</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Espace insuffisant sur le lecteur actuel pour un archivage sûr !</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>Le répertoire de données actuel ne contient pas de base de données ou elle est endommagée !</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Le répertoire de données sélectionné n&apos;est pas le bon !</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Erreur lors de la vérification !</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Fermez toutes les applications en cours et réessayez !
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Si la vérification échoue encore, recommencez l&apos;archivage !</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Vérification réussie.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>Le répertoire d&apos;archive est prêt.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Copie sur CD.
+	Fermez le programme et copiez le contenu du répertoire %s sur le CD. Laissez le CD dans le lecteur !
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Vérifier la configuration.
+	Relancez le programme et vérifiez que le répertoire choisi dans Configuration|Configuration de l&apos;archive désigne l&apos;emplacement de la copie !
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Vérification.
+	Choisissez le menu Base|Archiver et appuyez sur le bouton Vérifier !</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archivage</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Erreur lors de l&apos;archivage !
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Veuillez vérifier si la base de données est vide ou endommagée !</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Veuillez vérifier qu&apos;il y a assez d&apos;espace sur le disque !</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Utilisez uniquement des nombres entiers ici !</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>La limite minimale est de 10 Mo !</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>Fichier de la liste des patients introuvable. Veuillez vérifier la configuration et le support de données !</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Copié : %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d enregistrements copiés sur %d.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>Le dernier répertoire de données ne peut pas être supprimé !</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Impossible d&apos;ouvrir le port parallèle : %s.
+Veuillez vérifier la CONFIGURATION MATÉRIELLE !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Le boîtier IRDA ne répond pas !
+Veuillez vérifier les connexions et la CONFIGURATION MATÉRIELLE !</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Échec de la lecture : l&apos;enregistreur ne répond pas (erreur %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Enregistrement invalide ! La mémoire de l&apos;enregistreur ne contient aucun enregistrement Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Erreur lors de l&apos;écriture du fichier.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Erreur fatale.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>Le port parallèle a disparu : la lecture s&apos;est arrêtée.
+L&apos;enregistrement affiché est conservé.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>L&apos;enregistrement lu n&apos;a pas pu remplacer Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Bloc %d sur %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Qualité CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Critère de fin : </translation>
     </message>
     <message>
         <source>HR, event sum</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>In das aktuelle Datenverzeichnis kann nicht geschrieben werden!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Auf dem aktuellen Laufwerk ist nicht genug Platz für eine sichere Archivierung!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>Im aktuellen Datenverzeichnis ist keine Datenbank, oder sie ist beschädigt!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Es ist nicht das richtige Datenverzeichnis gewählt!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Fehler bei der Prüfung!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Schließen Sie alle laufenden Anwendungen und versuchen Sie es erneut!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Wenn die Prüfung auch diesmal nicht gelingt, wiederholen Sie die Archivierung!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Prüfung erfolgreich.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>Das Archivverzeichnis ist fertig.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Auf CD kopieren.
+	Schließen Sie das Programm und kopieren Sie den Inhalt des Verzeichnisses %s auf die CD. Lassen Sie die CD im Laufwerk!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Einstellung prüfen.
+	Starten Sie das Programm erneut und stellen Sie sicher, dass das unter Einstellungen|Archiv-Einstellungen gewählte Verzeichnis auf das Kopierziel zeigt!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Prüfung.
+	Wählen Sie den Menüpunkt Datenbank|Archivieren und drücken Sie die Schaltfläche Prüfen!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archivierung</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Fehler bei der Archivierung!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Bitte prüfen Sie, ob die Datenbank leer oder beschädigt ist!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Bitte prüfen Sie, ob auf dem Datenträger genug Platz ist!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Bitte hier nur ganze Zahlen verwenden!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>Der Mindestwert ist 10 MByte!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>Die Patientenlisten-Datei wurde nicht gefunden. Bitte prüfen Sie die Einstellungen und den Datenträger!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Kopiert: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d von %d Aufzeichnungen kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>Das letzte Datenverzeichnis darf nicht gelöscht werden!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Die parallele Schnittstelle kann nicht geöffnet werden: %s.
+Bitte prüfen Sie die HARDWARE-EINSTELLUNGEN!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Die IRDA-Box antwortet nicht!
+Bitte prüfen Sie die Verbindungen und die HARDWARE-EINSTELLUNGEN!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Auslesen fehlgeschlagen: der Rekorder antwortet nicht (Fehler %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Ungültige Aufzeichnung! Der Speicher des Rekorders enthält keine Virovu-Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Fehler beim Schreiben der Datei.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Schwerwiegender Fehler.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>Die parallele Schnittstelle ist weg: das Auslesen wurde abgebrochen.
+Die angezeigte Aufzeichnung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>Die ausgelesene Aufzeichnung konnte Virovu.Mem nicht ersetzen.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Block %d von %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Qualität CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Endekriterium: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Az aktuális adatkönyvtár nem írható!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Az aktuális meghajtón nincs elég hely a biztonságos archiváláshoz!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>Az aktuális adatkönyvtárban nincs adatbázis, vagy az sérült!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Nem a megfelelő adatkönyvtár van kiválasztva!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Hiba az ellenőrzéskor!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Zárjon be minden futó alkalmazást, és próbálja újra!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Ha az ellenőrzés most sem sikerül, végezze el újra az archiválást!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Sikeres ellenőrzés.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>Az archív könyvtár elkészült.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Másolás CD-re.
+	Zárja be a programot, és másolja a(z) %s könyvtár tartalmát a CD-re. Hagyja a CD-t a meghajtóban!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Beállítás ellenőrzése.
+	Indítsa újra a programot, és győződjön meg róla, hogy a Beállítások|Archiválás beállítása menüben kiválasztott könyvtár a másolás helyére mutat!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Ellenőrzés.
+	Válassza az Adatbázis|Archiválás menüpontot, és nyomja meg az Ellenőrzés gombot!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archiválás</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Hiba az archiváláskor!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Kérem, ellenőrizze, hogy az adatbázis nem üres vagy sérült-e!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Kérem, ellenőrizze, hogy van-e elég hely a lemezen!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Itt csak pozitív egész számot használjon!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>A legkisebb érték 10 MByte!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>A betegek listája fájl nem található. Kérem, ellenőrizze a beállításokat és az adattárolót!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Másolva: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d / %d felvétel átmásolva.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>Az utolsó adatkönyvtár nem törölhető!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>A párhuzamos port nem nyitható meg: %s.
+Kérem, ellenőrizze a HARDVERBEÁLLÍTÁST!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Az IRDA egység nem válaszol!
+Kérem, ellenőrizze a csatlakozásokat és a HARDVERBEÁLLÍTÁST!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>A kiolvasás sikertelen: a rögzítő nem válaszol (hiba: %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Érvénytelen felvétel! A rögzítő memóriájában nincs Virovu felvétel.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Hiba a fájl írásakor.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Végzetes hiba.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>A párhuzamos port megszűnt: a kiolvasás leállt.
+A megjelenített felvétel megmaradt.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>A kiolvasott felvétel nem tudta felváltani a Virovu.Mem fájlt.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>%d. blokk / %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Minőség CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Leállás oka: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Impossibile scrivere nella cartella dati corrente!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Spazio insufficiente sull&apos;unità corrente per un&apos;archiviazione sicura!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>Nella cartella dati corrente non c&apos;è un database oppure è danneggiato!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Non è selezionata la cartella dati corretta!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Errore nella verifica!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Chiudere tutte le applicazioni in esecuzione e riprovare!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Se anche questa volta la verifica non riesce, ripetere l&apos;archiviazione!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Verifica riuscita.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>La cartella di archivio è completa.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Copia su CD.
+	Chiudere il programma e copiare il contenuto della cartella %s sul CD. Lasciare il CD nell&apos;unità!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Controllo delle impostazioni.
+	Riaprire il programma e verificare che la cartella scelta nel menu Impostazioni|Impostazioni archivio indichi il luogo della copia!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Verifica.
+	Scegliere il menu Database|Archivia e premere il pulsante Verifica!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archiviazione</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Errore nell&apos;archiviazione!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Verificare se il database è vuoto o danneggiato!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Verificare che sul disco ci sia spazio sufficiente!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Usare qui solo numeri interi!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>Il limite minimo è 10 MB!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>File dell&apos;elenco pazienti non trovato. Verificare le impostazioni e il supporto dati!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Copiati: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d registrazioni copiate su %d.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>L&apos;ultima cartella dati non può essere eliminata!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Impossibile aprire la porta parallela: %s.
+Controllare le IMPOSTAZIONI HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Il box IRDA non risponde!
+Controllare i collegamenti e le IMPOSTAZIONI HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Lettura non riuscita: il registratore non risponde (errore %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Registrazione non valida! La memoria del registratore non contiene alcuna registrazione Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Errore durante la scrittura del file.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Errore irreversibile.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>La porta parallela non è più disponibile: la lettura si è interrotta.
+La registrazione visualizzata è stata conservata.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>La registrazione letta non ha potuto sostituire Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Blocco %d di %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Qualità CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Criterio di fine: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

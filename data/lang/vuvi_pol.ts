@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Nie można zapisywać w bieżącym katalogu danych!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Na bieżącym napędzie brak miejsca na bezpieczną archiwizację!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>W bieżącym katalogu danych nie ma bazy danych lub jest ona uszkodzona!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Wybrano niewłaściwy katalog danych!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Błąd weryfikacji!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Zamknij wszystkie uruchomione aplikacje i spróbuj ponownie!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Jeśli i tym razem weryfikacja się nie powiedzie, powtórz archiwizację!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Weryfikacja zakończona pomyślnie.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>Katalog archiwum jest gotowy.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Kopiowanie na CD.
+	Zamknij program i skopiuj zawartość katalogu %s na płytę CD. Pozostaw płytę w napędzie!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Sprawdzenie ustawień.
+	Uruchom ponownie program i upewnij się, że katalog wybrany w menu Ustawienia|Ustawienia archiwum wskazuje miejsce kopiowania!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Weryfikacja.
+	Wybierz menu Baza danych|Archiwizuj i naciśnij przycisk Sprawdź!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archiwizacja</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Błąd archiwizacji!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Proszę sprawdzić, czy baza danych nie jest pusta lub uszkodzona!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Proszę sprawdzić, czy na dysku jest wystarczająco miejsca!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Proszę używać tu tylko liczb całkowitych!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>Minimalna wartość to 10 MB!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>Nie znaleziono pliku listy pacjentów. Proszę sprawdzić ustawienia i nośnik danych!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Skopiowano: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>Skopiowano %d z %d zapisów.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>Ostatniego katalogu danych nie można usunąć!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Nie można otworzyć portu równoległego: %s.
+Proszę sprawdzić USTAWIENIA SPRZĘTU!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Moduł IRDA nie odpowiada!
+Proszę sprawdzić połączenia i USTAWIENIA SPRZĘTU!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Odczyt nie powiódł się: rejestrator nie odpowiada (błąd %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Nieprawidłowy zapis! Pamięć rejestratora nie zawiera zapisu Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Błąd zapisu pliku.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Błąd krytyczny.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>Port równoległy zniknął: odczyt został przerwany.
+Wyświetlany zapis pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>Odczytany zapis nie mógł zastąpić pliku Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Blok %d z %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Jakość CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Kryterium zakończenia: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

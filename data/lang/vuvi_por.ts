@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Não é possível escrever na pasta de dados atual!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Não há espaço suficiente na unidade atual para um arquivo seguro!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>Não existe base de dados na pasta de dados atual ou está danificada!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Não está selecionada a pasta de dados correta!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Erro na verificação!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Feche todas as aplicações em execução e tente novamente!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Se a verificação voltar a falhar, repita o arquivo!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Verificação concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>A pasta de arquivo está concluída.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Copiar para um CD.
+	Feche o programa e copie o conteúdo da pasta %s para o CD. Deixe o CD na unidade!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Verificar a configuração.
+	Volte a abrir o programa e confirme que a pasta escolhida no menu Configuração|Configuração do arquivo aponta para o local da cópia!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Verificação.
+	Escolha o menu Base de dados|Arquivar e prima o botão Verificar!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Erro no arquivo!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Verifique se a base de dados está vazia ou danificada!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Verifique se há espaço suficiente no disco!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Use aqui apenas números inteiros!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>O limite mínimo é 10 MB!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>Ficheiro da lista de doentes não encontrado. Verifique a configuração e o suporte de dados!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Copiados: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d de %d registos copiados.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>A última pasta de dados não pode ser eliminada!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Não é possível abrir a porta paralela: %s.
+Verifique a CONFIGURAÇÃO DE HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>A caixa IRDA não responde!
+Verifique as ligações e a CONFIGURAÇÃO DE HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>A leitura falhou: o gravador não responde (erro %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Registo inválido! A memória do gravador não contém nenhum registo Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Erro ao escrever o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Erro fatal.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>A porta paralela desapareceu: a leitura parou.
+O registo apresentado foi mantido.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>O registo lido não pôde substituir Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Bloco %d de %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Qualidade CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Critério de fim: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Directorul de date curent nu poate fi scris!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Nu există suficient spațiu pe unitatea curentă pentru o arhivare sigură!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>În directorul de date curent nu există bază de date sau aceasta este deteriorată!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Nu este selectat directorul de date corect!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Eroare la verificare!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Închideți toate aplicațiile deschise și încercați din nou!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Dacă nici de această dată verificarea nu reușește, repetați arhivarea!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Verificare reușită.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>Directorul de arhivă este complet.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Copiere pe CD.
+	Închideți programul și copiați conținutul directorului %s pe CD. Lăsați CD-ul în unitate!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Verificarea configurării.
+	Redeschideți programul și asigurați-vă că directorul ales în meniul Configurare|Configurare arhivă indică locul copierii!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Verificare.
+	Alegeți meniul Bază de date|Arhivare și apăsați butonul Verificare!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Arhivare</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Eroare la arhivare!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Verificați dacă baza de date este goală sau deteriorată!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Verificați dacă există suficient spațiu pe disc!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Folosiți aici doar numere întregi!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>Limita minimă este 10 MB!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>Fișierul listei pacienților nu a fost găsit. Verificați configurarea și suportul de date!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Copiat: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d din %d înregistrări copiate.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>Ultimul director de date nu poate fi șters!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Portul paralel nu poate fi deschis: %s.
+Verificați CONFIGURAREA HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Cutia IRDA nu răspunde!
+Verificați conexiunile și CONFIGURAREA HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Citirea a eșuat: înregistratorul nu răspunde (eroare %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Înregistrare invalidă! Memoria înregistratorului nu conține nicio înregistrare Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Eroare la scrierea fișierului.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Eroare fatală.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>Portul paralel a dispărut: citirea s-a oprit.
+Înregistrarea afișată a fost păstrată.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>Înregistrarea citită nu a putut înlocui Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Blocul %d din %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Calitate CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Criteriu de oprire: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

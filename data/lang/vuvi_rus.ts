@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Запись в текущий каталог данных невозможна!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>На текущем диске недостаточно места для надёжного архивирования!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>В текущем каталоге данных нет базы данных, или она повреждена!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Выбран не тот каталог данных!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Ошибка проверки!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Закройте все запущенные приложения и повторите попытку!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Если проверка снова не удастся, повторите архивирование!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Проверка прошла успешно.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>Каталог архива готов.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Запись на CD.
+	Закройте программу и скопируйте содержимое каталога %s на CD. Оставьте диск в дисководе!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Проверка настройки.
+	Снова откройте программу и убедитесь, что каталог, выбранный в меню Настройка|Настройка архива, указывает на место копирования!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Проверка.
+	Выберите пункт меню База данных|Архивировать и нажмите кнопку Проверить!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Архивирование</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Ошибка архивирования!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Проверьте, не пуста ли база данных и не повреждена ли она!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Проверьте, достаточно ли места на диске!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Используйте здесь только целые числа!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>Минимальное значение — 10 МБ!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>Файл списка пациентов не найден. Проверьте настройки и носитель данных!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Скопировано: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>Скопировано записей: %d из %d.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>Последний каталог данных удалять нельзя!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Не удаётся открыть параллельный порт: %s.
+Проверьте НАСТРОЙКУ ОБОРУДОВАНИЯ!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Блок IRDA не отвечает!
+Проверьте подключение и НАСТРОЙКУ ОБОРУДОВАНИЯ!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Считывание не удалось: регистратор не отвечает (ошибка %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Недопустимая запись! В памяти регистратора нет записи Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Ошибка при записи файла.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Критическая ошибка.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>Параллельный порт пропал: считывание остановлено.
+Показанная запись сохранена.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>Считанная запись не смогла заменить Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Блок %d из %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Качество CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Причина окончания: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

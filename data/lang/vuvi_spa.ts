@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>¡No se puede escribir en el directorio de datos actual!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>¡No hay espacio suficiente en la unidad actual para un archivado seguro!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>¡No hay base de datos en el directorio de datos actual o está dañada!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>¡No está seleccionado el directorio de datos correcto!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>¡Error en la verificación!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>¡Cierre todas las aplicaciones en ejecución e inténtelo de nuevo!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Si la verificación tampoco tiene éxito esta vez, ¡repita el archivado!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Verificación correcta.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>El directorio de archivo está completo.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Copiar a un CD.
+	Cierre el programa y copie el contenido del directorio %s al CD. ¡Deje el CD en la unidad!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Comprobar la configuración.
+	Vuelva a abrir el programa y asegúrese de que el directorio elegido en el menú Configuración|Configuración del archivo apunta al lugar de la copia!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Verificación.
+	Elija el menú Base de datos|Archivar y pulse el botón Verificar!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>¡Error en el archivado!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>¡Compruebe si la base de datos está vacía o dañada!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>¡Compruebe si hay espacio suficiente en el disco!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>¡Utilice aquí solo números enteros!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>¡El límite mínimo es 10 MB!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>No se encuentra el archivo de la lista de pacientes. ¡Compruebe la configuración y el soporte de datos!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Copiado: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d de %d registros copiados.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>¡No se puede borrar el último directorio de datos!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>No se puede abrir el puerto paralelo: %s.
+¡Compruebe la CONFIGURACIÓN DE HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>¡La caja IRDA no responde!
+¡Compruebe las conexiones y la CONFIGURACIÓN DE HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>La lectura ha fallado: la grabadora no responde (error %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>¡Registro no válido! La memoria de la grabadora no contiene ningún registro Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Error al escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Error grave.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>El puerto paralelo ha desaparecido: la lectura se detuvo.
+Se ha conservado el registro mostrado.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>El registro leído no pudo sustituir a Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Bloque %d de %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Calidad CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Criterio de fin: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Det går inte att skriva i den aktuella datakatalogen!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Det finns inte tillräckligt med utrymme för säker arkivering på den aktuella enheten!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>Det finns ingen databas i den aktuella datakatalogen, eller den är skadad!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Fel datakatalog är vald!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Fel vid kontrollen!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Stäng alla program som körs och försök igen!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Om kontrollen inte lyckas heller denna gång, gör om arkiveringen!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Kontrollen lyckades.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>Arkivkatalogen är klar.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Kopiera till en cd.
+	Stäng programmet och kopiera innehållet i katalogen %s till cd-skivan. Låt skivan sitta kvar i enheten!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Kontrollera inställningen.
+	Öppna programmet igen och kontrollera att katalogen som valts under Inställningar|Arkivinställningar pekar på platsen för kopian!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Kontroll.
+	Välj menyn Databas|Arkivera och tryck på knappen Kontrollera!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Arkivering</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Fel vid arkiveringen!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Kontrollera om databasen är tom eller skadad!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Kontrollera att det finns tillräckligt med utrymme på disken!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Använd endast heltal här!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>Den lägsta gränsen är 10 MB!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>Filen med patientlistan hittades inte. Kontrollera inställningarna och datalagringen!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Kopierat: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d av %d registreringar kopierade.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>OK</source>
@@ -68,6 +175,55 @@
     <message>
         <source>The last data directory is not to be deleted!</source>
         <translation>Den sista datakatalogen får inte tas bort!</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Parallellporten kan inte öppnas: %s.
+Kontrollera MASKINVARUINSTÄLLNINGARNA!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>IRDA-enheten svarar inte!
+Kontrollera anslutningarna och MASKINVARUINSTÄLLNINGARNA!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Avläsningen misslyckades: registreringsenheten svarar inte (fel %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Ogiltig registrering! Registreringsenhetens minne innehåller ingen Virovu-registrering.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Fel vid skrivning av filen.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Allvarligt fel.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>Parallellporten försvann: avläsningen avbröts.
+Den visade registreringen behölls.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>Den avlästa registreringen kunde inte ersätta Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Block %d av %d</translation>
     </message>
 </context>
 <context>
@@ -487,10 +643,6 @@
     <message>
         <source>Quality CH2 = %d %%</source>
         <translation>Kvalitet CH2 = %d %%</translation>
-    </message>
-    <message>
-        <source>End pont criteria: </source>
-        <translation>Slutkriterium: </translation>
     </message>
     <message>
         <source>HR, event sum</source>

@@ -95,9 +95,7 @@ void ArchiveDialog::archivate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ar::Outcome o =
         ar::archivate(database_dir_, archive_mbyte_, std::time(nullptr), [this](int n, int total) {
-            char line[64];
-            std::snprintf(line, sizeof line, ar::kProgress, n, total);
-            status_->setText(line);
+            status_->setText(QString::fromStdString(ui::format(ar::kProgress.key, n, total)));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             return true;
         });
@@ -107,10 +105,10 @@ void ArchiveDialog::archivate() {
         status_->setText(QString::fromStdString("Writing the disc " + medium_));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         shown = ar::write_disc(database_dir_, medium_);
-        if (shown.ok) shown.message = std::string(ar::kCompleted) + "\n\n" + ar::kStep3;
+        if (shown.ok) shown.message = ar::kCompleted.text() + "\n\n" + ar::kStep3.text();
     }
     QApplication::restoreOverrideCursor();
-    if (shown.ok) status_->setText(ar::kCompleted);
+    if (shown.ok) status_->setText(QString::fromStdString(ar::kCompleted.text()));
     tell(platform_, shown.message, shown.caption);
     refresh_buttons();
 }
@@ -121,7 +119,7 @@ void ArchiveDialog::validate() {
                               ? ar::validate_disc(database_dir_, medium_, database_dir_)
                               : ar::validate(database_dir_, medium_);
     QApplication::restoreOverrideCursor();
-    tell(platform_, o.message, o.ok ? ar::kInstructionsCaption : kError);
+    tell(platform_, o.message, o.ok ? ar::kInstructionsCaption.text() : kError);
     if (o.ok) {
         accept();
         return;
@@ -132,7 +130,7 @@ void ArchiveDialog::validate() {
 void ArchiveDialog::restore() {
     const std::optional<ar::PatientList> list = ar::read_patient_list(medium_);
     if (!list) {
-        tell(platform_, ar::kNoPatientList, kError);
+        tell(platform_, ar::kNoPatientList.text(), kError);
         return;
     }
     QDialog page(this);

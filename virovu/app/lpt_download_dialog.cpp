@@ -109,9 +109,10 @@ void LptDownloadDialog::finished() {
     worker_.join();
     lpt::ResultMessage m = lpt::result_message(result_, stats_);
     if (!port_error_.empty())
-        m = {"Cannot open the parallel port: " + port_error_ +
-                 ".\nPlease check the HARDWARE SETUP!",
-             "Error"};
+        m = {ui::format(UI_TEXT("Download", "Cannot open the parallel port: %s.\nPlease check the "
+                                            "HARDWARE SETUP!"),
+                        port_error_.c_str()),
+             ui::text(UI_TEXT("Download", "Error"))};
     if (!m.text.empty())
         plat::message_box(m.text, m.caption, plat::MbButtons::Ok, plat::MbIcon::Stop);
     if (result_ == lpt::DownloadResult::Ok)

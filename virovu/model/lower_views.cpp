@@ -47,17 +47,17 @@ BurdenTexts burden_texts(const ChannelBurden& ch1, const ChannelBurden& ch2, int
     return t;
 }
 
-std::string end_point_text(std::optional<int> criterion) {
+std::string end_point_text(std::optional<int> criterion, int language) {
     switch (criterion.value_or(0)) {
-    case 1: return ui::text(UI_TEXT("Review", "Time is up!"));
-    case 2: return ui::text(UI_TEXT("Review", "Battery is flat!"));
-    case 3: return ui::text(UI_TEXT("Review", "Stop order!"));
-    default: return ui::text(UI_TEXT("Review", "Battery error!"));
+    case 1: return ui::text(UI_TEXT("Review", "Time is up!"), language);
+    case 2: return ui::text(UI_TEXT("Review", "Battery is flat!"), language);
+    case 3: return ui::text(UI_TEXT("Review", "Stop order!"), language);
+    default: return ui::text(UI_TEXT("Review", "Battery error!"), language);
     }
 }
 
 std::vector<std::string> quality_lines(const RecordingTimes& times) {
-    std::vector<std::string> lines{end_point_text(times.end_criterion)};
+    std::vector<std::string> lines{end_point_text(times.end_criterion, ui::current_language())};
     if (times.totals_mark) {
         const AnalysisTotals& t = times.totals;
         const double excluded = double(t.left_out_a) + t.left_out_b;
@@ -84,10 +84,10 @@ std::string service_text(std::span<const std::uint8_t> version, std::span<const 
         out += c;
     }
     out += "\r\n";
-    out += ui::text(UI_TEXT("Review", "End pont criteria: "));
+    out += "End pont criteria: "; // the service view stays English: its bytes are shown as Latin-1
     if (block13.size() >= 13) {
         const int c = block13[12];
-        out += end_point_text(c >= 1 && c <= 3 ? std::optional<int>(c) : std::nullopt);
+        out += end_point_text(c >= 1 && c <= 3 ? std::optional<int>(c) : std::nullopt, 2);
     }
     out += "\r\nGain:     " + recorder_gain_text(patient);
     return out;

@@ -39,17 +39,20 @@ void set_current_language(int code);
 int current_language();
 
 // snprintf with the text of the current language as the format; its fields
-// are the English text's (text() sees to it). At most 511 bytes.
+// are the English text's (text() sees to it).
 template <class... Args>
 std::string format(Key key, Args... args) {
     const std::string f = text(key);
-    char buf[512];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-    std::snprintf(buf, sizeof buf, f.c_str(), args...);
+    const int n = std::snprintf(nullptr, 0, f.c_str(), args...);
+    if (n <= 0) return {};
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(out.data(), out.size(), f.c_str(), args...);
 #pragma GCC diagnostic pop
-    return buf;
+    out.pop_back();
+    return out;
 }
 
 // The language file of a TAROLT_LANGUAGE code ("vuvi_eng.qm" for 2);
