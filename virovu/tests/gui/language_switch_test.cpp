@@ -2,6 +2,7 @@
 // the greyed Print and the chosen views kept, color.ini written, the caption;
 // a missing language file said and English used; a companion started
 // afterwards speaks the new language.
+#include "app/database_commands.h"
 #include "app/main_window.h"
 #include "fake_platform.h"
 #include "shell/command_ids.h"
@@ -74,6 +75,7 @@ class LanguageSwitchTest : public QObject {
     void missingFileIsSaidAndEnglishServes();
     void companionStartedAfterwardsSpeaksTheLanguage();
     void toolTipsFollowTheSwitch();
+    void exportItemComesBackAtTheEndOfTheBar();
 };
 
 void LanguageSwitchTest::menuCheckMarksAndColorIniPerCode() {
@@ -172,6 +174,22 @@ void LanguageSwitchTest::toolTipsFollowTheSwitch() {
     QVERIFY(tips().contains(QString::fromUtf8("Масштаб")));
     QVERIFY(tips().contains(QString::fromUtf8("Двойная амплитуда")));
     QVERIFY(!tips().contains("Zoom"));
+}
+
+void LanguageSwitchTest::exportItemComesBackAtTheEndOfTheBar() {
+    Fixture f;
+    test::write_file(f.data.file("vdxef.txt"), ""); // the marker in the starting directory
+    DatabaseCommands database(*f.shell, f.platform, f.window.get(), [] { return false; });
+    f.window->set_database_commands(&database);
+    database.install_export_item(f.window->menuBar(), f.data.path(), [](int) {});
+    f.window->action(222)->trigger();
+    f.window->action(230)->trigger();
+    QCoreApplication::processEvents(); // the old menus go
+    QStringList bar;
+    for (const QAction* a : f.window->menuBar()->actions()) bar << a->text();
+    QCOMPARE(bar.count("VDXEF"), 1);
+    QCOMPARE(bar.last(), QString("VDXEF"));
+    QCOMPARE(bar.first(), QString::fromUtf8("Тренд &ЧСС"));
 }
 
 QTEST_MAIN(LanguageSwitchTest)
