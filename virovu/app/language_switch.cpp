@@ -53,7 +53,8 @@ void MainWindow::switch_language(int code) {
     ShellContext& ctx = shell_.context();
     ctx.settings.language = code;
     cfg::write_settings(ctx.program_dir, ctx.settings);
-    // The displays and their texts; the panel font carries Cyrillic for Russian.
+    // The displays and their texts (one bold "Arial" draws every language's
+    // letters, the Cyrillic of Russian too).
     panels_->set_language(code);
     if (model_) attach_model(model_);
     show_recording_summary(); // the stored name in the new language's code page
