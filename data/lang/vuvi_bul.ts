@@ -740,6 +740,14 @@ The recording shown was kept.</translation>
         <source>HR:</source>
         <translation>HR:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Can&apos;t open datafile !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Insufficient memory error!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

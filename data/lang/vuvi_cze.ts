@@ -740,6 +740,14 @@ Zobrazený záznam zůstal zachován.</translation>
         <source>HR:</source>
         <translation>TF:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Datový soubor nelze otevřít !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Nedostatek paměti!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -740,6 +740,14 @@ L&apos;enregistrement affiché est conservé.</translation>
         <source>HR:</source>
         <translation>FC :</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Impossible d&apos;ouvrir le fichier de données !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Mémoire insuffisante !</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

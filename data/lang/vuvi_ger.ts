@@ -740,6 +740,14 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <source>HR:</source>
         <translation>HF:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Datendatei kann nicht geöffnet werden !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Nicht genügend Arbeitsspeicher!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -740,6 +740,14 @@ A megjelenített felvétel megmaradt.</translation>
         <source>HR:</source>
         <translation>HR:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Az adatfájl nem nyitható meg !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Nincs elég memória!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -740,6 +740,14 @@ La registrazione visualizzata è stata conservata.</translation>
         <source>HR:</source>
         <translation>FC:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Impossibile aprire il file di dati !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -740,6 +740,14 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <source>HR:</source>
         <translation>HR:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Nie można otworzyć pliku danych !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Za mało pamięci!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

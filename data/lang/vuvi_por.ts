@@ -740,6 +740,14 @@ O registo apresentado foi mantido.</translation>
         <source>HR:</source>
         <translation>FC:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Não é possível abrir o ficheiro de dados !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Memória insuficiente!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -740,6 +740,14 @@ The recording shown was kept.</source>
         <source>HR:</source>
         <translation>FC:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Fișierul de date nu poate fi deschis !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Memorie insuficientă!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

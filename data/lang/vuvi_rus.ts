@@ -740,6 +740,14 @@ The recording shown was kept.</source>
         <source>HR:</source>
         <translation>ЧСС:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Не удаётся открыть файл данных !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Недостаточно памяти!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -740,6 +740,14 @@ Se ha conservado el registro mostrado.</translation>
         <source>HR:</source>
         <translation>FC:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>¡No se puede abrir el archivo de datos !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>¡Memoria insuficiente!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -740,6 +740,14 @@ Den visade registreringen behölls.</translation>
         <source>HR:</source>
         <translation>HF:</translation>
     </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Datafilen kan inte öppnas !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Otillräckligt minne!</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

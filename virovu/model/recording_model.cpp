@@ -19,7 +19,7 @@ const BlockHandle kNoBlock{};
 
 bool open_recording(const std::string& path, rec::RecordingFile& file, LoadResult& r) {
     if (file.open(path, rec::OpenMode::ReadOnly) == rec::RecStatus::Ok) return true;
-    r.messages.emplace_back(texts::kCantOpenDatafile);
+    r.messages.push_back(ui::text(texts::kCantOpenDatafile));
     r.detail = file.last_error();
     return false;
 }
@@ -31,10 +31,10 @@ bool read_all(const rec::RecordingFile& file, const ReadOptions& options, Record
         read_recording(file, options, out);
     } catch (const std::bad_alloc&) {
         out = RecordingData{};
-        r.messages.emplace_back(texts::kInsufficientMemory);
+        r.messages.push_back(ui::text(texts::kInsufficientMemory));
         return false;
     }
-    if (out.out_of_memory) r.messages.emplace_back(texts::kInsufficientMemory);
+    if (out.out_of_memory) r.messages.push_back(ui::text(texts::kInsufficientMemory));
     return true;
 }
 
