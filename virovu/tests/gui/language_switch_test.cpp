@@ -130,15 +130,25 @@ void LanguageSwitchTest::menuCheckMarksAndColorIniPerCode() {
 }
 
 void LanguageSwitchTest::missingFileIsSaidAndEnglishServes() {
-    Fixture f("vuvi_ger.qm");
-    plat::ScriptedMessageBoxes boxes;
-    f.window->action(222)->trigger();
-    QCOMPARE(boxes.shown().size(), std::size_t{1});
-    QCOMPARE(boxes.shown()[0].text, std::string("Language dll vuvi_ger.qm not found! Code: 0"));
-    QCOMPARE(boxes.shown()[0].caption, std::string("Error"));
-    QCOMPARE(f.text(cmd::kPrint), QString("&Print"));
-    QCOMPARE(f.checked_languages(), std::vector<int>{222});
-    QCOMPARE(cfg::read_settings(f.prog.with_slash()).settings.language, 3);
+    struct Case {
+        int item;
+        int code;
+        const char* file;
+    };
+    // English is built in, yet its missing file is said as well.
+    for (const Case& c : {Case{222, 3, "vuvi_ger.qm"}, Case{221, 2, "vuvi_eng.qm"}}) {
+        Fixture f(c.file);
+        if (c.code == 2) f.window->action(230)->trigger(); // away from English first
+        plat::ScriptedMessageBoxes boxes;
+        f.window->action(c.item)->trigger();
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+        QCOMPARE(boxes.shown()[0].text,
+                 std::string("Language dll ") + c.file + " not found! Code: 0");
+        QCOMPARE(boxes.shown()[0].caption, std::string("Error"));
+        QCOMPARE(f.text(cmd::kPrint), QString("&Print"));
+        QCOMPARE(f.checked_languages(), std::vector<int>{c.item});
+        QCOMPARE(cfg::read_settings(f.prog.with_slash()).settings.language, c.code);
+    }
 }
 
 void LanguageSwitchTest::companionStartedAfterwardsSpeaksTheLanguage() {
