@@ -1206,6 +1206,18 @@ Read the recorder anyway?</translation>
         <source>Runs</source>
         <translation>Runs</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Archivated from: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Date of recording (dd mm yyyy)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

@@ -1206,6 +1206,18 @@ Přesto rekordér přečíst?</translation>
         <source>Runs</source>
         <translation>Běhy</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Archivováno z: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Datum záznamu (dd mm rrrr)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

@@ -1206,6 +1206,18 @@ Lire l&apos;enregistreur quand même ?</translation>
         <source>Runs</source>
         <translation>Salves</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Archivé depuis : </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Date de l&apos;enregistrement (jj mm aaaa)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

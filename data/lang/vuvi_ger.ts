@@ -1206,6 +1206,18 @@ Rekorder trotzdem auslesen?</translation>
         <source>Runs</source>
         <translation>Salven</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Archiviert aus: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Aufzeichnungsdatum (TT MM JJJJ)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

@@ -1206,6 +1206,18 @@ Mégis kiolvassa a rögzítőt?</translation>
         <source>Runs</source>
         <translation>Sorozatok</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Archiválva innen: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Dátum: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Felvétel dátuma (nn hh éééé)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

@@ -1206,6 +1206,18 @@ Leggere comunque il registratore?</translation>
         <source>Runs</source>
         <translation>Salve</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Archiviato da: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Data della registrazione (gg mm aaaa)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

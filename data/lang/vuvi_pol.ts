@@ -1206,6 +1206,18 @@ Mimo to odczytać rejestrator?</translation>
         <source>Runs</source>
         <translation>Salwy</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Zarchiwizowano z: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Data zapisu (dd mm rrrr)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

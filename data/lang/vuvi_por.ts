@@ -1206,6 +1206,18 @@ Ler o gravador mesmo assim?</translation>
         <source>Runs</source>
         <translation>Salvas</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Arquivado de: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Data do registo (dd mm aaaa)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

@@ -1206,6 +1206,18 @@ Citiți totuși înregistratorul?</translation>
         <source>Runs</source>
         <translation>Salve</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Arhivat din: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Data înregistrării (zz ll aaaa)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

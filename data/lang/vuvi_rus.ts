@@ -1206,6 +1206,18 @@ Read the recorder anyway?</source>
         <source>Runs</source>
         <translation>Серии</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Архивировано из: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Дата записи (дд мм гггг)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

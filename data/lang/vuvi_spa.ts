@@ -1206,6 +1206,18 @@ La lectura de la grabadora lo sustituye y los cambios se pierden.
         <source>Runs</source>
         <translation>Salvas</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Archivado desde: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Fecha: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Fecha del registro (dd mm aaaa)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>

@@ -1206,6 +1206,18 @@ Läsa av registreringsenheten ändå?</translation>
         <source>Runs</source>
         <translation>Salvor</translation>
     </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Arkiverat från: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Registreringsdatum (dd mm åååå)</translation>
+    </message>
 </context>
 <context>
     <name>beatproc</name>
@@ -1540,7 +1552,7 @@ Var god upprepa!</translation>
     </message>
     <message>
         <source>Ventricular Couplet</source>
-        <translation>Ventrikulär parkoppling</translation>
+        <translation>Ventrikulär kuplett</translation>
     </message>
     <message>
         <source>Ventricular Run</source>
@@ -1560,7 +1572,7 @@ Var god upprepa!</translation>
     </message>
     <message>
         <source>Supraventricular Couplet</source>
-        <translation>Supraventrikulär parkoppling</translation>
+        <translation>Supraventrikulär kuplett</translation>
     </message>
     <message>
         <source>Supraventricular Run</source>

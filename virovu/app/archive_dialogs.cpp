@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -34,9 +35,16 @@ void tell(PlatformServices& platform, const std::string& message, const std::str
 
 // The archive's patient list as the printed page lays it out.
 std::string patient_list_text(const ar::PatientList& list) {
-    std::string out = "Patient list\n\nArchivated from: " + list.archived_from +
-                      "\nDate: " + list.date + "\n\n";
-    out += "      Name                            Date of recording (dd mm yyyy)\n";
+    std::string out = ui::text(UI_TEXT("Virovu", "Patient list")) + "\n\n" +
+                      ui::text(UI_TEXT("Virovu", "Archivated from: ")) + list.archived_from + "\n" +
+                      ui::text(UI_TEXT("Virovu", "Date: ")) + list.date + "\n\n";
+    // The headings over the name (32 columns from the seventh) and the date;
+    // the name heading is padded by characters, not UTF-8 bytes.
+    const std::string name = ui::text(UI_TEXT("Virovu", "Name"));
+    const auto chars = std::count_if(name.begin(), name.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    out += "      " + name + std::string(chars < 32 ? std::size_t(32 - chars) : 1, ' ') +
+           ui::text(UI_TEXT("Virovu", "Date of recording (dd mm yyyy)")) + "\n";
     int n = 0;
     for (const ar::PatientList::Entry& e : list.entries) {
         char line[128];
