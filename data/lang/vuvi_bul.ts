@@ -595,6 +595,241 @@ The recording shown was kept.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d ST level (black), ST slope (grey)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Patient name: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>RR-HR variability: not printed by this version</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Unpack error!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Samples:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>BEATS</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>HEART RATE</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRICULAR</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRICULAR</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>hour : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>FULL DISCLOSURE</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>ECG VIROVU REPORT</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Hospital/Institute:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Physician :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Assistant :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Patient name:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>SUMMARY 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>SUMMARY 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>TOTAL ISCHAEMIC BURDEN</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normal ST</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Total events(events/hour):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comments:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>HR, RR, ST Diagrams</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Forms and samples</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>Half hour ECG</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>Full ECG</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>HRV diagrams</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Summary page</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>HR, RR, ST diagrams</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld h   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>ID number: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Date of birth: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Age: %d year</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Height: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Weight: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Sex: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>male</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>female</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Longest Atrial Fibrillation Interval: %02u hour %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Start date and time: %s  %02d hour %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Total exam time: %02u hour %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>End point criteria: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Founded NORMAL beats: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>RecQuality = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Stop date and time: %s   %02d hour %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Quality CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>ST elevation ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>ST depression ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Virovu printing</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Printing status</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

@@ -595,6 +595,241 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d úroveň ST (černě), sklon ST (šedě)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Jméno pacienta: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>tep/min</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Variabilita RR-TF: tato verze ji netiskne</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Chyba rozbalení!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Ukázky:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ČAS</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>STAHY</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>TEP. FREKV.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>KOMOROVÉ</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRIKULÁRNÍ</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>RUČ</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>hod : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>CELKEM</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>ÚPLNÝ ZÁZNAM</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>NÁLEZ EKG VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Nemocnice/pracoviště:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Lékař :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Asistent :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Jméno pacienta:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>SOUHRN 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>SOUHRN 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>CELKOVÁ ISCHEMICKÁ ZÁTĚŽ</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normální ST</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Události celkem (události/hod):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Poznámky:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Souhrn</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Diagramy TF, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Tvary a ukázky</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>Půlhodinové EKG</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>Úplné EKG</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagramy HRV</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Souhrnná strana</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Diagramy TF, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld h   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Identifikační číslo: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Datum narození: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Věk: %d let</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Výška: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Hmotnost: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Pohlaví: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>muž</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>žena</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Doba fibrilace síní / celková doba vyšetření (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Nejdelší epizoda fibrilace síní: %02u hod %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Datum a čas začátku: %s  %02d hod %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Celková doba vyšetření: %02u hod %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Důvod ukončení: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Nalezené NORMÁLNÍ stahy: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>Nalezené KES/SVES: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Kvalita záznamu = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Datum a čas konce: %s   %02d hod %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Kvalita CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Elevace ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Deprese ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Tisk Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Stav tisku</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializace...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

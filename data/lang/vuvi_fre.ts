@@ -595,6 +595,241 @@ L&apos;enregistrement affiché est conservé.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d niveau ST (noir), pente ST (gris)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Nom du patient : </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>bpm</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Variabilité RR-FC : non imprimée par cette version</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Erreur de décompression !</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Exemples :</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>HEURE</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>BATT.</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>FRÉQ. CARD.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRICULAIRE</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRICULAIRE</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>heure : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>ENREGISTREMENT INTÉGRAL</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPPORT ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Hôpital/établissement :</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Médecin :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Assistant :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Nom du patient :</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>RÉSUMÉ 1. :</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>RÉSUMÉ 2. :</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>CHARGE ISCHÉMIQUE TOTALE</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normal</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Total des événements (événements/heure) :</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commentaires :</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Diagrammes FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Formes et exemples</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>ECG d&apos;une demi-heure</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>ECG complet</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagrammes VFC</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Page de résumé</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Diagrammes FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld h   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Numéro ID : %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Date de naissance : %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Âge : %d ans</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Taille : %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Poids : %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Sexe : %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>masculin</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>féminin</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Durée de fibrillation auriculaire / durée totale de l&apos;examen (%%) : %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Plus long épisode de fibrillation auriculaire : %02u h %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Date et heure de début : %s  %02d h %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Durée totale de l&apos;examen : %02u h %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Critère de fin : %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Battements NORMAUX trouvés : %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>ESV/ESSV trouvées : %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Qualité d&apos;enregistrement = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Date et heure de fin : %s   %02d h %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Qualité CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Sus-décalage ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Sous-décalage ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Impression Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>État de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisation...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

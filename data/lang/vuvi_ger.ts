@@ -595,6 +595,241 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d ST-Niveau (schwarz), ST-Steigung (grau)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Patientenname: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>S/min</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>RR-HF-Variabilität: in dieser Version nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Entpackfehler!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Beispiele:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>SCHL.</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>HERZFREQUENZ</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRIKULÄR</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRIKULÄR</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>Std : Min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>VOLLDARSTELLUNG</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG-BERICHT</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Krankenhaus/Institut:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Arzt :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Assistenz :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Patientenname:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>ZUSAMMENFASSUNG 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>ZUSAMMENFASSUNG 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>GESAMTE ISCHÄMIELAST</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normale ST-Strecke</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Ereignisse gesamt (Ereignisse/Stunde):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>HF-, RR-, ST-Diagramme</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Formen und Beispiele</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>Halbstunden-EKG</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>Vollständiges EKG</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>HRV-Diagramme</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Zusammenfassungsseite</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>HF-, RR-, ST-Diagramme</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld Std   %ld Min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>ID-Nummer: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Geburtsdatum: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Alter: %d Jahre</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Größe: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Gewicht: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Geschlecht: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>männlich</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>weiblich</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Vorhofflimmerzeit / gesamte Untersuchungszeit (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Längste Vorhofflimmerepisode: %02u Std %02u Min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Beginn (Datum und Uhrzeit): %s  %02d Std %02d Min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Gesamte Untersuchungszeit: %02u Std %02u Min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Endekriterium: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Gefundene NORMAL-Schläge: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>Gefundene VES/SVES: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Aufzeichnungsqualität = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Ende (Datum und Uhrzeit): %s   %02d Std %02d Min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Qualität CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>ST-Hebung ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>ST-Senkung ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Virovu-Druck</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Druckstatus</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisierung...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

@@ -595,6 +595,241 @@ A megjelenített felvétel megmaradt.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d ST szint (fekete), ST meredekség (szürke)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Beteg neve: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>/perc</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>RR-HR variabilitás: ez a változat nem nyomtatja</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Kicsomagolási hiba!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Minták:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>IDŐ</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>ÜTÉS</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>SZÍVFREKV.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>KAMRAI</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRICULARIS</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>KÉZI</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>óra : perc</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>ÖSSZESEN</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>TELJES FELVÉTEL</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG LELET</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Kórház/intézet:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Orvos :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Asszisztens :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Beteg neve:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>ÖSSZEFOGLALÁS 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>ÖSSZEFOGLALÁS 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>TELJES ISCHAEMIÁS TERHELÉS</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normál ST</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Összes esemény (esemény/óra):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Megjegyzések:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Összesítés</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>HR, RR, ST diagramok</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Formák és minták</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>Félórás EKG</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>Teljes EKG</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>HRV diagramok</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Összesítő oldal</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>HR, RR, ST diagramok</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld óra   %ld perc</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Azonosító szám: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Születési dátum: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Életkor: %d év</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Magasság: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Súly: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Nem: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>férfi</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>nő</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Pitvarfibrilláció ideje / teljes vizsgálati idő (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Leghosszabb pitvarfibrilláció: %02u óra %02u perc</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Kezdés dátuma és ideje: %s  %02d óra %02d perc</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Teljes vizsgálati idő: %02u óra %02u perc</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Leállás oka: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Talált NORMÁL ütések: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>Talált VES/SVES ütések: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Felvételminőség = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Befejezés dátuma és ideje: %s   %02d óra %02d perc</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Minőség CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>ST eleváció ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>ST depresszió ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Virovu nyomtatás</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Nyomtatás állapota</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializálás...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

@@ -595,6 +595,241 @@ La registrazione visualizzata è stata conservata.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d livello ST (nero), pendenza ST (grigio)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Nome del paziente: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>bpm</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Variabilità RR-FC: non stampata da questa versione</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Errore di decompressione!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Esempi:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ORA</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>BATT.</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>FREQ. CARD.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRICOLARE</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SOPRAVENTRICOLARE</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>ora : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTALE</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>REGISTRAZIONE COMPLETA</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>REFERTO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Ospedale/istituto:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Medico :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Assistente :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Nome del paziente:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>RIEPILOGO 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>RIEPILOGO 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>CARICO ISCHEMICO TOTALE</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normale</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Totale eventi (eventi/ora):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commenti:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Diagrammi FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Forme ed esempi</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>ECG di mezz&apos;ora</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>ECG completo</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagrammi HRV</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Pagina di riepilogo</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Diagrammi FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld h   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Numero ID: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Data di nascita: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Età: %d anni</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Altezza: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Peso: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Sesso: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>maschio</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>femmina</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Tempo di fibrillazione atriale / tempo totale dell&apos;esame (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Episodio più lungo di fibrillazione atriale: %02u ore %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Data e ora di inizio: %s  %02d ore %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Tempo totale dell&apos;esame: %02u ore %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Criterio di fine: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Battiti NORMALI trovati: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>BEV/BESV trovati: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Qualità registrazione = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Data e ora di fine: %s   %02d ore %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Qualità CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Sopraslivellamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Sottoslivellamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Stampa Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Stato della stampa</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

@@ -595,6 +595,241 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d poziom ST (czarny), nachylenie ST (szary)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Nazwisko pacjenta: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>ud/min</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Zmienność RR-HR: ta wersja jej nie drukuje</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Błąd rozpakowania!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Przykłady:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>CZAS</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>POB.</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>CZĘST. RYTMU</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>KOMOROWE</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>NADKOMOROWE</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>RĘCZ</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>godz : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>RAZEM</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>PEŁNY ZAPIS</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPORT EKG VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Szpital/placówka:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Lekarz :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Asystent :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Nazwisko pacjenta:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>PODSUMOWANIE 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>PODSUMOWANIE 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>CAŁKOWITE OBCIĄŻENIE NIEDOKRWIENIEM</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>prawidłowy ST</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Zdarzenia ogółem (zdarzenia/godz.):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Wykresy HR, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Kształty i przykłady</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>EKG półgodzinne</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>Pełne EKG</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Wykresy HRV</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Strona podsumowania</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Wykresy HR, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld godz.   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Numer ID: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Data urodzenia: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Wiek: %d lat</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Wzrost: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Waga: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Płeć: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>mężczyzna</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>kobieta</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Czas migotania przedsionków / całkowity czas badania (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Najdłuższy epizod migotania przedsionków: %02u godz. %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Data i godzina rozpoczęcia: %s  %02d godz. %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Całkowity czas badania: %02u godz. %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Kryterium zakończenia: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Znalezione pobudzenia PRAWIDŁOWE: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>Znalezione VES/SVES: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Jakość zapisu = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Data i godzina zakończenia: %s   %02d godz. %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Jakość CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Uniesienie ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Obniżenie ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Drukowanie Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Stan drukowania</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicjalizacja...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

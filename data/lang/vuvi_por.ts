@@ -595,6 +595,241 @@ O registo apresentado foi mantido.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d nível ST (preto), inclinação ST (cinzento)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Nome do doente: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>bpm</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Variabilidade RR-FC: não impressa por esta versão</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Erro de descompactação!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Exemplos:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>BATIM.</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>FREQ. CARD.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRICULAR</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRICULAR</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>hora : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>REGISTO COMPLETO</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RELATÓRIO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Hospital/instituição:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Médico :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Assistente :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Nome do doente:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>RESUMO 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>RESUMO 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>CARGA ISQUÉMICA TOTAL</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normal</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Total de eventos (eventos/hora):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentários:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Diagramas FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Formas e exemplos</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>ECG de meia hora</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>ECG completo</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagramas VFC</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Página de resumo</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Diagramas FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld h   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Número de identificação: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Data de nascimento: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Idade: %d anos</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Altura: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Peso: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Sexo: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>masculino</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>feminino</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Tempo de fibrilhação auricular / tempo total do exame (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Episódio mais longo de fibrilhação auricular: %02u h %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Data e hora de início: %s  %02d h %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Tempo total do exame: %02u h %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Critério de fim: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Batimentos NORMAIS encontrados: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>ESV/ESSV encontradas: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Qualidade do registo = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Data e hora de fim: %s   %02d h %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Qualidade CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Supradesnivelamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Infradesnivelamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Impressão Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Estado da impressão</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>A inicializar...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

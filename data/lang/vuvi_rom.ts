@@ -595,6 +595,241 @@ The recording shown was kept.</source>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d nivel ST (negru), pantă ST (gri)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Numele pacientului: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>bpm</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Variabilitate RR-FC: nu este tipărită de această versiune</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Eroare de despachetare!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Exemple:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ORA</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>BĂTĂI</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>FRECV. CARD.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRICULAR</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRICULAR</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>oră : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>ÎNREGISTRARE COMPLETĂ</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>RAPORT ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Spital/institut:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Medic :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Asistent :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Numele pacientului:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>REZUMAT 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>REZUMAT 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>ÎNCĂRCARE ISCHEMICĂ TOTALĂ</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normal</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Total evenimente (evenimente/oră):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentarii:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Rezumat</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Diagrame FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Forme și exemple</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>ECG de o jumătate de oră</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>ECG complet</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagrame VFC</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Pagina de rezumat</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Diagrame FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld h   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Număr de identificare: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Data nașterii: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Vârsta: %d ani</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Înălțime: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Greutate: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Sex: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>masculin</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>feminin</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Durata fibrilației atriale / durata totală a examinării (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Cel mai lung episod de fibrilație atrială: %02u ore %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Data și ora de început: %s  %02d ora %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Durata totală a examinării: %02u ore %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Criteriu de oprire: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Bătăi NORMALE găsite: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>ESV/ESSV găsite: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Calitatea înregistrării = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Data și ora de sfârșit: %s   %02d ora %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Calitate CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Supradenivelare ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Subdenivelare ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Tipărire Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Starea tipăririi</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inițializare...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

@@ -595,6 +595,241 @@ The recording shown was kept.</source>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d уровень ST (чёрный), наклон ST (серый)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Имя пациента: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>уд/мин</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Вариабельность RR-ЧСС: эта версия её не печатает</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Ошибка распаковки!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Образцы:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ВРЕМЯ</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>КОМПЛ.</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>ЧСС</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>ЖЕЛУДОЧКОВЫЕ</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>НАДЖЕЛУДОЧКОВЫЕ</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>РУЧ</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>час : мин</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>ВСЕГО</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>ПОЛНАЯ ЗАПИСЬ</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>ОТЧЁТ ЭКГ VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Больница/учреждение:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Врач :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Ассистент :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Имя пациента:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>ИТОГ 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>ИТОГ 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>ОБЩАЯ ИШЕМИЧЕСКАЯ НАГРУЗКА</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>нормальный ST</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Всего событий (событий/час):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Комментарии:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Диаграммы ЧСС, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Формы и образцы</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>ЭКГ за полчаса</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>Полная ЭКГ</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Диаграммы ВСР</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Итоговая страница</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Диаграммы ЧСС, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld ч   %ld мин</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Номер ID: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Дата рождения: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Возраст: %d лет</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Рост: %d см</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Вес: %d кг</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Пол: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Время фибрилляции предсердий / общее время обследования (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Самый длинный эпизод фибрилляции предсердий: %02u ч %02u мин</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Дата и время начала: %s  %02d ч %02d мин</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Общее время обследования: %02u ч %02u мин</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Причина окончания: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Найдено НОРМАЛЬНЫХ комплексов: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>Найдено ЖЭС/НЖЭС: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Качество записи = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Дата и время окончания: %s   %02d ч %02d мин</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Качество CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Подъём ST ( %.2f мВ)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Депрессия ST ( %.2f мВ)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Печать Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Состояние печати</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Инициализация...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

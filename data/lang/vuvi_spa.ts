@@ -595,6 +595,241 @@ Se ha conservado el registro mostrado.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d nivel ST (negro), pendiente ST (gris)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Nombre del paciente: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>lpm</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Variabilidad RR-FC: esta versión no la imprime</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>¡Error de descompresión!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Muestras:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>LAT.</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>FREC. CARD.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRICULAR</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRICULAR</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>hora : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>REGISTRO COMPLETO</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>INFORME ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Hospital/institución:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Médico :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Asistente :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Nombre del paciente:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>RESUMEN 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>RESUMEN 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>CARGA ISQUÉMICA TOTAL</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normal</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Total de eventos (eventos/hora):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentarios:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Diagramas FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Formas y muestras</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>ECG de media hora</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>ECG completo</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagramas VFC</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Página de resumen</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Diagramas FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld h   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Número ID: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Fecha de nacimiento: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Edad: %d años</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Altura: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Peso: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Sexo: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>hombre</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>mujer</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Tiempo de fibrilación auricular / tiempo total del examen (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Episodio más largo de fibrilación auricular: %02u h %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Fecha y hora de inicio: %s  %02d h %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Tiempo total del examen: %02u h %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Criterio de fin: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Latidos NORMALES encontrados: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>EV/ESV encontradas: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Calidad del registro = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Fecha y hora de fin: %s   %02d h %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Calidad CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Elevación ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Depresión ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Impresión Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Estado de la impresión</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

@@ -595,6 +595,241 @@ Den visade registreringen behölls.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d ST-nivå (svart), ST-lutning (grå)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Patientens namn: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>slag/min</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>RR-HF-variabilitet: skrivs inte ut av denna version</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Uppackningsfel!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Exempel:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TID</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>SLAG</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>HJÄRTFREKV.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRIKULÄRT</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SUPRAVENTRIKULÄRT</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>tim : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTALT</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>FULLSTÄNDIG REGISTRERING</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>VIROVU EKG-RAPPORT</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Sjukhus/institution:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Läkare :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Assistent :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Patientens namn:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>SAMMANFATTNING 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>SAMMANFATTNING 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>TOTAL ISCHEMIBÖRDA</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>normal ST</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Totalt antal händelser (händelser/timme):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentarer:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>HF-, RR-, ST-diagram</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Former och exempel</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>Halvtimmes-EKG</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>Fullständigt EKG</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>HRV-diagram</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Sammanfattningssida</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>HF-, RR-, ST-diagram</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld tim   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>ID-nummer: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Födelsedatum: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Ålder: %d år</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Längd: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Vikt: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Kön: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>man</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>kvinna</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Tid med förmaksflimmer / total undersökningstid (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Längsta förmaksflimmerepisod: %02u tim %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Startdatum och tid: %s  %02d tim %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Total undersökningstid: %02u tim %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Slutkriterium: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Funna NORMALA slag: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>Funna VES/SVES: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Registreringskvalitet = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Stoppdatum och tid: %s   %02d tim %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Kvalitet CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>ST-höjning ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>ST-sänkning ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Virovu-utskrift</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Utskriftsstatus</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initierar...</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>ECG</source>

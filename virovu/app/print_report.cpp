@@ -2,6 +2,7 @@
 
 #include "report_pages.h"
 
+#include <platform/language_files.h>
 #include <model/recording_model.h>
 #include <model/report_header_file.h>
 #include <model/report_plan.h>
@@ -91,6 +92,9 @@ std::optional<int> run_print_report(int argc, char** argv) {
     const QDate today = QDate::currentDate();
     // The ST thresholds of the program's settings (their defaults without color.ini).
     const cfg::Settings defaults = cfg::read_settings(plat::program_directory()).settings;
+    // The report in the language of the settings (English without its file).
+    plat::qt::use_language_files(plat::program_directory());
+    plat::qt::select_language(defaults.language);
     SummaryPageInput summary{&m,
                              model::summary_texts(m, {today.day(), today.month(), today.year()},
                                                   defaults.st_elevation_limit_160th_mv,
@@ -111,18 +115,19 @@ std::optional<int> run_print_report(int argc, char** argv) {
     const std::string part = args->pdf + ".part";
     print::PrintJob job;
     job.set_pdf_file(part);
-    if (job.begin(pdf_printer_index(), "Virovu printing", "Printing status") !=
+    if (job.begin(pdf_printer_index(), plat::qt::tx(UI_TEXT("Report", "Virovu printing")),
+                  plat::qt::tx(UI_TEXT("Report", "Printing status"))) !=
         print::JobStart::Started) {
         std::fprintf(stderr, "Virovu: Unable to initialize printer. (%s)\n", args->pdf.c_str());
         return 1;
     }
-    job.status("Initializing...");
+    job.status(plat::qt::tx(UI_TEXT("Report", "Initializing...")));
     QPainter& p = job.painter();
     bool first = true;
     for (const model::ReportPage& page : pages) {
         if (!first) job.new_page();
         first = false;
-        job.status(model::section_status(page.section));
+        job.status(QString::fromStdString(model::section_status(page.section)));
         p.setTransform(job.frame().transform());
         if (page.section == model::ReportSection::Summary)
             draw_summary_page(p, job.frame(), summary);
