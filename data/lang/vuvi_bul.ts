@@ -227,6 +227,41 @@ The recording shown was kept.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>VE Couplet</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>VE Run</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>VE Bigeminy</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>VE Tachycardia</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>SVE Couplet</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>SVE Run</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>SVE Tachycardia</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

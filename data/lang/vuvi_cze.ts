@@ -227,6 +227,41 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Kuplet KES</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Salva KES</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Bigeminie KES</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Komorová tachykardie</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Kuplet SVES</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Salva SVES</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUZA</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Supraventrikulární tachykardie</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

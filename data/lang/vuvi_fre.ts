@@ -227,6 +227,41 @@ L&apos;enregistrement affiché est conservé.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Doublet ESV</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Salve ESV</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Bigéminisme ESV</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Tachycardie ventriculaire</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Doublet ESSV</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Salve ESSV</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Tachycardie supraventriculaire</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

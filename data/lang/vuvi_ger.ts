@@ -227,6 +227,41 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>VES-Couplet</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>VES-Salve</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>VES-Bigeminus</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Ventrikuläre Tachykardie</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>SVES-Couplet</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>SVES-Salve</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Supraventrikuläre Tachykardie</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

@@ -227,6 +227,41 @@ A megjelenített felvétel megmaradt.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Kamrai pár</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Kamrai salvó</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Kamrai bigeminia</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Kamrai tachycardia</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Supraventricularis pár</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Supraventricularis salvó</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>SZÜNET</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Supraventricularis tachycardia</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

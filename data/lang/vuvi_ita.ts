@@ -227,6 +227,41 @@ La registrazione visualizzata è stata conservata.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Coppia BEV</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Salva BEV</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Bigeminismo BEV</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Tachicardia ventricolare</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Coppia BESV</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Salva BESV</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Tachicardia sopraventricolare</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

@@ -227,6 +227,41 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Para VES</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Salwa VES</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Bigeminia VES</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Częstoskurcz komorowy</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Para SVES</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Salwa SVES</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUZA</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Częstoskurcz nadkomorowy</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

@@ -227,6 +227,41 @@ O registo apresentado foi mantido.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Par ESV</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Salva ESV</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Bigeminismo ESV</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Taquicardia ventricular</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Par ESSV</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Salva ESSV</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Taquicardia supraventricular</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

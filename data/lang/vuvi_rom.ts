@@ -227,6 +227,41 @@ The recording shown was kept.</source>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Cuplet ESV</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Salvă ESV</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Bigeminism ESV</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Tahicardie ventriculară</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Cuplet ESSV</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Salvă ESSV</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUZĂ</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Tahicardie supraventriculară</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

@@ -227,6 +227,41 @@ The recording shown was kept.</source>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Куплет ЖЭС</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Пробежка ЖЭС</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Бигеминия ЖЭС</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Желудочковая тахикардия</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Куплет НЖЭС</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Пробежка НЖЭС</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>ПАУЗА</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Наджелудочковая тахикардия</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

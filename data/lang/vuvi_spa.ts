@@ -227,6 +227,41 @@ Se ha conservado el registro mostrado.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Duplete EV</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Salva EV</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Bigeminismo EV</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Taquicardia ventricular</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Duplete ESV</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Salva ESV</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Taquicardia supraventricular</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

@@ -227,6 +227,41 @@ Den visade registreringen behölls.</translation>
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>VES-kuplett</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>VES-salva</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>VES-bigemini</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Ventrikulär takykardi</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>SVES-kuplett</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>SVES-salva</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUS</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Supraventrikulär takykardi</translation>
+    </message>
+</context>
+<context>
     <name>Hrv</name>
     <message>
         <source>File not found &quot;%s&quot; !</source>

@@ -81,14 +81,14 @@ const char* class_letter(std::uint8_t class_code) {
 
 const char* run_label_text(int kind) {
     switch (kind) {
-    case 33: return "VE Couplet";
-    case 34: return "VE Run";
-    case 35: return "VE Bigeminy";
-    case 37: return "VE Tachycardia";
-    case 49: return "SVE Couplet";
-    case 50: return "SVE Run";
-    case 52: return "PAUSE";
-    case 53: return "SVE Tachycardia";
+    case 33: return UI_TEXT("Events", "VE Couplet").english;
+    case 34: return UI_TEXT("Events", "VE Run").english;
+    case 35: return UI_TEXT("Events", "VE Bigeminy").english;
+    case 37: return UI_TEXT("Events", "VE Tachycardia").english;
+    case 49: return UI_TEXT("Events", "SVE Couplet").english;
+    case 50: return UI_TEXT("Events", "SVE Run").english;
+    case 52: return UI_TEXT("Events", "PAUSE").english;
+    case 53: return UI_TEXT("Events", "SVE Tachycardia").english;
     default: return nullptr;
     }
 }
@@ -102,7 +102,7 @@ std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint
         if (!text) continue;
         const std::uint32_t step = e.start_01s() * 5; // 0.1 s → 1/50 s
         if (step < start || step >= start + steps) continue;
-        out.push_back({step - start, text});
+        out.push_back({step - start, ui::text("Events", text, ui::current_language())});
     }
     return out;
 }
