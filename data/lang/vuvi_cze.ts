@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>Poslední datový adresář nelze smazat!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Soubor pacientů Patient.dat databáze je poškozen: jeho velikost (%zu bajtů) není násobkem 532. Zobrazují se úplné záznamy; do této databáze nelze nic ukládat ani z ní odstraňovat.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Jméno záznamu %zu v Patient.dat nemá koncovou značku; zobrazuje se zkrácené na 30 znaků.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Indexové soubory databáze (_Name.X, _Born.X) neodpovídaly Patient.dat; byly z něj znovu sestaveny.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Soubor nelze otevřít: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Soubor nelze vytvořit: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Soubor nelze zapsat: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Soubor nelze zkopírovat do %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>Databáze je plná (999 záznamů).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Soubor nelze vytvořit: %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>Le dernier répertoire de données ne peut pas être supprimé !</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Le fichier patients Patient.dat de la base est endommagé : sa taille (%zu octets) n&apos;est pas un multiple de 532. Les enregistrements complets sont affichés ; rien ne peut être enregistré dans cette base ni en être supprimé.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Le nom de l&apos;enregistrement %zu de Patient.dat n&apos;a pas de marque de fin ; il est affiché tronqué à 30 caractères.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Les fichiers d&apos;index de la base (_Name.X, _Born.X) ne correspondaient pas à Patient.dat ; ils ont été reconstruits à partir de celui-ci.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Impossible d&apos;ouvrir le fichier %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Impossible de créer le fichier %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Impossible d&apos;écrire le fichier %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Impossible de copier le fichier vers %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>La base de données est pleine (999 enregistrements).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Impossible de créer le fichier %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>Das letzte Datenverzeichnis darf nicht gelöscht werden!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Die Patientendatei Patient.dat der Datenbank ist beschädigt: ihre Größe (%zu Bytes) ist kein Vielfaches von 532. Die vollständigen Datensätze werden angezeigt; in dieser Datenbank kann nichts gespeichert oder entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Der Name von Datensatz %zu in Patient.dat hat kein Endezeichen; er wird auf 30 Zeichen gekürzt angezeigt.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Die Indexdateien der Datenbank (_Name.X, _Born.X) passten nicht zu Patient.dat; sie wurden daraus neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Die Datei kann nicht geöffnet werden: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Die Datei kann nicht angelegt werden: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Die Datei kann nicht geschrieben werden: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Die Datei kann nicht hierher kopiert werden: %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>Die Datenbank ist voll (999 Aufzeichnungen).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Die Datei kann nicht angelegt werden: %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>Az utolsó adatkönyvtár nem törölhető!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Az adatbázis Patient.dat betegfájlja sérült: mérete (%zu bájt) nem 532 többszöröse. A teljes rekordok láthatók; ebbe az adatbázisba menteni és belőle törölni nem lehet.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>A Patient.dat %zu. rekordjának nevében nincs lezáró jel; 30 karakterre vágva látható.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Az adatbázis indexfájljai (_Name.X, _Born.X) nem egyeztek a Patient.dat fájllal; újra lettek építve belőle.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>A fájl nem nyitható meg: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>A fájl nem hozható létre: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>A fájl nem írható: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>A fájl nem másolható ide: %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>Az adatbázis megtelt (999 felvétel).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>A fájl nem hozható létre: %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>L&apos;ultima cartella dati non può essere eliminata!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Il file pazienti Patient.dat del database è danneggiato: la sua dimensione (%zu byte) non è un multiplo di 532. Sono mostrati i record completi; in questo database non si può salvare né rimuovere nulla.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Il nome del record %zu in Patient.dat non ha il segno di fine; è mostrato troncato a 30 caratteri.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>I file indice del database (_Name.X, _Born.X) non corrispondevano a Patient.dat; sono stati ricostruiti da esso.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Impossibile aprire il file %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Impossibile creare il file %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Impossibile scrivere il file %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Impossibile copiare il file in %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>Il database è pieno (999 registrazioni).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Impossibile creare il file %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>Ostatniego katalogu danych nie można usunąć!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Plik pacjentów Patient.dat bazy danych jest uszkodzony: jego rozmiar (%zu bajtów) nie jest wielokrotnością 532. Wyświetlane są pełne rekordy; w tej bazie nie można niczego zapisać ani z niej usunąć.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Nazwisko rekordu %zu w Patient.dat nie ma znacznika końca; jest wyświetlane obcięte do 30 znaków.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Pliki indeksów bazy danych (_Name.X, _Born.X) nie pasowały do Patient.dat; zostały z niego odbudowane.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Nie można otworzyć pliku %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Nie można utworzyć pliku %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Nie można zapisać pliku %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Nie można skopiować pliku do %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>Baza danych jest pełna (999 zapisów).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Nie można utworzyć pliku %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>A última pasta de dados não pode ser eliminada!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>O ficheiro de doentes Patient.dat da base de dados está danificado: o tamanho (%zu bytes) não é múltiplo de 532. São mostrados os registos completos; nada pode ser guardado nem removido desta base de dados.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>O nome do registo %zu em Patient.dat não tem marca de fim; é mostrado cortado a 30 caracteres.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Os ficheiros de índice da base de dados (_Name.X, _Born.X) não correspondiam a Patient.dat; foram reconstruídos a partir dele.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Não é possível abrir o ficheiro %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Não é possível criar o ficheiro %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Não é possível escrever o ficheiro %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Não é possível copiar o ficheiro para %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>A base de dados está cheia (999 registos).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Não é possível criar o ficheiro %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

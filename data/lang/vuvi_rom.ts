@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>Ultimul director de date nu poate fi șters!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Fișierul de pacienți Patient.dat al bazei de date este deteriorat: dimensiunea sa (%zu octeți) nu este multiplu de 532. Sunt afișate înregistrările complete; nu se poate salva sau șterge nimic din această bază de date.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Numele înregistrării %zu din Patient.dat nu are marcaj de sfârșit; este afișat trunchiat la 30 de caractere.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Fișierele index ale bazei de date (_Name.X, _Born.X) nu corespundeau cu Patient.dat; au fost refăcute din acesta.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Fișierul nu poate fi deschis: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Fișierul nu poate fi creat: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Fișierul nu poate fi scris: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Fișierul nu poate fi copiat în %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>Baza de date este plină (999 de înregistrări).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Fișierul nu poate fi creat: %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

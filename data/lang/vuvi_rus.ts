@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>Последний каталог данных удалять нельзя!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Файл пациентов Patient.dat базы данных повреждён: его размер (%zu байт) не кратен 532. Показаны полные записи; сохранять в эту базу данных и удалять из неё нельзя.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Имя записи %zu в Patient.dat не имеет признака конца; оно показано обрезанным до 30 символов.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Индексные файлы базы данных (_Name.X, _Born.X) не соответствовали Patient.dat; они построены заново по нему.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Не удаётся открыть файл %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Не удаётся создать файл %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Не удаётся записать файл %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Не удаётся скопировать файл в %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>База данных заполнена (999 записей).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Не удаётся создать файл %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

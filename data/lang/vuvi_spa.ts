@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>¡No se puede borrar el último directorio de datos!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>El archivo de pacientes Patient.dat de la base de datos está dañado: su tamaño (%zu bytes) no es múltiplo de 532. Se muestran los registros completos; no se puede guardar ni eliminar nada de esta base de datos.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>El nombre del registro %zu de Patient.dat no tiene marca de fin; se muestra recortado a 30 caracteres.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Los archivos de índice de la base de datos (_Name.X, _Born.X) no coincidían con Patient.dat; se reconstruyeron a partir de él.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>No se puede abrir el archivo %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>No se puede crear el archivo %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>No se puede escribir el archivo %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>No se puede copiar el archivo a %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>La base de datos está llena (999 registros).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>¡No se puede crear el archivo %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>

@@ -176,6 +176,42 @@
         <source>The last data directory is not to be deleted!</source>
         <translation>Den sista datakatalogen får inte tas bort!</translation>
     </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Patientfilen Patient.dat i databasen är skadad: dess storlek (%zu byte) är inte en multipel av 532. De fullständiga posterna visas; inget kan sparas i eller tas bort från denna databas.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Namnet i post %zu i Patient.dat saknar slutmarkering; det visas avkortat till 30 tecken.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>Databasens indexfiler (_Name.X, _Born.X) stämde inte med Patient.dat; de har byggts om från den.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Filen kan inte öppnas: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Filen kan inte skapas: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Filen kan inte skrivas: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Filen kan inte kopieras till %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>Databasen är full (999 registreringar).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Filen kan inte skapas: %s !</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
