@@ -132,13 +132,6 @@
     </message>
 </context>
 <context>
-    <name>Ctx</name>
-    <message>
-        <source>Save the changes?</source>
-        <translation>Spara ändringarna?</translation>
-    </message>
-</context>
-<context>
     <name>Database</name>
     <message>
         <source>Can&apos;t read the recording </source>
