@@ -17,6 +17,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 # Debian packages the build, the tests and the demo need.
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation parallel poppler-utils xorriso
+          qt6-l10n-tools qt6-translations-l10n  # lrelease; Qt's own dialog texts
           xvfb xauth openbox x11-utils    # the tests on a real X display
           clang libclang-rt-14-dev)       # the fuzz targets (libFuzzer)
 

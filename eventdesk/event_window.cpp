@@ -2,6 +2,7 @@
 
 #include "core/beat_labels.h"
 
+#include <platform/language_files.h>
 #include <common/recording_layout.h>
 #include <platform/beep_sleep.h>
 
@@ -73,10 +74,10 @@ EventWindow::EventWindow(viewer::ViewerRecording& rec, viewer::ViewState state,
     cats_ = viewer::build_categories(sources(rec));
     category_ = viewer::category_for_display_mode(display_mode, cats_);
     setProperty("events_changed", false);
-    for (auto [id, text] : {std::pair{viewer::button::kThirtySecondLines, "Delete"},
-                            {viewer::button::kSixtySecondLines, "<"},
-                            {viewer::button::kChannel1, ">"}})
-        if (QPushButton* b = bar_button(id)) b->setText(text);
+    for (auto [id, text] : {std::pair{viewer::button::kThirtySecondLines, UI_TEXT("viewer", "Delete")},
+                            {viewer::button::kSixtySecondLines, UI_TEXT("viewer", "<")},
+                            {viewer::button::kChannel1, UI_TEXT("viewer", ">")}})
+        if (QPushButton* b = bar_button(id)) b->setText(plat::qt::tx(text));
     for (int id : {viewer::button::kChannel2, viewer::button::kBothChannels})
         if (QPushButton* b = bar_button(id)) b->hide();
 
@@ -110,18 +111,17 @@ QString EventWindow::entry_of_count() const {
 QString EventWindow::extreme_line() const {
     const auto& c = current();
     const int kind = viewer::category_table()[static_cast<std::size_t>(category_)].kind;
-    const auto name = viewer::category_table()[static_cast<std::size_t>(category_)].long_name;
-    const QString n = QString::fromLatin1(name.data(), static_cast<int>(name.size()));
+    const QString n = plat::qt::tx(viewer::category_table()[static_cast<std::size_t>(category_)].long_name);
+    const QString per_minute = plat::qt::tx(UI_TEXT("viewer", "b/min"));
     if (kind == 36 || kind == 51) {
         if (!c.entries.empty())
             if (auto hr =
                     viewer::heart_rate_at(const_cast<EventWindow*>(this)->recording(),
                                           c.entries[static_cast<std::size_t>(c.current)].start))
-                return QString::asprintf("%s : %3d %s", n.toLatin1().constData(), *hr, "b/min");
-        return QString::asprintf("%s : --- %s", n.toLatin1().constData(), "b/min");
+                return QString("%1 : %2 %3").arg(n).arg(*hr, 3).arg(per_minute);
+        return QString("%1 : --- %2").arg(n, per_minute);
     }
-    if (kind == 60 || kind == 61)
-        return QString::asprintf("%s : --- %s", n.toLatin1().constData(), "mV");
+    if (kind == 60 || kind == 61) return QString("%1 : --- mV").arg(n);
     return {};
 }
 
@@ -135,7 +135,7 @@ QString EventWindow::form_line() const {
     const auto in_event = viewer::beats_between(beats, e.start - 5, std::max(e.end, e.start) + 6);
     if (in_event.empty()) return {};
     const int form = viewer::class_code(beats[in_event.front()]) >> 2;
-    return QString("QRS form %1 / %2").arg(form).arg(form_count_);
+    return QString::fromStdString(ui::format(UI_TEXT("viewer", "QRS form %d / %d"), form, form_count_));
 }
 
 void EventWindow::show_list() {
@@ -143,8 +143,7 @@ void EventWindow::show_list() {
     title_->setText(QString("%1  %2   %3")
                         .arg(QString::fromLatin1(info.short_name.data(),
                                                  static_cast<int>(info.short_name.size())))
-                        .arg(QString::fromLatin1(info.long_name.data(),
-                                                 static_cast<int>(info.long_name.size())))
+                        .arg(plat::qt::tx(info.long_name))
                         .arg(entry_of_count()));
     const QString extreme = extreme_line();
     value_->setText(extreme.isEmpty() ? form_line() : extreme);

@@ -1,5 +1,6 @@
 // Hrv: heart-rate variability of an analysed recording per clock hour, shown
 // as diagrams and a table, printed as one report page, or exported as CSV.
+#include <platform/language_files.h>
 #include <core/hrv_recording.h>
 #include <core/hrv_table.h>
 #include <core/hrv_texts.h>
@@ -94,7 +95,7 @@ std::optional<std::string> read_text(const std::string& dir, const std::string& 
 }
 
 std::string file_not_found(const std::string& path) {
-    std::string text(hrv::texts::kFileNotFound);
+    std::string text = ui::text(hrv::texts::kFileNotFound);
     return text.replace(text.find("%s"), 2, path);
 }
 
@@ -157,13 +158,15 @@ int main(int argc, char** argv) {
     const std::string program_dir = plat::program_directory();
     const cfg::SettingsFileRead color_ini = cfg::read_color_ini(program_dir);
     if (color_ini.status != cfg::SettingsFileStatus::ok)
-        return fatal(cfg::color_ini_problem_text(color_ini.status), hrv::texts::kErrorCaption);
+        return fatal(cfg::color_ini_problem_text(color_ini.status), ui::text(hrv::texts::kErrorCaption));
+    plat::qt::use_language_files(program_dir);
+    plat::qt::select_language(ui::companion_language(cfg::read_companion_language(program_dir).language));
     hrv::HrvData data;
     try {
         if (!hrv::load_recording(recording, data))
-            return fatal(file_not_found(recording), hrv::texts::kErrorCaption);
+            return fatal(file_not_found(recording), ui::text(hrv::texts::kErrorCaption));
     } catch (const std::bad_alloc&) {
-        return fatal(hrv::texts::kNotEnoughMemory, hrv::texts::kErrorCaption);
+        return fatal(ui::text(hrv::texts::kNotEnoughMemory), ui::text(hrv::texts::kErrorCaption));
     }
     const auto version_dat = read_text(".", "version.dat");
     std::optional<std::string> version_line;
@@ -173,7 +176,7 @@ int main(int argc, char** argv) {
     if (mode != 0) {
         if (hrv::print_pages(data, printer_index, copies, cl.pdf, version_line, nullptr) ==
             hrv::PrintOutcome::PrinterFailed)
-            return fatal(hrv::texts::kPrinterFailed, hrv::texts::kPrinterFailedCaption);
+            return fatal(ui::text(hrv::texts::kPrinterFailed), ui::text(hrv::texts::kPrinterFailedCaption));
         return end_program();
     }
 
@@ -206,7 +209,7 @@ int main(int argc, char** argv) {
     w.on_print = [&] {
         if (hrv::print_pages(data, printer_index, 1, cl.pdf, version_line, &w) ==
             hrv::PrintOutcome::PrinterFailed)
-            plat::message_box(hrv::texts::kPrinterFailed, hrv::texts::kPrinterFailedCaption,
+            plat::message_box(ui::text(hrv::texts::kPrinterFailed), ui::text(hrv::texts::kPrinterFailedCaption),
                               plat::MbButtons::Ok, plat::MbIcon::Stop);
     };
     w.on_end = [] {

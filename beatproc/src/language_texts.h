@@ -18,10 +18,11 @@ enum TextIndex : int {
 };
 inline constexpr int kTextCount = 7;
 
-using LanguageTexts = std::array<std::string_view, kTextCount>;
+using LanguageTexts = std::array<std::string, kTextCount>;
 
-// Language codes outside 1..13 and the reserved 6 give English.
-const LanguageTexts& language_texts(int language);
+// The texts of a language from the language files; English for codes
+// outside 1..13, the reserved 6 and texts a file lacks.
+LanguageTexts language_texts(int language);
 
 inline constexpr std::string_view kInitialTitle = "ECG analysis V3.1 24.08.1999.";
 inline constexpr std::string_view kVersionText = "V3.8";

@@ -8,11 +8,13 @@
 #include "language_texts.h"
 #include "platform/beep_sleep.h"
 #include "platform/files.h"
+#include "platform/language_files.h"
 #include "platform/message_box.h"
 #include "platform/message_bus.h"
 #include "platform/program_info.h"
 #include "platform/qt_adapter.h"
 #include "platform/stop_signals.h"
+#include "platform/ui_text.h"
 #include "progress_window.h"
 
 #include <QApplication>
@@ -136,9 +138,13 @@ int main(int argc, char** argv) {
 
     beatproc::ProgressBoard board;
     std::unique_ptr<beatproc::ProgressWindow> window;
+    // The texts come from the language files only where a window shows them.
+    beatproc::LanguageTexts texts;
     if (!headless) {
-        window = std::make_unique<beatproc::ProgressWindow>(
-            board, beatproc::language_texts(language.language));
+        plat::qt::use_language_files(program_dir);
+        plat::qt::select_language(ui::companion_language(language.language));
+        texts = beatproc::language_texts(language.language);
+        window = std::make_unique<beatproc::ProgressWindow>(board, texts);
         window->show();
         window->setWindowTitle(title_for(language.language));
     }

@@ -8,26 +8,12 @@
 namespace beatproc {
 namespace {
 
-TEST(LanguageTexts, ReservedAndUnknownCodesAreEnglish) {
-    for (int language : {0, 2, 6, 14, -1}) {
+// Without language files (and for 6 and unknown codes) the texts are English.
+TEST(LanguageTexts, EnglishWithoutLanguageFiles) {
+    for (int language : {0, 2, 3, 6, 14, -1}) {
         EXPECT_EQ(language_texts(language)[kTextPleaseWait], "Please wait !") << language;
         EXPECT_EQ(language_texts(language)[kTextArrhythmia], "Arrithmia analysis") << language;
     }
-}
-
-TEST(LanguageTexts, TranslatedIndexesFollowTheTables) {
-    // Hungarian, German, Polish, Italian: only "Please wait !".
-    for (int language : {1, 3, 8, 9}) {
-        EXPECT_NE(language_texts(language)[kTextPleaseWait], "Please wait !") << language;
-        EXPECT_EQ(language_texts(language)[kTextQrsDetection], "QRS detection") << language;
-    }
-    // Czech and Russian translate the rows, never the reclassification label.
-    for (int language : {7, 11}) {
-        EXPECT_NE(language_texts(language)[kTextSt], "ST analysis") << language;
-        EXPECT_EQ(language_texts(language)[kTextReclassification], "QRS Reclassicication")
-            << language;
-    }
-    EXPECT_EQ(language_texts(13)[kTextHrRr], "HR,  RR analysis");
 }
 
 TEST(LanguageTexts, TitleHasEmptyFirstStringVersionAndTwoDigitDate) {

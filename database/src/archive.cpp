@@ -88,9 +88,9 @@ std::string read_text(const std::string& path, bool& found) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Outcome failed(const char* hint) {
+Outcome failed(const std::string& hint) {
     Outcome o;
-    o.message = std::string(kArchivationError) + hint;
+    o.message = kArchivationError.text() + hint;
     return o;
 }
 
@@ -132,15 +132,15 @@ void set_write_hook(WriteHook hook) {
 
 std::optional<std::string> open_check(const std::string& dir, int archive_mbyte,
                                       std::optional<std::uint64_t> free_bytes) {
-    if (!plat::probe_writable(dir)) return kNotWritable;
+    if (!plat::probe_writable(dir)) return kNotWritable.text();
     std::error_code ec;
     const std::string archiv = archiv_path(dir);
-    if (!fs::is_directory(archiv, ec) && !fs::create_directory(archiv, ec)) return kNotWritable;
+    if (!fs::is_directory(archiv, ec) && !fs::create_directory(archiv, ec)) return kNotWritable.text();
     if (!free_bytes) free_bytes = plat::free_bytes(dir);
     const std::uint64_t needed =
         (static_cast<std::uint64_t>(std::max(archive_mbyte, 0)) + kSafetyMByte) * kMByte;
-    if (!free_bytes || *free_bytes < needed) return kNoSpace;
-    if (!has_database(dir)) return kNoDatabase;
+    if (!free_bytes || *free_bytes < needed) return kNoSpace.text();
+    if (!has_database(dir)) return kNoDatabase.text();
     return std::nullopt;
 }
 
@@ -196,9 +196,9 @@ Outcome archivate(const std::string& dir, int archive_mbyte, std::time_t stamp,
     empty_directory(archiv);
 
     const Database db = read_database(dir);
-    if (!db.patient_dat_found || !db.writable()) return failed(kHintDamaged);
+    if (!db.patient_dat_found || !db.writable()) return failed(kHintDamaged.text());
     const std::vector<std::uint16_t> taken = select_records(dir, db, archive_mbyte);
-    if (taken.empty()) return failed(kHintDamaged);
+    if (taken.empty()) return failed(kHintDamaged.text());
 
     const DatabaseFiles source{dir};
     const int total = static_cast<int>(taken.size());
@@ -212,14 +212,14 @@ Outcome archivate(const std::string& dir, int archive_mbyte, std::time_t stamp,
         if (!may_write(rec_target) ||
             !copy_flushed(source.recording(number), rec_target, "Virovu.Tmp")) {
             empty_directory(archiv);
-            return failed(kHintSpace);
+            return failed(kHintSpace.text());
         }
         const std::string forms = source.forms(number);
         if (fs::is_regular_file(forms, ec)) {
             const std::string forms_target = archiv + "/" + numbered_name("Forms", m);
             if (!may_write(forms_target) || !copy_flushed(forms, forms_target, "Forms.Tmp")) {
                 empty_directory(archiv);
-                return failed(kHintSpace);
+                return failed(kHintSpace.text());
             }
         }
         records.push_back(db.records[taken[m - 1]]);
@@ -247,26 +247,25 @@ Outcome archivate(const std::string& dir, int archive_mbyte, std::time_t stamp,
         write_text(dir + "/" + kCounterFile, "counter.Tmp", std::to_string(cd_number));
     if (!written) {
         empty_directory(archiv);
-        return failed(kHintSpace);
+        return failed(kHintSpace.text());
     }
 
     Outcome o;
     o.ok = true;
     o.archived = total;
-    o.caption = kInstructionsCaption;
-    char step1[1024];
-    std::snprintf(step1, sizeof step1, kStep1, archiv.c_str());
-    o.message = std::string(step1) + kStep2 + kStep3;
+    o.caption = kInstructionsCaption.text();
+    const std::string step1_text = ui::format(kStep1.key, archiv.c_str());
+    o.message = step1_text + kStep2.text() + kStep3.text();
     return o;
 }
 
 Outcome validate(const std::string& dir, const std::string& medium) {
     Outcome o;
     if (!has_file(medium, "Patient.dat") || !has_file(medium, kIdentFile)) {
-        o.message = kWrongDirectory;
+        o.message = kWrongDirectory.text();
         return o;
     }
-    o.message = std::string(kValidationError) + "\n\n" + kCloseApplications + kTryAgain;
+    o.message = kValidationError.text() + "\n\n" + kCloseApplications.text() + kTryAgain.text();
     const std::string archiv = archiv_path(dir);
     if (!archive_complete(dir)) return o;
     // Every file of ARCHIV must be on the medium, byte for byte: the
@@ -301,8 +300,8 @@ Outcome validate(const std::string& dir, const std::string& medium) {
     empty_directory(archiv);
     o.ok = true;
     o.archived = static_cast<int>(chosen.size());
-    o.message = kValidated;
-    o.caption = kInstructionsCaption;
+    o.message = kValidated.text();
+    o.caption = kInstructionsCaption.text();
     return o;
 }
 
@@ -343,10 +342,10 @@ std::optional<PatientList> read_patient_list(const std::string& medium) {
 std::optional<std::string> check_size_text(const std::string& text) {
     if (text.empty() || !std::all_of(text.begin(), text.end(),
                                      [](char c) { return c >= '0' && c <= '9'; }))
-        return kOnlyDigits;
+        return kOnlyDigits.text();
     const std::size_t first = text.find_first_not_of('0');
     const std::string digits = first == std::string::npos ? "0" : text.substr(first);
-    if (digits.size() < 3 && std::stoi(digits) < kMinArchiveMByte) return kMinimumSize;
+    if (digits.size() < 3 && std::stoi(digits) < kMinArchiveMByte) return kMinimumSize.text();
     return std::nullopt;
 }
 

@@ -49,17 +49,17 @@ bool is_disc_target(const std::string& destination) {
 Outcome write_disc(const std::string& dir, const std::string& target) {
     Outcome o;
     if (!archive_complete(dir)) {
-        o.message = std::string(kArchivationError) + kHintDamaged;
+        o.message = kArchivationError.text() + kHintDamaged.text();
         return o;
     }
     if (!xorriso({"-outdev", target, "-blank", "as_needed", "-volid", "HOLTER_ARCHIVE", "-map",
                   archiv_path(dir), "/", "-commit"})) {
-        o.message = std::string(kArchivationError) + kHintSpace;
+        o.message = kArchivationError.text() + kHintSpace.text();
         return o;
     }
     o.ok = true;
-    o.caption = kInstructionsCaption;
-    o.message = kCompleted;
+    o.caption = kInstructionsCaption.text();
+    o.message = kCompleted.text();
     return o;
 }
 
@@ -68,14 +68,14 @@ Outcome validate_disc(const std::string& dir, const std::string& target,
     std::string pattern = (fs::path(scratch_parent) / "disc.XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
         Outcome o;
-        o.message = kNotWritable;
+        o.message = kNotWritable.text();
         return o;
     }
     const std::string scratch = pattern;
     const std::string extracted = scratch + "/disc";
     Outcome o;
     if (!xorriso({"-osirrox", "on", "-indev", target, "-extract", "/", extracted}))
-        o.message = kWrongDirectory;
+        o.message = kWrongDirectory.text();
     else
         o = validate(dir, extracted);
     std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include "database/name_order.h"
 
+#include <platform/ui_text.h>
 #include <common/le_bytes.h>
 #include <platform/files.h>
 
@@ -100,11 +101,11 @@ Database read_database(const std::string& dir) {
     const std::size_t whole = std::min<std::size_t>(bytes.size() / kRecordBytes, kMaxRecords);
     db.trailing_bytes = bytes.size() - whole * kRecordBytes;
     if (bytes.size() % kRecordBytes != 0)
-        db.problems.push_back(
-            "The patient file Patient.dat of the database is damaged: its size (" +
-            std::to_string(bytes.size()) +
-            " bytes) is not a multiple of 532. The complete records are shown; "
-            "nothing can be saved into or removed from this database.");
+        db.problems.push_back(ui::format(
+            UI_TEXT("Database", "The patient file Patient.dat of the database is damaged: its size (%zu "
+                                "bytes) is not a multiple of 532. The complete records are shown; "
+                                "nothing can be saved into or removed from this database."),
+            bytes.size()));
     for (std::size_t i = 0; i < whole; ++i) {
         RecordBytes r;
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kRecordBytes), kRecordBytes,
@@ -112,9 +113,10 @@ Database read_database(const std::string& dir) {
         db.records.push_back(r);
         db.decoded.push_back(decode_record(r));
         if (db.decoded.back().name_unterminated)
-            db.problems.push_back(
-                "The name of record " + std::to_string(i + 1) +
-                " in Patient.dat has no end mark; it is shown cut to 30 characters.");
+            db.problems.push_back(ui::format(
+                UI_TEXT("Database", "The name of record %zu in Patient.dat has no end mark; it is "
+                                    "shown cut to 30 characters."),
+                i + 1));
     }
     db.name_index = read_index(files.name_index());
     db.born_index = read_index(files.born_index());
@@ -124,8 +126,9 @@ Database read_database(const std::string& dir) {
     if (!dates_ok) db.born_index = build_index(db.decoded, false);
     if (!names_ok || !dates_ok) {
         db.indexes_rebuilt = true;
-        db.problems.push_back("The index files of the database (_Name.X, _Born.X) did not match "
-                              "Patient.dat; they were rebuilt from it.");
+        db.problems.push_back(ui::text(UI_TEXT("Database", "The index files of the database (_Name.X, "
+                                                           "_Born.X) did not match Patient.dat; they "
+                                                           "were rebuilt from it.")));
     }
     return db;
 }

@@ -2,6 +2,7 @@
 
 #include "database/name_order.h"
 
+#include <platform/ui_text.h>
 #include <common/le_bytes.h>
 #include <platform/files.h>
 
@@ -131,7 +132,7 @@ bool FileCopy::open(const std::string& source, const std::string& target,
     abandon();
     in_ = std::fopen(source.c_str(), "rb");
     if (!in_) {
-        error = "Can't open the file " + source + " (" + std::strerror(errno) + ")";
+        error = ui::format(UI_TEXT("Database", "Can't open the file %s (%s)"), source.c_str(), std::strerror(errno));
         return false;
     }
     std::error_code ec;
@@ -140,7 +141,7 @@ bool FileCopy::open(const std::string& source, const std::string& target,
     temp_ = temp_beside(target, temp_name);
     out_ = std::fopen(temp_.c_str(), "wb");
     if (!out_) {
-        error = "Can't create the file " + temp_ + " (" + std::strerror(errno) + ")";
+        error = ui::format(UI_TEXT("Database", "Can't create the file %s (%s)"), temp_.c_str(), std::strerror(errno));
         abandon();
         return false;
     }
@@ -172,7 +173,7 @@ bool FileCopy::commit(std::string& error) {
     in_ = nullptr;
     step_done("copied");
     if (!ok || !rename_into_place(temp_, target_)) {
-        error = "Can't write the file " + target_ + " (" + std::strerror(errno) + ")";
+        error = ui::format(UI_TEXT("Database", "Can't write the file %s (%s)"), target_.c_str(), std::strerror(errno));
         remove_file(temp_);
         return false;
     }
@@ -198,7 +199,7 @@ bool copy_file_replacing(const std::string& source, const std::string& target,
     while ((s = copy.step(1 << 20)) == FileCopy::Step::More) {
     }
     if (s == FileCopy::Step::Failed) {
-        error = "Can't copy the file to " + target;
+        error = ui::format(UI_TEXT("Database", "Can't copy the file to %s"), target.c_str());
         return false;
     }
     return copy.commit(error);
@@ -272,7 +273,7 @@ ChangeResult insert_recording(const std::string& dir, const RecordBytes& record,
     }
     const std::optional<int> slot = free_slot(db);
     if (!slot) {
-        r.messages.push_back("The database is full (999 recordings).");
+        r.messages.push_back(ui::text(UI_TEXT("Database", "The database is full (999 recordings).")));
         return r;
     }
     std::string error;
@@ -315,7 +316,7 @@ ChangeResult remove_records(const std::string& dir, const std::vector<ListEntry>
         return r;
     }
     if (!write_file_replacing(files.patient_dat(), "Patient.Tmp", patient_bytes(db.records))) {
-        r.messages.push_back("Can't remove data from this drive!");
+        r.messages.push_back(ui::text(UI_TEXT("Database", "Can't remove data from this drive!")));
         return r;
     }
     step_done("Patient.dat");

@@ -2,6 +2,7 @@
 
 #include "database/store.h"
 
+#include <platform/ui_text.h>
 #include <common/recording_file.h>
 #include <common/recording_layout.h>
 
@@ -127,7 +128,7 @@ bool write_vdxef(const std::string& database_dir, int number, const std::string&
     const std::string text = vdxef_text(record, start, words);
     if (!write_file_replacing(path, "VDXEF.Tmp",
                               std::vector<std::uint8_t>(text.begin(), text.end()))) {
-        error = "Can't create the file " + path + " !";
+        error = ui::format(UI_TEXT("Database", "Can't create the file %s !"), path.c_str());
         return false;
     }
     return true;

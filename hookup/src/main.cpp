@@ -13,10 +13,12 @@
 #include "common/patf_files.h"
 #include "link/port.h"
 #include "platform/files.h"
+#include "platform/language_files.h"
 #include "platform/message_box.h"
 #include "platform/program_info.h"
 #include "platform/qt_adapter.h"
 #include "platform/stop_signals.h"
+#include "platform/ui_text.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -187,6 +189,8 @@ int main(int argc, char** argv) {
                           plat::MbIcon::Stop);
         return kExitColorIniMissing;
     }
+    plat::qt::use_language_files(program_dir);
+    plat::qt::select_language(ui::companion_language(language.language));
     const hookup::TextTable& texts = hookup::texts_for_language(language.language);
     const Options options = parse_options(QApplication::arguments());
     const std::string here = std::filesystem::current_path().string() + "/";

@@ -1,8 +1,8 @@
 #pragma once
-// The 27 texts of hookup per language (TAROLT_LANGUAGE of color.ini): own
-// tables for 1 Hungarian, 3 German, 4 French, 7 Czech, 8 Polish, 9 Italian,
-// 11 Russian, 12 Spanish and 13 Swedish; English for 2, 5, 10 and every
-// other value. UTF-8. Indexes are fixed (format texts keep their fields).
+// The 27 texts of hookup per language (TAROLT_LANGUAGE of color.ini) from the
+// language files; English for 6, codes outside 1..13 and texts a file
+// lacks. UTF-8. Indexes are fixed (format texts keep their fields). Each
+// language's texts are read at its first use and kept for the program's life.
 #include <array>
 
 namespace hookup {

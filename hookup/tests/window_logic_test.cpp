@@ -156,27 +156,15 @@ TEST(PatientChecks, FieldAndOkChecks) {
     EXPECT_EQ(hookup::ok_check(e)->caption, hookup::text::kInvalidCaption);
 }
 
-TEST(Texts, LanguagesAndFormats) {
+// Without language files (and for 6) the texts are English; the languages'
+// own texts and their format fields are checked on the language files.
+TEST(Texts, EnglishWithoutLanguageFiles) {
     EXPECT_STREQ(hookup::texts_for_language(2)[hookup::text::kStatusFirst + 3], "Battery error!");
     EXPECT_STREQ(hookup::texts_for_language(5)[0], "Name:");
     EXPECT_STREQ(hookup::texts_for_language(6)[0], "Name:");
+    EXPECT_STREQ(hookup::dialog_labels(6).male, "Male");
     EXPECT_STREQ(hookup::patient_dialog_resource(13), "patient_dlg_swe");
     EXPECT_STREQ(hookup::patient_dialog_resource(6), "patient_dlg_eng");
-    // Every table keeps the English table's format fields in place.
-    for (int lang = 1; lang <= 13; ++lang) {
-        const auto& t = hookup::texts_for_language(lang);
-        for (int i : {hookup::text::kBornDate, hookup::text::kDate, hookup::text::kTime,
-                      hookup::text::kAmplitude, hookup::text::kSpeed, hookup::text::kHeartRate}) {
-            auto fields = [](std::string s) {
-                std::string f;
-                for (std::size_t k = 0; k + 1 < s.size(); ++k)
-                    if (s[k] == '%') f += s.substr(k, s.find_first_of("df", k) - k + 1);
-                return f;
-            };
-            EXPECT_EQ(fields(t[std::size_t(i)]), fields(hookup::texts_for_language(2)[std::size_t(i)]))
-                << lang << " " << i;
-        }
-    }
 }
 
 TEST(Instructions, FfiIniDefaultsAndKeys) {

@@ -32,8 +32,13 @@ std::string beat_line(const ClassCounts& counts) {
     c.supraventricular = counts.supraventricular;
     const viewer::BeatPercents p = viewer::percents(c);
     char buf[200];
-    std::snprintf(buf, sizeof buf, texts::kBeatLine.data(), c.normal, p.normal, c.ventricular,
+    const std::string format = ui::text(texts::kBeatLine);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    // A translated format has the English one's fields (ui::text sees to it).
+    std::snprintf(buf, sizeof buf, format.c_str(), c.normal, p.normal, c.ventricular,
                   p.ventricular, c.supraventricular, p.supraventricular);
+#pragma GCC diagnostic pop
     return buf;
 }
 
@@ -47,7 +52,7 @@ std::string csv_text(const HrvResult& result) {
         out += buf;
     };
     for (const auto& row : result.hours) line(row_label(row), row.values);
-    line(std::string(texts::kSummary), result.summary);
+    line(texts::kCsvSummary, result.summary);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "hrv_drawing.h"
 
+#include <platform/language_files.h>
 #include <core/hrv_table.h>
 #include <core/hrv_texts.h>
 
@@ -16,6 +17,10 @@ constexpr double kDaySeconds = 86400;
 
 QString q(std::string_view s) {
     return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+}
+
+QString q(ui::Key key) {
+    return plat::qt::tx(key);
 }
 
 struct Panel {
@@ -164,7 +169,8 @@ void paint_table(QPainter& p, const QRectF& area, const HrvData& data, const Dra
         p.drawText(QRectF(area.left() + col * col_w, y, col_w, line_h), Qt::AlignCenter, text);
     };
     double y = area.top();
-    for (int c = 0; c < 8; ++c) cell(c, y, q(texts::kColumns[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < 3; ++c) cell(c, y, q(texts::kColumnTexts[static_cast<std::size_t>(c)]));
+    for (int c = 3; c < 8; ++c) cell(c, y, q(texts::kIndexColumns[static_cast<std::size_t>(c - 3)]));
     y += line_h;
     for (int c = 3; c < 7; ++c) cell(c, y, q(texts::kMs));
     cell(7, y, q(texts::kPercent));

@@ -1,5 +1,6 @@
 #include "hrv_print.h"
 
+#include <platform/language_files.h>
 #include <core/hrv_table.h>
 #include <core/hrv_texts.h>
 
@@ -11,8 +12,8 @@
 namespace hrv {
 namespace {
 
-QString q(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+QString q(ui::Key key) {
+    return plat::qt::tx(key);
 }
 
 // A framed box with a black shadow 0.8 mm to the lower right (frame units, 0.01 mm).

@@ -1,5 +1,6 @@
 #include "hrv_window.h"
 
+#include <platform/language_files.h>
 #include <core/hrv_table.h>
 #include <core/hrv_texts.h>
 
@@ -20,8 +21,7 @@ constexpr int kCaptionHeight = 26;
 HrvWindow::HrvWindow(const HrvData& data, const DrawStyle& style) : data_(data), style_(style) {
     auto* bar = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        const auto text = texts::kButtons[static_cast<std::size_t>(i)];
-        auto* b = new QPushButton(QString::fromLatin1(text.data(), static_cast<int>(text.size())), this);
+        auto* b = new QPushButton(plat::qt::tx(texts::kButtons[static_cast<std::size_t>(i)]), this);
         b->setObjectName(QString("button%1").arg(kDiagrams + i));
         const int id = kDiagrams + i;
         connect(b, &QPushButton::clicked, this, [this, id] { command(id); });
@@ -43,7 +43,7 @@ void HrvWindow::command(int id) {
         update();
         break;
     case kPrint:
-        if (plat::message_box(texts::kAskPrint, texts::kPrintCaption, plat::MbButtons::YesNo,
+        if (plat::message_box(ui::text(texts::kAskPrint), ui::text(texts::kPrintCaption), plat::MbButtons::YesNo,
                               plat::MbIcon::Question) == plat::kIdYes &&
             on_print)
             on_print();
@@ -71,7 +71,7 @@ void HrvWindow::paintEvent(QPaintEvent*) {
     p.fillRect(cap, QColor(230, 230, 230));
     p.setPen(Qt::black);
     p.setFont(style_.font);
-    const QString patient = QString::fromLatin1(texts::kPatientCaption.data()) +
+    const QString patient = plat::qt::tx(texts::kPatientCaption) +
                             QString::fromLatin1(data_.patient_name.c_str());
     p.drawText(cap.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, patient);
     p.drawText(cap.adjusted(6, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,

@@ -4,6 +4,7 @@
 #include "platform/beep_sleep.h"
 #include "platform/single_instance.h"
 
+#include "platform/ui_text.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
@@ -119,10 +120,25 @@ int answer_of(int qt_button, const MessageBoxRequest& r) {
     return answers.back() == kIdCancel ? kIdCancel : answers.front();
 }
 
+// The buttons' words in the current language (Qt's own translations do not
+// cover every language of the programs).
+void name_buttons(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, ui::Key> names[] = {
+        {QMessageBox::Ok, UI_TEXT("Buttons", "OK")},
+        {QMessageBox::Cancel, UI_TEXT("Buttons", "Cancel")},
+        {QMessageBox::Retry, UI_TEXT("Buttons", "&Retry")},
+        {QMessageBox::Yes, UI_TEXT("Buttons", "&Yes")},
+        {QMessageBox::No, UI_TEXT("Buttons", "&No")},
+    };
+    for (const auto& [button, name] : names)
+        if (QAbstractButton* b = box.button(button)) b->setText(QString::fromStdString(ui::text(name)));
+}
+
 int run_dialog(const MessageBoxRequest& r) {
     QMessageBox box(qt_icon(r.icon), QString::fromStdString(r.caption),
                     QString::fromStdString(r.text), qt_buttons(r.buttons),
                     QApplication::activeWindow());
+    name_buttons(box);
     const std::vector<int> answers = answers_for(r.buttons);
     box.setDefaultButton(qt_button_of(answers.front()));
     box.setEscapeButton(qt_button_of(answers.back() == kIdCancel ? kIdCancel : answers.front()));

@@ -8,6 +8,7 @@
 
 #include "common/color_ini.h"
 #include "platform/files.h"
+#include "platform/language_files.h"
 #include "platform/message_box.h"
 #include "platform/message_bus.h"
 #include "platform/port_io.h"
@@ -15,6 +16,7 @@
 
 #include "platform/qt_adapter.h"
 #include "platform/stop_signals.h"
+#include "platform/ui_text.h"
 
 #include <QApplication>
 
@@ -67,7 +69,9 @@ int main(int argc, char** argv) {
                           plat::MbIcon::Stop);
         return kExitColorIniMissing;
     }
-    const auto& texts = recpull::texts_for_language(language.language);
+    plat::qt::use_language_files(plat::program_directory());
+    plat::qt::select_language(ui::companion_language(language.language));
+    const recpull::TextTable texts = recpull::texts_for_language(language.language);
 
     const auto args = QApplication::arguments();
     std::vector<std::string> fields;

@@ -22,6 +22,11 @@ class StatusWindow : public QWidget {
     void set_progress(int value);    // 0..200, others ignored
 
     int status() const { return status_; }
+    // The text of a status (0..5; empty for others); the table never
+    // changes, so any thread may ask.
+    std::string status_text(int status) const {
+        return status >= 0 && status <= 5 ? texts_[std::size_t(status)] : std::string();
+    }
     int progress() const { return progress_; }
 
   signals:

@@ -1,43 +1,33 @@
 #include "texts.h"
 
+#include <platform/ui_text.h>
+
 namespace recpull {
 
 namespace {
 
-constexpr TextTable english = {
-    "SEARCHING",
-    "READING ...",
-    "COMMUNICATION ERROR !",
-    "Irda modul not found!",
-    "Recording was not successful!\nPlease, repeat it !",
-    "Unable to open port !",
-    "RecRead  (115kBps)",
-    "RecRead  (230kBps TURBO)",
-    "RecRead  (460kBps TURBO)",
-    "Cancel",
+// In table order; the other languages come from the language files.
+const ui::Key kTexts[] = {
+    UI_TEXT("recpull", "SEARCHING"),
+    UI_TEXT("recpull", "READING ..."),
+    UI_TEXT("recpull", "COMMUNICATION ERROR !"),
+    UI_TEXT("recpull", "Irda modul not found!"),
+    UI_TEXT("recpull", "Recording was not successful!\nPlease, repeat it !"),
+    UI_TEXT("recpull", "Unable to open port !"),
+    UI_TEXT("recpull", "RecRead  (115kBps)"),
+    UI_TEXT("recpull", "RecRead  (230kBps TURBO)"),
+    UI_TEXT("recpull", "RecRead  (460kBps TURBO)"),
+    UI_TEXT("recpull", "Cancel"),
 };
-
-constexpr TextTable swedish = {
-    "SÖKER",
-    "HÄMTAR ...",
-    "KOMMUNIKATIONS FEL !",
-    "Kan ej hitta IRDA modulen!",
-    "Registreringen var ej OK!\nVar god upprepa!",
-    "Kan ej öppna porten!",
-    "Hämta-DATA  (115kBps)",
-    "Hämta-DATA  (230kBps TURBO)",
-    "Hämta-DATA  (460kBps TURBO)",
-    "Avbryt",
-};
-
-constexpr int kSwedish = 13;
+static_assert(std::size(kTexts) == std::tuple_size_v<TextTable>);
 
 } // namespace
 
-// Only English and Swedish texts are known here; every other language shows
-// the English ones.
-const TextTable& texts_for_language(int language) {
-    return language == kSwedish ? swedish : english;
+TextTable texts_for_language(int language) {
+    TextTable t;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = ui::text(kTexts[i], ui::companion_language(language));
+    return t;
 }
 
 } // namespace recpull

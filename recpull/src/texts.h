@@ -1,12 +1,13 @@
 #pragma once
 // recpull's user-visible texts per language (UTF-8).
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace recpull {
 
 // 0..5 status texts, 6..8 window titles for 115200, 230400, 460800 baud, 9 the button.
-using TextTable = std::array<std::string_view, 10>;
+using TextTable = std::array<std::string, 10>;
 
 inline constexpr int kStatusSearching = 0;
 inline constexpr int kStatusReading = 1;
@@ -17,9 +18,9 @@ inline constexpr int kStatusNoPort = 5;
 inline constexpr int kTitleFirst = 6;
 inline constexpr int kButtonText = 9;
 
-// The table of a TAROLT_LANGUAGE code; English for codes without texts of
-// their own, for 6 and for codes outside 1..13.
-const TextTable& texts_for_language(int language);
+// The table of a TAROLT_LANGUAGE code from the language files; English for
+// 6, for codes outside 1..13 and for texts a file lacks.
+TextTable texts_for_language(int language);
 
 inline constexpr std::string_view kBadFilenameText =
     "Bad or missing filename.\nUsing default (dump.dat).";

@@ -40,11 +40,10 @@ TEST(CommandLine, TableOfCommandLines) {
     }
 }
 
-TEST(Texts, LanguagesWithoutOwnTextsShowEnglish) {
+// Without language files (and for 6 and unknown codes) the texts are English.
+TEST(Texts, EnglishWithoutLanguageFiles) {
     EXPECT_EQ(recpull::texts_for_language(2)[0], "SEARCHING");
-    EXPECT_EQ(recpull::texts_for_language(13)[0], "SÖKER");
-    EXPECT_EQ(recpull::texts_for_language(13)[9], "Avbryt");
-    for (int code : {0, 1, 5, 6, 10, 14, -3})
+    for (int code : {0, 1, 6, 13, 14, -3})
         EXPECT_EQ(recpull::texts_for_language(code)[9], "Cancel") << code;
 }
 

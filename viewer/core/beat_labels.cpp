@@ -1,5 +1,6 @@
 #include "beat_labels.h"
 
+#include <platform/ui_text.h>
 #include <algorithm>
 
 namespace viewer {
@@ -25,21 +26,21 @@ char beat_letter(std::uint8_t code) {
 std::string_view event_name(int kind) {
     switch (kind) {
     case 33:
-        return "VE Couplet";
+        return UI_TEXT("Events", "VE Couplet").english;
     case 34:
-        return "VE Run";
+        return UI_TEXT("Events", "VE Run").english;
     case 35:
-        return "VE Bigeminy";
+        return UI_TEXT("Events", "VE Bigeminy").english;
     case 37:
-        return "VE Tachycardia";
+        return UI_TEXT("Events", "VE Tachycardia").english;
     case 49:
-        return "SVE Couplet";
+        return UI_TEXT("Events", "SVE Couplet").english;
     case 50:
-        return "SVE Run";
+        return UI_TEXT("Events", "SVE Run").english;
     case 52:
-        return "PAUSE";
+        return UI_TEXT("Events", "PAUSE").english;
     case 53:
-        return "SVE Tachycardia";
+        return UI_TEXT("Events", "SVE Tachycardia").english;
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 // The event viewer's categories: every event of the recording sorted by
 // kind into 18 lists (and a 19th, the events no other category takes), each
 // with its current entry.
+#include <platform/ui_text.h>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,7 @@ struct EventEntry {
 
 struct CategoryInfo {
     std::string_view short_name;
-    std::string_view long_name;
+    ui::Key long_name; // English; ui::text gives the current language's
     int kind; // -1: the "To printer" list, -2: the further list
 };
 

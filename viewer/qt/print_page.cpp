@@ -3,6 +3,7 @@
 #include "core/viewer_texts.h"
 #include "viewer_app.h"
 
+#include <platform/language_files.h>
 #include <platform/message_box.h>
 #include <print/print_job.h>
 
@@ -14,8 +15,7 @@ namespace viewer {
 namespace {
 
 QString t(int i) {
-    const auto s = texts::kPrint[static_cast<std::size_t>(i)];
-    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+    return plat::qt::tx(texts::kPrint[static_cast<std::size_t>(i)]);
 }
 
 // The printed detail strip: 720 samples at zoom 1 (12.5 mm/s over 180 mm),
@@ -77,7 +77,7 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
     p.setPen(Qt::black);
     p.setFont(small);
     f.text(p, 1000, -3000, 18000, 740, Qt::AlignCenter,
-           QString::asprintf(texts::kPrint[9].data(), c.normal, pc.normal, c.ventricular,
+           QString::asprintf(t(9).toUtf8().constData(), c.normal, pc.normal, c.ventricular,
                              pc.ventricular, c.supraventricular, pc.supraventricular));
 
     // Overview at 40 mm: 180 x 130 mm, 20 mm time column.
@@ -99,7 +99,7 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
     const auto hr = heart_rate_at(rec, st.mag_start + mag_n / 2);
     p.setFont(small);
     f.text(p, 1000, -18000, 6000, 600, Qt::AlignLeft | Qt::AlignVCenter,
-           QString::asprintf(texts::kPrint[1].data(), mm_per_mv));
+           QString::asprintf(t(1).toUtf8().constData(), mm_per_mv));
     f.text(p, 7000, -18000, 6000, 600, Qt::AlignCenter, t(speed_text(st.zoom)));
     f.text(p, 13000, -18000, 6000, 600, Qt::AlignRight | Qt::AlignVCenter,
            hr ? QString::asprintf("HR: %3d %s", *hr, "b/min") : QString("HR: --- b/min"));
@@ -121,9 +121,9 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
     p.setPen(Qt::black);
     p.setPen(Qt::black);
     f.text(p, 1000, -26100, 9000, 600, Qt::AlignLeft | Qt::AlignVCenter,
-           QString::asprintf(texts::kPrint[20].data(), channel_mv(rec, 1, st.mag_start, mag_n)));
+           QString::asprintf(t(20).toUtf8().constData(), channel_mv(rec, 1, st.mag_start, mag_n)));
     f.text(p, 10000, -26100, 9000, 600, Qt::AlignRight | Qt::AlignVCenter,
-           QString::asprintf(texts::kPrint[21].data(), channel_mv(rec, 2, st.mag_start, mag_n)));
+           QString::asprintf(t(21).toUtf8().constData(), channel_mv(rec, 2, st.mag_start, mag_n)));
     if (hr) f.text(p, 7000, -26100, 6000, 600, Qt::AlignCenter, QString::asprintf("%d bpm", *hr));
     (void)thin;
     (void)thick;
@@ -132,7 +132,7 @@ void draw_page(print::PrintJob& job, ViewerWindow& w, const QString& extra) {
 } // namespace
 
 void print_page(ViewerWindow& w, const ViewerStart& start, const QString& extra) {
-    if (plat::message_box(texts::kPrint[5], texts::kPrint[15], plat::MbButtons::YesNo,
+    if (plat::message_box(t(5).toStdString(), t(15).toStdString(), plat::MbButtons::YesNo,
                           plat::MbIcon::Question) != plat::kIdYes)
         return;
     print::PrintJob job(&w);
@@ -141,7 +141,7 @@ void print_page(ViewerWindow& w, const ViewerStart& start, const QString& extra)
     case print::JobStart::Cancelled:
         return;
     case print::JobStart::PrinterFailed:
-        plat::message_box(texts::kPrint[7], texts::kPrint[8], plat::MbButtons::Ok,
+        plat::message_box(t(7).toStdString(), t(8).toStdString(), plat::MbButtons::Ok,
                           plat::MbIcon::Exclamation);
         return;
     case print::JobStart::Started:

@@ -2,6 +2,7 @@
 
 #include "core/beat_labels.h"
 
+#include <platform/ui_text.h>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -288,7 +289,7 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
         if (name.empty()) continue;
         p.drawText(QRectF(x_of(start) + 2, area.bottom() - letter_h, area.width(), letter_h),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+                   QString::fromStdString(ui::text("Events", std::string(name), ui::current_language())));
     }
     // The caliper.
     if (st.caliper_a >= 0 && st.caliper_b >= 0) {

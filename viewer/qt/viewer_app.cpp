@@ -3,6 +3,7 @@
 #include "core/beat_labels.h"
 #include "core/viewer_texts.h"
 
+#include <platform/language_files.h>
 #include <common/color_ini.h>
 #include <common/colour_tokens.h>
 #include <common/path_files.h>
@@ -225,6 +226,8 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     if (program.further_check)
         if (auto message = program.further_check(start.data_dir)) return end_early(*message);
     start.language = cfg::read_companion_language(start.program_dir).language;
+    plat::qt::use_language_files(start.program_dir);
+    plat::qt::select_language(ui::companion_language(start.language));
     const cfg::ColourTable colours = cfg::colours_by_position(color_ini.text);
     start.colours.background = to_q(colours[cfg::ColourKey::Background]);
     start.colours.trace = to_q(colours[cfg::ColourKey::EctopicEcgCh1]);

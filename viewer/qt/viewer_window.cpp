@@ -2,6 +2,7 @@
 
 #include "core/beat_labels.h"
 
+#include <platform/language_files.h>
 #include <common/recording_messages.h>
 #include <platform/message_box.h>
 
@@ -130,14 +131,14 @@ ViewerWindow::ViewerWindow(ViewerRecording& rec, ViewState state, StripColours c
     outer->setSpacing(10);
     bar_ = new QHBoxLayout;
     bar_->setSpacing(2);
-    for (auto [text, id] : {std::pair{"30 s", button::kThirtySecondLines},
-                            {"60 s", button::kSixtySecondLines},
-                            {"CH1", button::kChannel1},
-                            {"CH2", button::kChannel2},
-                            {"CH1+2", button::kBothChannels},
-                            {"Print", button::kPrint},
-                            {"Close", button::kClose}}) {
-        buttons_[id] = make_button(this, text, id, this);
+    for (auto [text, id] : {std::pair{UI_TEXT("viewer", "30 s"), button::kThirtySecondLines},
+                            {UI_TEXT("viewer", "60 s"), button::kSixtySecondLines},
+                            {UI_TEXT("viewer", "CH1"), button::kChannel1},
+                            {UI_TEXT("viewer", "CH2"), button::kChannel2},
+                            {UI_TEXT("viewer", "CH1+2"), button::kBothChannels},
+                            {UI_TEXT("viewer", "Print"), button::kPrint},
+                            {UI_TEXT("viewer", "Close"), button::kClose}}) {
+        buttons_[id] = make_button(this, plat::qt::tx(text), id, this);
         bar_->addWidget(buttons_[id]);
     }
     counts_ = new QLabel(this);
@@ -159,14 +160,14 @@ ViewerWindow::ViewerWindow(ViewerRecording& rec, ViewState state, StripColours c
     bottom->addWidget(magnified_, 1);
     auto* mag_buttons = new QVBoxLayout;
     mag_buttons->setSpacing(1);
-    for (auto [text, id] : {std::pair{"N", button::kLabelN},
-                            {"V", button::kLabelV},
-                            {"A", button::kLabelA},
-                            {"Ampl", button::kAmplitude},
-                            {"Zoom", button::kZoom},
-                            {"<<", button::kBack},
-                            {">>", button::kForward}})
-        mag_buttons->addWidget(make_button(this, text, id, this));
+    for (auto [text, id] : {std::pair{UI_TEXT("viewer", "N"), button::kLabelN},
+                            {UI_TEXT("viewer", "V"), button::kLabelV},
+                            {UI_TEXT("viewer", "A"), button::kLabelA},
+                            {UI_TEXT("viewer", "Ampl"), button::kAmplitude},
+                            {UI_TEXT("viewer", "Zoom"), button::kZoom},
+                            {UI_TEXT("viewer", "<<"), button::kBack},
+                            {UI_TEXT("viewer", ">>"), button::kForward}})
+        mag_buttons->addWidget(make_button(this, plat::qt::tx(text), id, this));
     mag_buttons->addStretch(1);
     bottom->addLayout(mag_buttons);
     strips->addLayout(bottom, 1);

@@ -1,5 +1,6 @@
 #include "archive_dialogs.h"
 
+#include <platform/language_files.h>
 #include <database/archive.h>
 #include <database/archive_disc.h>
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -33,9 +35,16 @@ void tell(PlatformServices& platform, const std::string& message, const std::str
 
 // The archive's patient list as the printed page lays it out.
 std::string patient_list_text(const ar::PatientList& list) {
-    std::string out = "Patient list\n\nArchivated from: " + list.archived_from +
-                      "\nDate: " + list.date + "\n\n";
-    out += "      Name                            Date of recording (dd mm yyyy)\n";
+    std::string out = ui::text(UI_TEXT("Virovu", "Patient list")) + "\n\n" +
+                      ui::text(UI_TEXT("Virovu", "Archivated from: ")) + list.archived_from + "\n" +
+                      ui::text(UI_TEXT("Virovu", "Date: ")) + list.date + "\n\n";
+    // The headings over the name (32 columns from the seventh) and the date;
+    // the name heading is padded by characters, not UTF-8 bytes.
+    const std::string name = ui::text(UI_TEXT("Virovu", "Name"));
+    const auto chars = std::count_if(name.begin(), name.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    out += "      " + name + std::string(chars < 32 ? std::size_t(32 - chars) : 1, ' ') +
+           ui::text(UI_TEXT("Virovu", "Date of recording (dd mm yyyy)")) + "\n";
     int n = 0;
     for (const ar::PatientList::Entry& e : list.entries) {
         char line[128];
@@ -61,19 +70,19 @@ ArchiveDialog::ArchiveDialog(PlatformServices& platform, std::string database_di
     : QDialog(parent), platform_(platform), database_dir_(std::move(database_dir)),
       medium_(std::move(medium)), archive_mbyte_(archive_mbyte) {
     setObjectName("archive");
-    setWindowTitle("Archivating");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Archivating")));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Data directory marked to archivate:"));
+    layout->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Data directory marked to archivate:"))));
     status_ = new QLabel(QString::fromStdString(database_dir_));
     status_->setMinimumWidth(360);
     status_->setFrameShape(QFrame::Panel);
     status_->setFrameShadow(QFrame::Sunken);
     layout->addWidget(status_);
     auto* buttons = new QHBoxLayout;
-    archivate_ = new QPushButton("Archivate");
-    validate_ = new QPushButton("Validate");
-    restore_ = new QPushButton("Restore");
-    auto* cancel = new QPushButton("Cancel");
+    archivate_ = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Archivate")));
+    validate_ = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Validate")));
+    restore_ = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Restore")));
+    auto* cancel = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Cancel")));
     for (QPushButton* b : {archivate_, validate_, restore_, cancel}) buttons->addWidget(b);
     layout->addLayout(buttons);
     connect(archivate_, &QPushButton::clicked, this, [this] { archivate(); });
@@ -94,9 +103,7 @@ void ArchiveDialog::archivate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ar::Outcome o =
         ar::archivate(database_dir_, archive_mbyte_, std::time(nullptr), [this](int n, int total) {
-            char line[64];
-            std::snprintf(line, sizeof line, ar::kProgress, n, total);
-            status_->setText(line);
+            status_->setText(QString::fromStdString(ui::format(ar::kProgress.key, n, total)));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             return true;
         });
@@ -106,10 +113,10 @@ void ArchiveDialog::archivate() {
         status_->setText(QString::fromStdString("Writing the disc " + medium_));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         shown = ar::write_disc(database_dir_, medium_);
-        if (shown.ok) shown.message = std::string(ar::kCompleted) + "\n\n" + ar::kStep3;
+        if (shown.ok) shown.message = ar::kCompleted.text() + "\n\n" + ar::kStep3.text();
     }
     QApplication::restoreOverrideCursor();
-    if (shown.ok) status_->setText(ar::kCompleted);
+    if (shown.ok) status_->setText(QString::fromStdString(ar::kCompleted.text()));
     tell(platform_, shown.message, shown.caption);
     refresh_buttons();
 }
@@ -120,7 +127,7 @@ void ArchiveDialog::validate() {
                               ? ar::validate_disc(database_dir_, medium_, database_dir_)
                               : ar::validate(database_dir_, medium_);
     QApplication::restoreOverrideCursor();
-    tell(platform_, o.message, o.ok ? ar::kInstructionsCaption : kError);
+    tell(platform_, o.message, o.ok ? ar::kInstructionsCaption.text() : kError);
     if (o.ok) {
         accept();
         return;
@@ -131,12 +138,12 @@ void ArchiveDialog::validate() {
 void ArchiveDialog::restore() {
     const std::optional<ar::PatientList> list = ar::read_patient_list(medium_);
     if (!list) {
-        tell(platform_, ar::kNoPatientList, kError);
+        tell(platform_, ar::kNoPatientList.text(), kError);
         return;
     }
     QDialog page(this);
     page.setObjectName("patient_list");
-    page.setWindowTitle("Patient list");
+    page.setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Patient list")));
     auto* layout = new QVBoxLayout(&page);
     auto* text = new QPlainTextEdit(QString::fromStdString(patient_list_text(*list)));
     text->setReadOnly(true);
@@ -154,18 +161,18 @@ ArchiveSetupDialog::ArchiveSetupDialog(PlatformServices& platform, const cfg::Se
     : QDialog(parent), platform_(platform), size_mbyte_(settings.archive_size_mb),
       destination_(settings.archive_dir) {
     setObjectName("archive_setup");
-    setWindowTitle("Archive setup");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Archive setup")));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Maximum archiv size:"), 0, 0);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Maximum archiv size:"))), 0, 0);
     size_ = new QLineEdit(QString::number(settings.archive_size_mb));
     size_->installEventFilter(this);
     grid->addWidget(size_, 0, 1);
-    grid->addWidget(new QLabel("MByte"), 0, 2);
-    grid->addWidget(new QLabel("Choose an destination directory/drive:"), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "MByte"))), 0, 2);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Choose an destination directory/drive:"))), 1, 0, 1, 3);
     dir_ = new QLineEdit(QString::fromStdString(settings.archive_dir));
     dir_->setMinimumWidth(300);
     grid->addWidget(dir_, 2, 0, 1, 2);
-    auto* browse = new QPushButton("...");
+    auto* browse = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "...")));
     grid->addWidget(browse, 2, 2);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(this, "", dir_->text());

@@ -1,77 +1,23 @@
 #include "code_page_text.h"
 
-#include <cerrno>
-#include <iconv.h>
-
-#include <string_view>
-#include <vector>
+#include <model/code_page.h>
 
 namespace virovu {
 
 const char* code_page_of_language(int language) {
-    switch (language) {
-    case 1: // Hungarian
-    case 5: // Romanian
-    case 7: // Czech
-    case 8: // Polish
-        return "CP1250";
-    case 11: // Russian
-        return "CP1251";
-    default:
-        return "CP1252";
-    }
+    return model::code_page_of_language(language);
 }
-
-namespace {
-
-// Converts `in` from one character set to another; a byte sequence the
-// target cannot take becomes '?' (one per input byte of UTF-8 input, one
-// per byte otherwise).
-std::string convert(const std::string& in_bytes, const char* to, const char* from, bool& ok) {
-    iconv_t cd = iconv_open(to, from);
-    ok = cd != reinterpret_cast<iconv_t>(-1);
-    if (!ok) return in_bytes;
-    std::string out;
-    std::vector<char> in(in_bytes.begin(), in_bytes.end());
-    char* src = in.data();
-    std::size_t src_left = in.size();
-    char buf[256];
-    while (src_left > 0) {
-        char* dst = buf;
-        std::size_t dst_left = sizeof buf;
-        const std::size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
-        out.append(buf, static_cast<std::size_t>(dst - buf));
-        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            out.push_back('?');
-            ++src;
-            --src_left;
-            // Skip the rest of a UTF-8 sequence.
-            while (src_left > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80 &&
-                   std::string_view(from) == "UTF-8") {
-                ++src;
-                --src_left;
-            }
-        }
-    }
-    iconv_close(cd);
-    return out;
-}
-
-} // namespace
 
 std::string to_code_page(const QString& text, int language) {
     const QByteArray utf8 = text.toUtf8();
     bool ok = false;
-    std::string out = convert(std::string(utf8.constData(), std::size_t(utf8.size())),
-                              code_page_of_language(language), "UTF-8", ok);
+    std::string out =
+        model::code_page_from_utf8(std::string(utf8.constData(), std::size_t(utf8.size())), language, ok);
     return ok ? out : text.toLatin1().toStdString();
 }
 
 QString from_code_page(const std::string& bytes, int language) {
-    bool ok = false;
-    const std::string out = convert(bytes, "UTF-8", code_page_of_language(language), ok);
-    if (!ok) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
+    return QString::fromStdString(model::utf8_from_code_page(bytes, language));
 }
 
 } // namespace virovu

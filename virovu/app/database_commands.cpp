@@ -6,6 +6,7 @@
 #include "shell/command_ids.h"
 #include "shell/shell_texts.h"
 
+#include <platform/ui_text.h>
 #include <common/color_ini.h>
 #include <common/path_files.h>
 #include <database/vdxef_export.h>
@@ -108,7 +109,7 @@ bool DatabaseCommands::save() {
 
 bool DatabaseCommands::usable_for_remove() {
     while (!platform_.probe_writable(shell_.context().dirs.database_dir)) {
-        say(dbflow::kCantRemove);
+        say(ui::text(dbflow::kCantRemove));
         if (!directories()) return false;
     }
     return true;
@@ -154,15 +155,15 @@ void DatabaseCommands::export_beat_list() {
     if (current_number_ == 0) return;
     const std::string recording = shell_.context().dirs.data_file("Virovu.Mem");
     const std::optional<dbflow::RecordingIdentity> current = dbflow::read_identity(recording);
-    std::string error = "Can't read the recording " + recording;
+    std::string error = ui::text(UI_TEXT("Database", "Can't read the recording ")) + recording;
     // The recording shown may have changed since (a download): the number
     // must still name its record.
     if (current && !dbflow::stored_as(db::read_database(shell_.context().dirs.database_dir),
                                       current_number_, current->record)) {
         current_number_ = 0;
         set_export_enabled(false);
-        say("The current recording is not the one loaded from the database; load or save it "
-            "first.");
+        say(ui::text(UI_TEXT("Database", "The current recording is not the one loaded from the "
+                                         "database; load or save it first.")));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -175,6 +176,9 @@ void DatabaseCommands::export_beat_list() {
 
 void DatabaseCommands::install_export_item(QMenuBar* bar, const std::string& working_dir,
                                            const std::function<void(int)>& trigger) {
+    // Again after a language switch: the item goes back to the end of the bar.
+    delete export_item_;
+    export_item_ = nullptr;
     std::error_code ec;
     if (!std::filesystem::exists(plat::resolve_nocase(working_dir, db::kVdxefMarker), ec)) return;
     export_item_ = bar->addAction("VDXEF");

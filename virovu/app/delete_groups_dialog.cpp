@@ -1,5 +1,6 @@
 #include "delete_groups_dialog.h"
 
+#include <platform/language_files.h>
 #include <model/delete_groups.h>
 
 #include <QButtonGroup>
@@ -14,7 +15,7 @@ namespace virovu {
 std::optional<std::size_t> run_delete_groups_dialog(QWidget* parent, std::size_t remembered) {
     QDialog dialog(parent);
     dialog.setObjectName("delete_groups");
-    dialog.setWindowTitle("Delete groups");
+    dialog.setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Delete groups")));
     auto* layout = new QVBoxLayout(&dialog);
     auto* grid = new QGridLayout;
     QButtonGroup group(&dialog);

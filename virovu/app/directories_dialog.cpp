@@ -2,6 +2,7 @@
 
 #include "shell/shell_texts.h"
 
+#include <platform/language_files.h>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -14,14 +15,14 @@ DirectoriesDialog::DirectoriesDialog(PlatformServices& platform, const std::stri
                                      const std::string& database_dir, QWidget* parent)
     : QDialog(parent), platform_(platform), dirs_(program_dir, database_dir) {
     setObjectName("DIRECTORY_DLG");
-    setWindowTitle("Directories");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Directories")));
     list_ = new QListWidget(this);
     list_->setObjectName("list_10");
-    auto* ok = new QPushButton("Ok", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* add = new QPushButton("New path", this);
+    auto* ok = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Ok")), this);
+    auto* cancel = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Cancel")), this);
+    auto* add = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "New path")), this);
     add->setObjectName("button_100");
-    auto* del = new QPushButton("Del path", this);
+    auto* del = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Del path")), this);
     del->setObjectName("button_101");
     ok->setDefault(true);
     auto* buttons = new QVBoxLayout;
@@ -52,7 +53,7 @@ void DirectoriesDialog::fill() {
 
 void DirectoriesDialog::new_path() {
     const QString dir = QFileDialog::getExistingDirectory(
-        this, "Choose a database directory", QString(),
+        this, plat::qt::tx(UI_TEXT("Virovu", "Choose a database directory")), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!dir.isEmpty()) add_path(dir.toStdString());
 }
@@ -69,7 +70,7 @@ void DirectoriesDialog::add_path(const std::string& dir) {
 
 void DirectoriesDialog::delete_path() {
     if (!dirs_.remove_selected()) {
-        platform_.message_box(dbflow::kLastDirectory, text(Text::Attention, 2), BoxButtons::Ok,
+        platform_.message_box(ui::text(dbflow::kLastDirectory), text(Text::Attention, ui::current_language()), BoxButtons::Ok,
                               BoxIcon::Exclamation);
         return;
     }

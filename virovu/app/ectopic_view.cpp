@@ -2,6 +2,7 @@
 
 #include "panel_buttons.h"
 
+#include <platform/language_files.h>
 #include <model/trend_labels.h>
 
 #include <common/recording_layout.h>
@@ -23,19 +24,19 @@ const QColor kGridDot(110, 110, 110);
 
 struct ButtonSpec {
     int id;
-    const char* text;
-    const char* tip;
+    ui::Key text; // the beat class letters are the same in every language
+    ui::Key tip;
 };
 constexpr ButtonSpec kButtons[] = {
-    {ectopic_cmd::kNormal, "N", "Normal beat (N)"},
-    {ectopic_cmd::kVes, "V", "VES (V)"},
-    {ectopic_cmd::kExcluded, "X", "Excluded beat (X)"},
-    {ectopic_cmd::kBack, "<< 2s", "2 s back (Page Up)"},
-    {ectopic_cmd::kForward, "2s >>", "2 s forward (Page Down)"},
-    {ectopic_cmd::kGrid, "Grid", "Grid on/off"},
-    {ectopic_cmd::kDouble, "x2", "Double amplitude"},
-    {ectopic_cmd::kLetters, "Beats", "Class letters on/off"},
-    {ectopic_cmd::kRunLabels, "Runs", "Event run labels on/off"},
+    {ectopic_cmd::kNormal, UI_TEXT("Virovu", "N"), UI_TEXT("Virovu", "Normal beat (N)")},
+    {ectopic_cmd::kVes, UI_TEXT("Virovu", "V"), UI_TEXT("Virovu", "VES (V)")},
+    {ectopic_cmd::kExcluded, UI_TEXT("Virovu", "X"), UI_TEXT("Virovu", "Excluded beat (X)")},
+    {ectopic_cmd::kBack, UI_TEXT("Virovu", "<< 2s"), UI_TEXT("Virovu", "2 s back (Page Up)")},
+    {ectopic_cmd::kForward, UI_TEXT("Virovu", "2s >>"), UI_TEXT("Virovu", "2 s forward (Page Down)")},
+    {ectopic_cmd::kGrid, UI_TEXT("Virovu", "Grid"), UI_TEXT("Virovu", "Grid on/off")},
+    {ectopic_cmd::kDouble, UI_TEXT("Virovu", "x2"), UI_TEXT("Virovu", "Double amplitude")},
+    {ectopic_cmd::kLetters, UI_TEXT("Virovu", "Beats"), UI_TEXT("Virovu", "Class letters on/off")},
+    {ectopic_cmd::kRunLabels, UI_TEXT("Virovu", "Runs"), UI_TEXT("Virovu", "Event run labels on/off")},
 };
 
 } // namespace
@@ -48,8 +49,10 @@ EctopicView::EctopicView(QWidget* parent) : QWidget(parent) {
     font_.setWeight(QFont::Bold);
     for (const ButtonSpec& s : kButtons) {
         auto* b = new LabelButton(this);
-        b->setText(s.text);
-        b->setToolTip(s.tip);
+        plat::qt::retranslate_with(b, [b, &s] {
+            b->setText(plat::qt::tx(s.text));
+            b->setToolTip(plat::qt::tx(s.tip));
+        });
         b->setObjectName(QString("ectopic_%1").arg(s.id));
         connect(b, &QAbstractButton::clicked, this, [this, id = s.id] { command(id); });
         buttons_.emplace_back(s.id, b);
@@ -221,7 +224,7 @@ void EctopicView::decode() {
     if (file.open(model_->path(), rec::OpenMode::ReadOnly) != rec::RecStatus::Ok ||
         model::read_ecg_strip(file, *decoder_, model::ectopic_page_start(position_),
                               model::kEctopicPageSteps, strip_) != model::StripStatus::Ok) {
-        plat::message_box(kUnpackError, "Attention!");
+        plat::message_box(kUnpackError, plat::qt::tx(UI_TEXT("Shell", "Attention!")).toStdString());
         return;
     }
     decoded_ = true;
@@ -262,9 +265,10 @@ void EctopicView::render_strip() {
     // Header: the page's start time and the recorder gain.
     const std::uint32_t start_s = model_->data().times.start_seconds_of_day();
     const QString header =
-        QString("%1   %2   Gain: %3")
-            .arg(QString::fromStdString(model::ectopic_title(model_->display_mode(), 2)))
+        QString("%1   %2   %3 %4")
+            .arg(QString::fromStdString(model::ectopic_title(model_->display_mode(), ui::current_language())))
             .arg(QString::fromStdString(model::clock_text(start_s + page_.start / 50)))
+            .arg(plat::qt::tx(UI_TEXT("Virovu", "Gain:")))
             .arg(QString::fromStdString(model::recorder_gain_text(patient)));
     p.setPen(Qt::black);
     p.drawText(QRect(0, 0, r.width(), r.top()), Qt::AlignLeft | Qt::AlignVCenter, header);

@@ -1,5 +1,6 @@
 #include "hardware_setup_dialog.h"
 
+#include <platform/language_files.h>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,8 +19,9 @@ QString control_name(int id) {
     return QStringLiteral("control%1").arg(id);
 }
 
-const char* const kKindTexts[3] = {"Virovu with LCD display", "Virovu with IRDA + LPT",
-                                   "Virovu with fast IRDA"};
+const ui::Key kKindTexts[3] = {UI_TEXT("Virovu", "Virovu with LCD display"),
+                               UI_TEXT("Virovu", "Virovu with IRDA + LPT"),
+                               UI_TEXT("Virovu", "Virovu with fast IRDA")};
 
 template <std::size_t N>
 QGroupBox* port_group(const char* title, const std::vector<PortEntry>& entries, int first_id,
@@ -42,28 +44,28 @@ HardwareSetupDialog::HardwareSetupDialog(const HardwareChoice& current,
                                          const std::string& program_dir, QWidget* parent)
     : QDialog(parent), choice_(current) {
     setObjectName("HWSETUP_DLG");
-    setWindowTitle("Hardware setup");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Hardware setup")));
 
-    auto* device = new QGroupBox(" Virovu device ", this);
+    auto* device = new QGroupBox(plat::qt::tx(UI_TEXT("Virovu", " Virovu device ")), this);
     auto* device_layout = new QVBoxLayout(device);
     auto* kind_group = new QButtonGroup(device);
     for (int k = 0; k < 3; ++k) {
-        kinds_[k] = new QRadioButton(kKindTexts[k], device);
+        kinds_[k] = new QRadioButton(plat::qt::tx(kKindTexts[k]), device);
         kinds_[k]->setObjectName(control_name(200 + k));
         kind_group->addButton(kinds_[k], k);
         device_layout->addWidget(kinds_[k]);
     }
-    auto_speed_ = new QCheckBox("Auto speed", device);
+    auto_speed_ = new QCheckBox(plat::qt::tx(UI_TEXT("Virovu", "Auto speed")), device);
     auto_speed_->setObjectName(control_name(203));
     device_layout->addWidget(auto_speed_);
 
     lpt_group_ = port_group(" LPT Port ", lpt_port_entries(), 100, lpts_, this);
     com_group_ = port_group(" IRDA port", com_port_entries(program_dir), 300, coms_, this);
 
-    ok_ = new QPushButton("Ok", this);
+    ok_ = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Ok")), this);
     ok_->setObjectName(control_name(1));
     ok_->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Cancel")), this);
     cancel->setObjectName(control_name(0));
     cancel->setEnabled(setup_cancel_allowed(current));
     cancel_ = cancel;

@@ -6,6 +6,7 @@
 #include "shell/command_ids.h"
 #include "shell/shell_texts.h"
 
+#include <platform/language_files.h>
 #include <model/average_ecg.h>
 #include <model/hourly_table_view.h>
 #include <model/lower_views.h>
@@ -69,10 +70,10 @@ void LowerViews::paintEvent(QPaintEvent*) {
     case cmd::kIschBurden: paint_burden(p); break;
     case cmd::kQuality: paint_quality(p); break;
     case cmd::kBattery:
-        paint_level_view(p, rec::kBlockBattery, cfg::ColourKey::Battery1, "Battery");
+        paint_level_view(p, rec::kBlockBattery, cfg::ColourKey::Battery1, plat::qt::tx(UI_TEXT("Virovu", "Battery")));
         break;
     case cmd::kLeadOnOff:
-        paint_level_view(p, rec::kBlockLeadOff, cfg::ColourKey::LeadOff, "Lead ON-OFF");
+        paint_level_view(p, rec::kBlockLeadOff, cfg::ColourKey::LeadOff, plat::qt::tx(UI_TEXT("Virovu", "Lead ON-OFF")));
         break;
     default: break; // the ectopic view, the comment editor and the service view paint themselves
     }
@@ -131,7 +132,8 @@ void LowerViews::paint_average(QPainter& p) {
     const auto st = model::template_st_values({block(rec::kBlockSt1Level), block(rec::kBlockSt1Slope),
                                                block(rec::kBlockSt2Level), block(rec::kBlockSt2Slope)},
                                               point);
-    const char* names[] = {"CH1 level [mV]", "CH1 slope [mV/s]", "CH2 level [mV]", "CH2 slope [mV/s]"};
+    const QString names[] = {plat::qt::tx(UI_TEXT("Virovu", "CH1 level [mV]")), plat::qt::tx(UI_TEXT("Virovu", "CH1 slope [mV/s]")),
+                             plat::qt::tx(UI_TEXT("Virovu", "CH2 level [mV]")), plat::qt::tx(UI_TEXT("Virovu", "CH2 slope [mV/s]"))};
     for (int k = 0; k < 4; ++k) {
         const int y = (k + 2) * label_h + 4;
         p.setPen(Qt::black);
@@ -149,9 +151,9 @@ void LowerViews::paint_variability(QPainter& p) {
     const auto b16 = block(rec::kBlockRrHr2);
     const auto nn = model::rr_histogram(b16, model::kNnOffset, model::kNnBins);
     const auto diff = model::rr_histogram(b16, model::kDifferenceOffset, model::kDifferenceBins);
-    paint_histogram(p, areas[0], "HR variability", hr, true, 0, 0);
-    paint_histogram(p, areas[1], "RR intervals", nn, false, 40 / 200.0, 479 / 200.0);
-    paint_histogram(p, areas[2], "RR difference", diff, false, -240 / 200.0, 240 / 200.0);
+    paint_histogram(p, areas[0], plat::qt::tx(UI_TEXT("Virovu", "HR variability")), hr, true, 0, 0);
+    paint_histogram(p, areas[1], plat::qt::tx(UI_TEXT("Virovu", "RR intervals")), nn, false, 40 / 200.0, 479 / 200.0);
+    paint_histogram(p, areas[2], plat::qt::tx(UI_TEXT("Virovu", "RR difference")), diff, false, -240 / 200.0, 240 / 200.0);
 }
 
 void LowerViews::paint_histogram(QPainter& p, const QRect& area, const QString& title,
@@ -261,7 +263,7 @@ void LowerViews::paint_burden(QPainter& p) {
         model::channel_burden(ch2.view(), ch2.time_step_s, elevation, depression), elevation, depression);
     const int line = p.fontMetrics().height() + 10;
     const int col[] = {120, 420, 720};
-    label_box(p, 0, 0, "ISCH Burden");
+    label_box(p, 0, 0, plat::qt::tx(UI_TEXT("Virovu", "ISCH Burden")));
     p.setPen(Qt::black);
     p.drawText(col[0], 2 * line, q(t.elevation_heading));
     p.drawText(col[1], 2 * line, q(t.depression_heading));
@@ -277,7 +279,7 @@ void LowerViews::paint_burden(QPainter& p) {
 // ---- quality
 void LowerViews::paint_quality(QPainter& p) {
     const int line = p.fontMetrics().height() + 10;
-    label_box(p, 0, 0, "Quality");
+    label_box(p, 0, 0, plat::qt::tx(UI_TEXT("Virovu", "Quality")));
     p.setPen(Qt::black);
     int y = 2 * line;
     for (const std::string& s : model::quality_lines(model_->data().times)) {

@@ -3,6 +3,7 @@
 #include "lpt/download_texts.h"
 #include "lpt_port_source.h"
 
+#include <platform/language_files.h>
 #include <platform/beep_sleep.h>
 #include <platform/message_box.h>
 
@@ -23,19 +24,20 @@ constexpr int kPollMs = 50;
 LptDownloadDialog::LptDownloadDialog(LptDownloadRequest request, QWidget* parent)
     : QDialog(parent), request_(std::move(request)) {
     setObjectName(request_.recorder_kind == 0 ? "LCD_RECORDER_DLG" : "LPT_DOWNLOAD_DLG");
-    setWindowTitle(request_.recorder_kind == 0 ? "Virovu with LCD display" : "Read recorder");
-    status_ = new QLabel("Looking for the recorder...", this);
+    setWindowTitle(request_.recorder_kind == 0 ? plat::qt::tx(UI_TEXT("Virovu", "Virovu with LCD display"))
+                                               : plat::qt::tx(UI_TEXT("Virovu", "Read recorder")));
+    status_ = new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Looking for the recorder...")), this);
     status_->setObjectName("status");
     bar_ = new QProgressBar(this);
     bar_->setRange(0, 1);
     bar_->setValue(0);
     bar_->setMinimumWidth(360);
-    cancel_ = new QPushButton("Cancel", this);
+    cancel_ = new QPushButton(plat::qt::tx(UI_TEXT("Virovu", "Cancel")), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(request_.recorder_kind == 0
-                       ? "Reading the LCD recorder over the parallel port."
-                       : "Reading the recorder through the infrared box on the parallel port.",
+                       ? plat::qt::tx(UI_TEXT("Virovu", "Reading the LCD recorder over the parallel port."))
+                       : plat::qt::tx(UI_TEXT("Virovu", "Reading the recorder through the infrared box on the parallel port.")),
                    this));
     layout->addWidget(status_);
     layout->addWidget(bar_);
@@ -45,7 +47,7 @@ LptDownloadDialog::LptDownloadDialog(LptDownloadRequest request, QWidget* parent
     connect(cancel_, &QPushButton::clicked, this, [this] {
         cancel_asked_ = true;
         cancel_->setEnabled(false);
-        status_->setText("Stopping...");
+        status_->setText(plat::qt::tx(UI_TEXT("Virovu", "Stopping...")));
     });
 }
 
@@ -107,9 +109,10 @@ void LptDownloadDialog::finished() {
     worker_.join();
     lpt::ResultMessage m = lpt::result_message(result_, stats_);
     if (!port_error_.empty())
-        m = {"Cannot open the parallel port: " + port_error_ +
-                 ".\nPlease check the HARDWARE SETUP!",
-             "Error"};
+        m = {ui::format(UI_TEXT("Download", "Cannot open the parallel port: %s.\nPlease check the "
+                                            "HARDWARE SETUP!"),
+                        port_error_.c_str()),
+             ui::text(UI_TEXT("Download", "Error"))};
     if (!m.text.empty())
         plat::message_box(m.text, m.caption, plat::MbButtons::Ok, plat::MbIcon::Stop);
     if (result_ == lpt::DownloadResult::Ok)

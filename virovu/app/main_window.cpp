@@ -57,16 +57,15 @@ bool is_view_command(int id) {
 MainWindow::MainWindow(Shell& shell, int language, QWidget* parent)
     : QMainWindow(parent), shell_(shell), language_(language) {
     setObjectName("VirovuApp");
-    menu_.build(menuBar(), main_menu_table(), [this](int id) { post_command(id); });
+    menu_.build(menuBar(), main_menu_table(language_), [this](int id) { post_command(id); });
     panels_ = new ReviewPanels(this);
     panels_->set_command_sink([this](int id) { post_command(id); });
     panels_->set_table_checked(shell_.context().settings.table_visible);
+    panels_->set_language(language_);
     panels_->attach(nullptr, &shell_.context().settings.colours, language_);
     setCentralWidget(panels_);
     panels_->setFocus();
     apply_default_checks();
-    for (int id = cmd::kLanguageFirst; id <= cmd::kLanguageSwedish; ++id)
-        if (QAction* a = action(id)) a->setCheckable(true);
     check_language();
     set_print_enabled(false); // until a recording is shown
     status_label_ = new QLabel(this);
@@ -181,8 +180,8 @@ void MainWindow::handle_window_command(int command) {
         return;
     }
     if (handle_review_command(command)) return;
-    if (language_of_menu_item(command)) {
-        check_language(); // switching languages comes with the language resources
+    if (const auto code = language_of_menu_item(command)) {
+        switch_language(*code);
         return;
     }
     switch (command) {
@@ -258,15 +257,20 @@ void MainWindow::table_check_box() {
 }
 
 void MainWindow::check_in_group(int command) {
-    auto [first, last] = check_group(command);
-    for (int id = first; id <= last; ++id)
-        if (QAction* a = action(id)) a->setChecked(id == command);
+    // The HR group spans 101..119 and 250, 251: the ids between belong to
+    // other groups and keep their marks.
+    const auto group = check_group(command);
+    for (int id = group.first; id <= group.second; ++id)
+        if (QAction* a = action(id); a && check_group(id) == group) a->setChecked(id == command);
 }
 
 void MainWindow::check_language() {
     const int current = checked_language_item(language_);
     for (int id = cmd::kLanguageFirst; id <= cmd::kLanguageSwedish; ++id)
-        if (QAction* a = action(id)) a->setChecked(id == current);
+        if (QAction* a = action(id)) {
+            a->setCheckable(true);
+            a->setChecked(id == current);
+        }
 }
 
 void MainWindow::rebuild_hr_trend_menu() {
@@ -277,7 +281,7 @@ void MainWindow::rebuild_hr_trend_menu() {
     else if (shell_.state().data_loaded)
         counts = HrTrendCounts{};
     std::vector<std::pair<int, std::string>> entries;
-    for (const HrTrendMenuEntry& e : hr_trend_menu_texts(counts))
+    for (const HrTrendMenuEntry& e : hr_trend_menu_texts(counts, language_))
         entries.emplace_back(e.id, e.text);
     menu_.rebuild_hr_trend(entries, [this](int id) { post_command(id); });
     check_in_group(shell_.state().review.display_mode);

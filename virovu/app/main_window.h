@@ -27,6 +27,12 @@ class DatabaseCommands;
 class PrintCommands;
 class ReviewPanels;
 
+// The language file of a code made the current language; a missing one is
+// said ("Language dll %s not found! Code: %d") and English serves. At start
+// (before the window is made, so that it is made in that language) and at
+// every switch.
+void load_language_file(const std::string& program_dir, int code);
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -41,6 +47,11 @@ class MainWindow : public QMainWindow {
     const MenuBuilder& menu() const { return menu_; }
 
     void set_print_enabled(bool enabled);
+    // The Language submenu's switch: the language file (a missing one is
+    // said), the menu in the new language with its check marks and greyed
+    // Print kept, TAROLT_LANGUAGE into color.ini, the displays, the caption.
+    void switch_language(int code);
+    int language() const { return language_; }
     // The code table the ectopic ECG view decodes with (none: no ECG shown).
     void set_code_table(const rec::CodeTable* table);
     // The D&Base commands (181, 184, 187, 188, 232).
@@ -67,6 +78,7 @@ class MainWindow : public QMainWindow {
     void check_in_group(int command);
     void rebuild_hr_trend_menu();
     void check_language();
+    void rebuild_menu();
     // The help of the current language at `anchor` ("" = its contents).
     void open_help(const QString& anchor);
     void apply_default_checks();

@@ -58,14 +58,41 @@ void MenuBuilder::build(QMenuBar* bar, const std::vector<MenuEntry>& table,
     for (const MenuEntry& e : table) {
         QMenuBar* target = e.right_aligned ? corner_ : bar;
         if (e.kind == MenuEntry::Kind::Item) {
-            target->addAction(make_item(target, e, trigger));
+            QAction* item = make_item(target, e, trigger);
+            target->addAction(item);
+            top_level_.push_back(item);
             continue;
         }
         QMenu* popup = target->addMenu(QString::fromStdString(e.text));
+        top_level_.push_back(popup);
         add_entries(popup, e.children, trigger);
         if (!hr_trend_menu_) hr_trend_menu_ = popup; // submenu 0
     }
     bar->setCornerWidget(corner_, Qt::TopRightCorner);
+}
+
+void MenuBuilder::clear(QMenuBar* bar) {
+    // Deleted later: the switch runs inside the triggered signal of one of
+    // these items.
+    for (QObject* o : top_level_) {
+        if (auto* menu = qobject_cast<QMenu*>(o)) {
+            bar->removeAction(menu->menuAction());
+            if (corner_) corner_->removeAction(menu->menuAction());
+        } else if (auto* item = qobject_cast<QAction*>(o)) {
+            bar->removeAction(item);
+        }
+        o->deleteLater();
+    }
+    top_level_.clear();
+    if (corner_) {
+        if (bar->cornerWidget(Qt::TopRightCorner) == corner_)
+            bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+        corner_->hide();
+        corner_->deleteLater();
+        corner_ = nullptr;
+    }
+    hr_trend_menu_ = nullptr;
+    actions_.clear();
 }
 
 void MenuBuilder::rebuild_hr_trend(const std::vector<std::pair<int, std::string>>& entries,

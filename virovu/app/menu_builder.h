@@ -22,6 +22,10 @@ class MenuBuilder {
     // Fills `bar` (left part) and a corner bar for the right-aligned popups.
     void build(QMenuBar* bar, const std::vector<MenuEntry>& table, const Trigger& trigger);
 
+    // Removes and deletes what build() made (the window's menu before a
+    // language switch builds it again).
+    void clear(QMenuBar* bar);
+
     QAction* action(int command) const { return actions_.value(command, nullptr); }
     // The popup that holds the HR trend entries (submenu 0).
     QMenu* hr_trend_menu() const { return hr_trend_menu_; }
@@ -37,6 +41,7 @@ class MenuBuilder {
     QAction* make_item(QObject* parent, const MenuEntry& e, const Trigger& trigger);
 
     QHash<int, QAction*> actions_;
+    std::vector<QObject*> top_level_; // menus and items of the bars, deleted by clear()
     QMenu* hr_trend_menu_ = nullptr;
     QMenuBar* corner_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "panel_buttons.h"
 
+#include <platform/language_files.h>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,7 +27,7 @@ void draw_face(QPainter& p, const QRect& r, bool down) {
 
 ZoomButton::ZoomButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
-    setToolTip("Zoom");
+    plat::qt::retranslate_with(this, [this] { setToolTip(plat::qt::tx(UI_TEXT("Virovu", "Zoom"))); });
 }
 
 void ZoomButton::set_zoomed(bool zoomed) {
@@ -78,9 +79,11 @@ void LabelButton::paintEvent(QPaintEvent*) {
 NavigationButton::NavigationButton(Picture picture, QWidget* parent)
     : QAbstractButton(parent), picture_(picture) {
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(picture == Picture::Previous ? "Previous event"
-               : picture == Picture::Next   ? "Next event"
-                                            : "Go to event");
+    plat::qt::retranslate_with(this, [this] {
+        setToolTip(picture_ == Picture::Previous ? plat::qt::tx(UI_TEXT("Virovu", "Previous event"))
+                   : picture_ == Picture::Next   ? plat::qt::tx(UI_TEXT("Virovu", "Next event"))
+                                                 : plat::qt::tx(UI_TEXT("Virovu", "Go to event")));
+    });
 }
 
 void NavigationButton::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #include "shell/help_files.h"
 #include "shell/shell_texts.h"
 
+#include <platform/language_files.h>
 #include <database/name_order.h>
 
 #include <QButtonGroup>
@@ -46,7 +47,8 @@ void tell_database_problems(PlatformServices& platform, const db::Database& data
 PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidget* parent)
     : QDialog(parent), mode_(mode), ctx_(std::move(ctx)) {
     setObjectName(mode == Mode::Load ? "dialog_1181" : "dialog_1187");
-    setWindowTitle(mode == Mode::Load ? "Load patient data" : "Remove patient data");
+    setWindowTitle(mode == Mode::Load ? plat::qt::tx(UI_TEXT("Virovu", "Load patient data"))
+                                   : plat::qt::tx(UI_TEXT("Virovu", "Remove patient data")));
     database_ = db::read_database(ctx_.database_dir);
     db::save_rebuilt_indexes(ctx_.database_dir, database_); // a read-only folder keeps them
 
@@ -54,18 +56,18 @@ PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidg
     name_->setObjectName("field_4001");
     exam_ = new QLineEdit(this);
     exam_->setObjectName("field_4002");
-    exam_->setPlaceholderText("dd-mm-yy");
+    exam_->setPlaceholderText(plat::qt::tx(UI_TEXT("Virovu", "dd-mm-yy")));
     auto* filter = new QGridLayout;
-    filter->addWidget(new QLabel("Name:"), 0, 0);
+    filter->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Name:"))), 0, 0);
     filter->addWidget(name_, 0, 1);
-    filter->addWidget(new QLabel("Exam(dd-mm-yy):"), 0, 2);
+    filter->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Exam(dd-mm-yy):"))), 0, 2);
     filter->addWidget(exam_, 0, 3);
 
-    by_name_ = new QRadioButton("Name", this);
-    by_date_ = new QRadioButton("Date", this);
+    by_name_ = new QRadioButton(plat::qt::tx(UI_TEXT("Virovu", "Name")), this);
+    by_date_ = new QRadioButton(plat::qt::tx(UI_TEXT("Virovu", "Date")), this);
     by_name_->setChecked(true);
     auto* order = new QHBoxLayout;
-    order->addWidget(new QLabel("Short by:"));
+    order->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Short by:"))));
     order->addWidget(by_name_);
     order->addWidget(by_date_);
     order->addSpacing(24);
@@ -79,15 +81,15 @@ PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidg
 
     list_ = new QTreeWidget(this);
     list_->setObjectName("patient_list");
-    list_->setHeaderLabels({"Name", "Date of recording", "Type"});
+    list_->setHeaderLabels({plat::qt::tx(UI_TEXT("Virovu", "Name")), plat::qt::tx(UI_TEXT("Virovu", "Date of recording")), plat::qt::tx(UI_TEXT("Virovu", "Type"))});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(mode == Mode::Remove ? QAbstractItemView::ExtendedSelection
                                                  : QAbstractItemView::SingleSelection);
     list_->header()->resizeSection(0, 300);
     list_->header()->resizeSection(1, 150);
     list_->setMinimumHeight(260);
-    born_ = new QLabel("Born date:", this);
-    id_ = new QLabel("ID number:", this);
+    born_ = new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Born date:")), this);
+    id_ = new QLabel(plat::qt::tx(UI_TEXT("Virovu", "ID number:")), this);
     auto* details = new QHBoxLayout;
     details->addWidget(born_);
     details->addWidget(id_);
@@ -141,13 +143,13 @@ void PatientListDialog::refill() {
 void PatientListDialog::show_details() {
     const std::vector<db::ListEntry> picked = chosen();
     if (picked.size() != 1) {
-        born_->setText("Born date:");
-        id_->setText("ID number:");
+        born_->setText(plat::qt::tx(UI_TEXT("Virovu", "Born date:")));
+        id_->setText(plat::qt::tx(UI_TEXT("Virovu", "ID number:")));
         return;
     }
     const db::PatientRecord& r = picked.front().record;
-    born_->setText("Born date: " + QString::fromStdString(db::format_date(r.born)));
-    id_->setText("ID number: " + from_code_page(r.id, ctx_.language));
+    born_->setText(plat::qt::tx(UI_TEXT("Virovu", "Born date: ")) + QString::fromStdString(db::format_date(r.born)));
+    id_->setText(plat::qt::tx(UI_TEXT("Virovu", "ID number: ")) + from_code_page(r.id, ctx_.language));
 }
 
 std::vector<db::ListEntry> PatientListDialog::chosen() const {
@@ -170,9 +172,7 @@ void PatientListDialog::on_ok() {
 
 void PatientListDialog::remove_chosen() {
     const std::vector<db::ListEntry> picked = chosen();
-    char question[96];
-    std::snprintf(question, sizeof question, dbflow::kRemoveQuestion,
-                  static_cast<int>(picked.size()));
+    const std::string question = ui::format(dbflow::kRemoveQuestion, static_cast<int>(picked.size()));
     if (ctx_.platform.message_box(question, text(Text::Attention, ctx_.language),
                                   BoxButtons::OkCancel, BoxIcon::Exclamation) != BoxAnswer::Ok)
         return;

@@ -1,12 +1,13 @@
 #include "play_button.h"
 
+#include <platform/language_files.h>
 #include <QPainter>
 
 namespace virovu {
 
 PlayButton::PlayButton(int timer_id, QWidget* parent) : QAbstractButton(parent), timer_id_(timer_id) {
     setFocusPolicy(Qt::NoFocus);
-    setToolTip("Play");
+    plat::qt::retranslate_with(this, [this] { setToolTip(plat::qt::tx(UI_TEXT("Virovu", "Play"))); });
     setObjectName(QString("play_%1").arg(timer_id));
     timer_.setInterval(300);
     connect(&timer_, &QTimer::timeout, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "report_job.h"
 
+#include <platform/language_files.h>
 #include <model/recording_model.h>
 #include <model/report_header_file.h>
 #include <model/report_plan.h>
@@ -90,6 +91,9 @@ std::optional<int> run_print_report(int argc, char** argv) {
 
     // The ST thresholds of the program's settings (their defaults without color.ini).
     const cfg::Settings settings = cfg::read_settings(plat::program_directory()).settings;
+    // The report in the language of the settings (English without its file).
+    plat::qt::use_language_files(plat::program_directory());
+    plat::qt::select_language(settings.language);
     // The header texts of "coo" in the directory Virovu starts in, as the print dialog keeps them.
     std::error_code cwd_error;
     const model::ReportHeaderTexts header =
@@ -110,12 +114,13 @@ std::optional<int> run_print_report(int argc, char** argv) {
     const std::string part = args->pdf + ".part";
     print::PrintJob job;
     job.set_pdf_file(part);
-    if (job.begin(pdf_printer_index(), "Virovu printing", "Printing status") !=
+    if (job.begin(pdf_printer_index(), plat::qt::tx(UI_TEXT("Report", "Virovu printing")),
+                  plat::qt::tx(UI_TEXT("Report", "Printing status"))) !=
         print::JobStart::Started) {
         std::fprintf(stderr, "Virovu: Unable to initialize printer. (%s)\n", args->pdf.c_str());
         return 1;
     }
-    job.status("Initializing...");
+    job.status(plat::qt::tx(UI_TEXT("Report", "Initializing...")));
     draw_report(job, content, pages);
     if (!job.end()) {
         std::filesystem::remove(part);

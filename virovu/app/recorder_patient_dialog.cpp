@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/port_io.h"
 
+#include <platform/language_files.h>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -55,7 +56,7 @@ bool recorder_patient_dialog(QWidget* parent, const std::string& dir, const std:
         return valid(before) && cfg::write_patf_files(dir, before);
 
     QDialog dialog(parent);
-    dialog.setWindowTitle("Patient identification");
+    dialog.setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Patient identification")));
     auto* name = new QLineEdit(QString::fromLatin1(before.name.c_str()), &dialog);
     name->setMaxLength(30);
     auto* day = number(&dialog, 2, before.birth_day);
@@ -65,25 +66,25 @@ bool recorder_patient_dialog(QWidget* parent, const std::string& dir, const std:
     auto* weight = number(&dialog, 3, before.weight_kg);
     auto* id = new QLineEdit(QString::fromLatin1(before.id_number.c_str()), &dialog);
     id->setMaxLength(17);
-    auto* male = new QRadioButton("Male", &dialog);
-    auto* female = new QRadioButton("Female", &dialog);
+    auto* male = new QRadioButton(plat::qt::tx(UI_TEXT("Virovu", "Male")), &dialog);
+    auto* female = new QRadioButton(plat::qt::tx(UI_TEXT("Virovu", "Female")), &dialog);
     (before.male ? male : female)->setChecked(true);
 
     auto* form = new QFormLayout(&dialog);
-    form->addRow("Name:", name);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Name:")), name);
     auto* date = new QHBoxLayout;
     for (QLineEdit* e : {day, month, year})
         date->addWidget(e);
     date->addStretch();
-    form->addRow("Born date (day, month, year):", date);
-    form->addRow("Height (cm):", height);
-    form->addRow("Weight (kg):", weight);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Born date (day, month, year):")), date);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Height (cm):")), height);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Weight (kg):")), weight);
     auto* sex = new QHBoxLayout;
     sex->addWidget(male);
     sex->addWidget(female);
     sex->addStretch();
     form->addRow("", sex);
-    form->addRow("ID number: ", id);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "ID number: ")), id);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     add_help_button(buttons, &dialog, program_dir, language, help_context::kPatientDialog);
     form->addRow(buttons);

@@ -4,6 +4,7 @@
 // from the same model code as the screen panels, on panels measured in 0.1 mm.
 #include "report_pages.h"
 
+#include <platform/language_files.h>
 #include <model/st_trend.h>
 #include <model/trend_drawing.h>
 #include <model/trend_labels.h>
@@ -20,7 +21,8 @@ namespace {
 
 const QString kSans = QStringLiteral("Liberation Sans");
 
-QString qs(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+// The texts of the report model are UTF-8.
+QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Text with its top-left corner at (x, y), both in 0.1 mm, y down.
 void text(QPainter& p, const print::PageFrame& f, double x, double y, const QString& s,
@@ -76,7 +78,7 @@ void st_band(QPainter& p, const print::PageFrame& f, const model::RecordingModel
     hour_axis(p, f, axis, r, m.data().times.start.has_value());
     p.setFont(f.font(kSans, 250, 700));
     text(p, f, r.left, r.top - 32,
-         QStringLiteral("CH%1 ST level (black), ST slope (grey)").arg(channel));
+         QString::fromStdString(ui::format(UI_TEXT("Report", "CH%d ST level (black), ST slope (grey)"), channel)));
     p.setFont(f.font(kSans, 220, 400));
     text(p, f, r.right, r.top - 32, qs(model::j_point_text(m.block(rec::kBlockPatient).view())),
          Qt::AlignRight);
@@ -111,9 +113,9 @@ void draw_diagram_page(QPainter& p, const print::PageFrame& f, const model::Reco
     axis.reset(hr, int(trend.size()), trend.time_step_s, start_s);
     frame_panel(p, hr);
     p.setFont(f.font(kSans, 300, 700));
-    text(p, f, 985, 182 - 20, qs(model::hr_panel_title(m.display_mode(), 2)), Qt::AlignHCenter);
+    text(p, f, 985, 182 - 20, qs(model::hr_panel_title(m.display_mode(), ui::current_language())), Qt::AlignHCenter);
     p.setFont(f.font(kSans, 230, 400));
-    text(p, f, hr.left, 192 - 2, qs("Patient name: " + texts.name));
+    text(p, f, hr.left, 192 - 2, plat::qt::tx(UI_TEXT("Report", "Patient name: ")) + qs(texts.name));
     text(p, f, hr.right, 192 - 2,
          qs(model::exam_time_text(int(model::hr_points(m)), model::hr_step_s(m))), Qt::AlignRight);
     for (int bpm : {50, 100, 150}) {
@@ -124,8 +126,8 @@ void draw_diagram_page(QPainter& p, const print::PageFrame& f, const model::Reco
         text(p, f, 120 + 30, y - 10, QString::number(bpm), Qt::AlignRight);
         text(p, f, 1890 - 30, y - 10, QString::number(bpm));
     }
-    text(p, f, 150, hr.top, "BPM", Qt::AlignRight);
-    text(p, f, 1860, hr.top, "BPM");
+    text(p, f, 150, hr.top, plat::qt::tx(UI_TEXT("Report", "BPM")), Qt::AlignRight);
+    text(p, f, 1860, hr.top, plat::qt::tx(UI_TEXT("Report", "BPM")));
     p.setPen(QPen(Qt::black, 2));
     hour_axis(p, f, axis, hr, m.data().times.start.has_value());
     stroke(p, model::hr_polylines(axis, trend.view()));

@@ -5,6 +5,7 @@
 // speed of the sample strip settings (those by default).
 #include "report_pages.h"
 
+#include <platform/language_files.h>
 #include <model/ecg_strip.h>
 #include <model/report_samples.h>
 #include <print/page_frame.h>
@@ -39,7 +40,8 @@ StripScale strip_scale(const SampleStripSettings& s) {
     return k;
 }
 
-QString qs(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+// The texts of the report model are UTF-8.
+QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 void text(QPainter& p, const print::PageFrame& f, double x, double y, const QString& s) {
     f.text(p, x * 10, -y * 10, 15000, 500, Qt::AlignLeft | Qt::AlignTop, s);
@@ -79,7 +81,7 @@ void draw_strip(QPainter& p, const print::PageFrame& f, const model::RecordingMo
     if (!decoder || file.open(m.path(), rec::OpenMode::ReadOnly) != rec::RecStatus::Ok ||
         model::read_ecg_strip(file, *decoder, start, steps, strip) != model::StripStatus::Ok) {
         p.setFont(f.font(kSans, 250, 400));
-        text(p, f, kStripLeft + 40, top + 40, "Unpack error!");
+        text(p, f, kStripLeft + 40, top + 40, plat::qt::tx(UI_TEXT("Report", "Unpack error!")));
         return;
     }
     std::uint8_t code = 1;
@@ -131,7 +133,7 @@ void draw_forms_page(QPainter& p, const print::PageFrame& f, const model::Record
     if (page == 0) draw_forms(p, f, m);
     const double samples_y = page == 0 ? 920 : 170;
     p.setFont(f.font(kSans, 300, 900));
-    text(p, f, 120, samples_y, "Samples:");
+    text(p, f, 120, samples_y, plat::qt::tx(UI_TEXT("Report", "Samples:")));
     // The sample strip settings, on every page.
     p.setFont(f.font(kSans, 250, 700));
     text(p, f, 1100, samples_y + 5, qs(model::amplitude_label(strips.amplitude)));

@@ -1,5 +1,8 @@
 #include "report_pages.h"
 
+#include "code_page_text.h"
+
+#include <platform/language_files.h>
 #include <model/hourly_table_view.h>
 #include <print/page_frame.h>
 
@@ -17,7 +20,8 @@ constexpr double H = -print::kFrameHeight; // y of the page foot
 const QString kSans = QStringLiteral("Liberation Sans");
 const QString kSerif = QStringLiteral("Liberation Serif");
 
-QString qs(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+// The texts of the report model are UTF-8.
+QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // One line of text with its top-left corner at (x, y); `align` right or
 // centre puts x at the text's right end or middle.
@@ -54,17 +58,17 @@ void draw_hourly_table(QPainter& p, const print::PageFrame& f, const model::Reco
         frame_line(p, model::table_unit_x(unit, left, width), top,
                    model::table_unit_x(unit, left, width), bottom);
     p.setFont(f.font(kSans, 240, 700));
-    const auto group = [&](int from, int to, const char* text) {
+    const auto group = [&](int from, int to, const QString& text) {
         f.text(p, model::table_unit_x(from, left, width), top - 60,
                model::table_unit_x(to, left, width) - model::table_unit_x(from, left, width), kRow,
                Qt::AlignHCenter | Qt::AlignTop, text);
     };
-    group(0, 17, "TIME");
-    group(17, 26, "BEATS");
-    group(26, 47, "HEART RATE");
-    group(47, 91, "VENTRICULAR");
-    group(91, 137, "SUPRAVENTRICULAR");
-    group(137, 146, "MAN");
+    group(0, 17, plat::qt::tx(UI_TEXT("Report", "TIME")));
+    group(17, 26, plat::qt::tx(UI_TEXT("Report", "BEATS")));
+    group(26, 47, plat::qt::tx(UI_TEXT("Report", "HEART RATE")));
+    group(47, 91, plat::qt::tx(UI_TEXT("Report", "VENTRICULAR")));
+    group(91, 137, plat::qt::tx(UI_TEXT("Report", "SUPRAVENTRICULAR")));
+    group(137, 146, plat::qt::tx(UI_TEXT("Report", "MAN")));
     const auto draw_row = [&](const model::TableRow& row, double y) {
         for (const auto& cell : row) {
             const int x = model::table_cell_x(cell, left, width);
@@ -74,7 +78,7 @@ void draw_hourly_table(QPainter& p, const print::PageFrame& f, const model::Reco
     };
     p.setFont(f.font(kSans, 220, 400));
     model::TableRow headings = model::table_headings();
-    headings.front().text = "hour : min";
+    headings.front().text = ui::text(UI_TEXT("Report", "hour : min"));
     draw_row(headings, top - kRow);
     const auto& times = m.data().times;
     for (std::size_t r = 0; r < records; ++r)
@@ -82,7 +86,7 @@ void draw_hourly_table(QPainter& p, const print::PageFrame& f, const model::Reco
     if (records > 0) {
         p.setFont(f.font(kSans, 220, 700));
         model::TableRow total = model::table_total_row(table, m.data().hourly_beat_total, times);
-        total.front().text = "TOTAL";
+        total.front().text = ui::text(UI_TEXT("Report", "TOTAL"));
         draw_row(total, bottom + kRow);
     }
 }
@@ -96,8 +100,8 @@ void draw_report_header(QPainter& p, const print::PageFrame& f, const std::strin
     p.setBrush(Qt::NoBrush);
     frame_box(p, x, -230, x + 18200, -1630);
     p.setFont(f.font(kSerif, 400, 700)); // two title lines 3.5 mm apart
-    line(p, f, x + 300, -330, "FULL DISCLOSURE");
-    line(p, f, x + 300, -680, "ECG VIROVU REPORT");
+    line(p, f, x + 300, -330, plat::qt::tx(UI_TEXT("Report", "FULL DISCLOSURE")));
+    line(p, f, x + 300, -680, plat::qt::tx(UI_TEXT("Report", "ECG VIROVU REPORT")));
     p.setFont(f.font(kSans, 350, 400));
     QString t = qs(title);
     if (numbered) t = QStringLiteral("%1 %2").arg(t).arg(page + 1);
@@ -108,22 +112,25 @@ void draw_report_header(QPainter& p, const print::PageFrame& f, const std::strin
 
 void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPageInput& in) {
     const model::SummaryTexts& t = in.texts;
-    draw_report_header(p, f, "Summary", false, 0, t.recorder_version);
+    draw_report_header(p, f, model::section_title(model::ReportSection::Summary), false, 0,
+                       t.recorder_version);
 
     // Institution and staff.
     p.setFont(f.font(kSans, 300, 900));
-    line(p, f, 1200, -1800, "Hospital/Institute:");
-    const QString physician = qs(in.physician), assistant = qs(in.assistant);
+    line(p, f, 1200, -1800, plat::qt::tx(UI_TEXT("Report", "Hospital/Institute:")));
+    // The header file keeps its texts in the code page of the language.
+    const QString physician = from_code_page(in.physician, ui::current_language()),
+                  assistant = from_code_page(in.assistant, ui::current_language());
     line(p, f, 19500, -2000, physician, Qt::AlignRight);
     line(p, f, 19500, -2400, assistant, Qt::AlignRight);
     const QFontMetricsF fm(p.font());
     const double longer = std::max(fm.horizontalAdvance(physician), fm.horizontalAdvance(assistant)) /
                           f.scale();
-    line(p, f, 19500 - (longer + 200), -2000, "Physician :", Qt::AlignRight);
-    line(p, f, 19500 - (longer + 200), -2400, "Assistant :", Qt::AlignRight);
+    line(p, f, 19500 - (longer + 200), -2000, plat::qt::tx(UI_TEXT("Report", "Physician :")), Qt::AlignRight);
+    line(p, f, 19500 - (longer + 200), -2400, plat::qt::tx(UI_TEXT("Report", "Assistant :")), Qt::AlignRight);
     p.setFont(f.font(kSans, 300, 700));
     f.text(p, 1200, -2200, 14000, 1000, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-           qs(in.institution));
+           from_code_page(in.institution, ui::current_language()));
 
     // Patient box and the first summary.
     frame_box(p, 1200, -3200, 19500, -6500);
@@ -131,8 +138,8 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
     frame_line(p, 9900, -3200, 9900, -6500);
     if (in.model && in.model->loaded()) {
         p.setFont(f.font(kSans, 300, 700));
-        line(p, f, 1800, -3480, "Patient name:");
-        const double label_end = 1800 + QFontMetricsF(p.font()).horizontalAdvance("Patient name:") /
+        line(p, f, 1800, -3480, plat::qt::tx(UI_TEXT("Report", "Patient name:")));
+        const double label_end = 1800 + QFontMetricsF(p.font()).horizontalAdvance(plat::qt::tx(UI_TEXT("Report", "Patient name:"))) /
                                             f.scale();
         p.setFont(f.font(kSans, 400, 700));
         line(p, f, std::max(4300.0, label_end + 150), -3400, qs(t.name));
@@ -147,7 +154,7 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
     }
     const double step = -H * 0.013;
     p.setFont(f.font(kSans, 300, 700));
-    line(p, f, 10100, -3400, "SUMMARY 1.:");
+    line(p, f, 10100, -3400, plat::qt::tx(UI_TEXT("Report", "SUMMARY 1.:")));
     p.setFont(f.font(kSans, 260, 400));
     f.text(p, 10100, -3400 - step, 9300, 2 * step, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
            qs(t.af_share_line));
@@ -155,7 +162,7 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
 
     // Second box.
     p.setFont(f.font(kSans, 300, 700));
-    line(p, f, 1200, H * 0.26 + 450, "SUMMARY 2.:");
+    line(p, f, 1200, H * 0.26 + 450, plat::qt::tx(UI_TEXT("Report", "SUMMARY 2.:")));
     frame_box(p, 1200, H * 0.26, 19500, H * 0.325);
     p.setFont(f.font(kSans, 260, 400));
     const double ys[5] = {0.265, 0.278, 0.291, 0.304, 0.317};
@@ -165,11 +172,11 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
     // Ischaemic burden.
     if (t.burden) {
         p.setFont(f.font(kSans, 300, 700));
-        line(p, f, 13700, -7400, "TOTAL ISCHAEMIC BURDEN", Qt::AlignHCenter);
+        line(p, f, 13700, -7400, plat::qt::tx(UI_TEXT("Report", "TOTAL ISCHAEMIC BURDEN")), Qt::AlignHCenter);
         p.setFont(f.font(kSans, 240, 400));
         line(p, f, 11400, -7950 + 100, qs(t.elevation_heading), Qt::AlignHCenter);
         line(p, f, 15000, -7950 + 100, qs(t.depression_heading), Qt::AlignHCenter);
-        line(p, f, 18200, -7950 + 100, "normal ST", Qt::AlignHCenter);
+        line(p, f, 18200, -7950 + 100, plat::qt::tx(UI_TEXT("Report", "normal ST")), Qt::AlignHCenter);
         const double rows[2] = {-8450 + 300, -8850 + 300};
         for (std::size_t c = 0; c < 2; ++c) {
             line(p, f, 9200, rows[c], c == 0 ? "CH1" : "CH2");
@@ -185,12 +192,12 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
 
     // Hourly events.
     p.setFont(f.font(kSans, 300, 900));
-    line(p, f, 1200, -9450 + 350, "Total events(events/hour):");
+    line(p, f, 1200, -9450 + 350, plat::qt::tx(UI_TEXT("Report", "Total events(events/hour):")));
     if (in.model && in.model->loaded()) draw_hourly_table(p, f, *in.model, -9500);
 
     // Comment.
     p.setFont(f.font(kSans, 300, 900));
-    line(p, f, 1200, -22700 + 350, "Comments:");
+    line(p, f, 1200, -22700 + 350, plat::qt::tx(UI_TEXT("Report", "Comments:")));
     frame_box(p, 1200, -22750, 19500, H + 200);
     p.setFont(f.font(kSans, 280, 400));
     f.text(p, 1400, -22850, 17900, -H - 22850 - 300,

@@ -7,6 +7,7 @@
 #include "shell/command_ids.h"
 #include "shell/shell_texts.h"
 
+#include <platform/language_files.h>
 #include <model/display_modes.h>
 #include <model/recording_summary.h>
 #include <model/st_trend.h>
@@ -55,14 +56,15 @@ QRect rect_of(const model::PanelRect& r) {
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
 }
 
+// The titles are the ST trend menu's items.
 QString st_pair_title(int pair_command) {
     switch (pair_command) {
     case 121:
-        return "CH1 level, CH1 slope";
+        return plat::qt::tx(UI_TEXT("Menu", "CH1 level, CH1 slope"));
     case 122:
-        return "CH2 level, CH2 slope";
+        return plat::qt::tx(UI_TEXT("Menu", "CH2 level, CH2 slope"));
     default:
-        return "CH1 level, CH2 level";
+        return plat::qt::tx(UI_TEXT("Menu", "CH1 level, CH2 level"));
     }
 }
 
@@ -101,7 +103,7 @@ void ReviewPanels::render_hr_buffer() {
     const auto patient = block(rec::kBlockPatient);
     const auto summary = model_ ? model::recording_summary(*model_) : std::nullopt;
     x = label_box(p, x, y, lh,
-                  text_of(model::kPatientLabel) +
+                  text_of(ui::text(model::kPatientLabel, language_)) +
                       (summary ? from_code_page(summary->patient_name, language_) : QString()));
     if (!have_trend()) {
         p.setPen(Qt::white);
@@ -270,7 +272,7 @@ void ReviewPanels::paint_hr_value(QPainter& p) {
     const std::string value =
         have_trend() ? model::hr_value_text(block(rec::kBlockHrTrend), hr_value_point())
                      : model::kNoValueText;
-    const QString text = text_of(std::string(model::kHrLabel) + value);
+    const QString text = text_of(ui::text(model::kHrLabel, language_) + value);
     p.fillRect(hr_value_box_, palette().color(QPalette::Window));
     label_box_right(p, hr_value_box_.right(), hr_value_box_.top(), hr_value_box_.height(), text);
     p.fillRect(lower_hr_box_, palette().color(QPalette::Window));

@@ -5,9 +5,12 @@
 
 #include "shell/command_ids.h"
 
+#include <platform/language_files.h>
 #include <model/st_trend.h>
+#include <model/trend_labels.h>
 
 #include <common/recording_layout.h>
+#include <platform/ui_text.h>
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -36,7 +39,7 @@ ReviewPanels::ReviewPanels(QWidget* parent) : QWidget(parent) {
     connect(zoom_, &QAbstractButton::clicked, this, [this] { toggle_scale(); });
     st_scale_ = new LabelButton(this);
     st_scale_->setFont(font_);
-    st_scale_->setToolTip("ST scale");
+    plat::qt::retranslate_with(st_scale_, [this] { st_scale_->setToolTip(plat::qt::tx(UI_TEXT("Virovu", "ST scale"))); });
     connect(st_scale_, &QAbstractButton::clicked, this, [this] { toggle_st_scale(); });
     const auto nav = [this](NavigationButton::Picture picture, int command) {
         auto* b = new NavigationButton(picture, this);
@@ -48,7 +51,7 @@ ReviewPanels::ReviewPanels(QWidget* parent) : QWidget(parent) {
     previous_ = nav(NavigationButton::Picture::Previous, cmd::kButton2013);
     go_to_ = nav(NavigationButton::Picture::GoTo, cmd::kButton2005);
     next_ = nav(NavigationButton::Picture::Next, cmd::kButton2014);
-    table_ = new QCheckBox("Table", this);
+    table_ = new QCheckBox(this);
     table_->setFont(font_);
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setChecked(true);
@@ -67,6 +70,18 @@ void ReviewPanels::attach(const model::RecordingModel* model, const cfg::ColourT
     colours_ = colours;
     language_ = language;
     recording_changed();
+}
+
+void ReviewPanels::set_language(int language) {
+    language_ = language;
+    // Bold "Arial" serves every language: Qt takes the Cyrillic letters of
+    // Russian from the same face (or its metric twin), no second font needed.
+    st_scale_->setFont(font_);
+    table_->setFont(font_);
+    lower_->set_panel_font(font_);
+    table_->setText(QString::fromStdString(ui::text(UI_TEXT("Panel", "Table"), language)));
+    relayout(); // the HR box's width follows its label
+    update();
 }
 
 bool ReviewPanels::have_trend() const {
@@ -122,7 +137,8 @@ void ReviewPanels::relayout() {
     // the HR label row; time, date and the two ST values at the right of
     // the ST label row.
     const int h = layout_.label_height;
-    const int hr_w = fm.horizontalAdvance("HR: 000000") + 12;
+    const QString hr_label = QString::fromStdString(ui::text(model::kHrLabel, language_));
+    const int hr_w = fm.horizontalAdvance(hr_label + " 000000") + 12;
     hr_value_box_ = QRect(layout_.hr_labels.right() - hr_w + 1, layout_.hr_labels.top, hr_w, h);
     lower_hr_box_ = QRect(layout_.lower.right() - hr_w + 1, layout_.lower.top, hr_w, h);
     const int ro_w = fm.horizontalAdvance("00:00:00    00.00.0000    -0.00    -0.00 ") + 40;

@@ -38,6 +38,8 @@ class ReviewPanels : public QWidget {
 
     // The recording (may be unloaded), the colours of color.ini, the language.
     void attach(const model::RecordingModel* model, const cfg::ColourTable* colours, int language);
+    // The texts of a language (the "Table" check box) and the panel font.
+    void set_language(int language);
     // Where the panels' own commands go (arrow keys 6/7, navigation 2013,
     // 2005, 2014, the "Table" check box 5000): the main window's WM_COMMAND.
     void set_command_sink(std::function<void(int)> sink) { sink_ = std::move(sink); }

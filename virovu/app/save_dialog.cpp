@@ -6,6 +6,7 @@
 #include "shell/help_files.h"
 #include "shell/shell_texts.h"
 
+#include <platform/language_files.h>
 #include <platform/files.h>
 
 #include <QButtonGroup>
@@ -35,25 +36,26 @@ SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentit
                        QWidget* parent)
     : QDialog(parent), ctx_(std::move(ctx)), current_(current) {
     setObjectName("dialog_1184");
-    setWindowTitle("Save patient data");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Save patient data")));
     database_ = db::read_database(ctx_.database_dir);
     db::save_rebuilt_indexes(ctx_.database_dir, database_); // a read-only folder keeps them
     const db::PatientRecord r = db::decode_record(current_.record);
 
-    auto* patient = new QGroupBox("Patient", this);
+    auto* patient = new QGroupBox(plat::qt::tx(UI_TEXT("Virovu", "Patient")), this);
     auto* form = new QFormLayout(patient);
-    form->addRow("Name:", new QLabel(from_code_page(r.name, ctx_.language)));
-    form->addRow("Born date:",
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Name:")), new QLabel(from_code_page(r.name, ctx_.language)));
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Born date:")),
                  new QLabel(has_birth_date(r.born) ? QString::fromStdString(db::format_date(r.born))
                                                    : QString()));
-    form->addRow("Height:", new QLabel(QString::number(r.height_cm) + " cm"));
-    form->addRow("Sex:", new QLabel(r.sex == 1 ? "male" : "female"));
-    form->addRow("Weight:", new QLabel(QString::number(r.weight_kg) + " kg"));
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Height:")), new QLabel(QString::number(r.height_cm) + " cm"));
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Sex:")), new QLabel(r.sex == 1 ? "male" : "female"));
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Weight:")), new QLabel(QString::number(r.weight_kg) + " kg"));
 
-    auto* types = new QGroupBox("Data type", this);
+    auto* types = new QGroupBox(plat::qt::tx(UI_TEXT("Virovu", "Data type")), this);
     auto* type_row = new QHBoxLayout(types);
     type_group_ = new QButtonGroup(this);
-    const char* names[] = {"Temporary", "Pre-evaluated", "Evaluated"};
+    const QString names[] = {plat::qt::tx(UI_TEXT("Virovu", "Temporary")), plat::qt::tx(UI_TEXT("Virovu", "Pre-evaluated")),
+                             plat::qt::tx(UI_TEXT("Virovu", "Evaluated"))};
     for (int t = 1; t <= 3; ++t) {
         auto* b = new QRadioButton(names[t - 1], types);
         type_group_->addButton(b, t);
@@ -98,7 +100,7 @@ void SaveDialog::on_ok() {
     if (copy_->running()) return; // the copy is under way
     const db::PatientRecord r = db::decode_record(current_.record);
     if (r.name.empty() || !has_birth_date(r.born)) {
-        ctx_.platform.message_box(dbflow::kNameAndBornMissing, text(Text::Attention, ctx_.language),
+        ctx_.platform.message_box(ui::text(dbflow::kNameAndBornMissing), text(Text::Attention, ctx_.language),
                                   BoxButtons::Ok, BoxIcon::Stop);
         return;
     }
@@ -107,7 +109,7 @@ void SaveDialog::on_ok() {
     const std::uint64_t size = std::filesystem::file_size(recording, ec);
     const std::optional<std::uint64_t> free = ctx_.platform.free_bytes(ctx_.database_dir);
     if (!free || *free < size + dbflow::kReserveBytes) {
-        ctx_.platform.message_box(dbflow::kNotEnoughSpace, dbflow::kNotEnoughSpaceCaption,
+        ctx_.platform.message_box(ui::text(dbflow::kNotEnoughSpace), ui::text(dbflow::kNotEnoughSpaceCaption),
                                   BoxButtons::Ok, BoxIcon::Stop);
         return;
     }
@@ -147,7 +149,7 @@ void SaveDialog::finish(bool complete) {
     const db::ChangeResult r = db::store_record(ctx_.database_dir, database_, slot_, record_,
                                                 plat::resolve_nocase(ctx_.data_dir, "Forms.Mem"));
     for (const std::string& m : r.messages)
-        ctx_.platform.message_box(m, "Attention !", BoxButtons::Ok, BoxIcon::Exclamation);
+        ctx_.platform.message_box(m, ui::text(dbflow::kNotEnoughSpaceCaption), BoxButtons::Ok, BoxIcon::Exclamation);
     if (!r.ok) {
         copy_->reset();
         return;

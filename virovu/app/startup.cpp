@@ -10,7 +10,6 @@
 
 #include "shell/caption.h"
 #include "shell/command_ids.h"
-#include "shell/language_resource.h"
 #include "shell/platform_bridge.h"
 #include "shell/shell_texts.h"
 
@@ -25,6 +24,7 @@
 #include <common/recording_messages.h>
 #include <platform/beep_sleep.h>
 #include <platform/files.h>
+#include <platform/language_files.h>
 #include <platform/message_box.h>
 #include <platform/message_bus.h>
 #include <platform/process.h>
@@ -33,7 +33,6 @@
 #include <platform/single_instance.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QTimer>
 
 #include <cstdio>
@@ -71,21 +70,6 @@ std::string current_directory() {
 std::string program_file() {
     std::error_code ec;
     return std::filesystem::read_symlink("/proc/self/exe", ec).string();
-}
-
-// Panel fonts: bold "Arial" of height 16 for western and for Cyrillic
-// texts (Qt draws both scripts from one font; the pair is kept for the
-// panels that choose by language).
-struct PanelFonts {
-    QFont western;
-    QFont cyrillic;
-};
-
-PanelFonts make_panel_fonts() {
-    QFont f("Arial");
-    f.setPixelSize(16);
-    f.setWeight(QFont::Bold);
-    return {f, f};
 }
 
 void show_splash_then_window(const std::string& program_dir, MainWindow& window) {
@@ -210,16 +194,12 @@ int run_virovu(int argc, char** argv) {
     ctx.settings = cfg::read_settings(ctx.program_dir).settings;
     const int language = ctx.settings.language;
 
-    // 6.-7. Caption and panel fonts.
+    // 6.-8. Caption; the language's file (a missing one is said; the built-in
+    // English texts serve); the panel font is the panels' own.
     ctx.version = version_text(file_write_time(program_file()));
-    const std::string caption = text(Text::Title, language) + ctx.version;
-    PanelFonts fonts = make_panel_fonts();
-    (void)fonts;
-
-    // 8. The language's resource file; the built-in menu serves without it.
+    const std::string caption = window_caption(language, ctx.version);
+    plat::qt::use_language_files(ctx.program_dir);
     PlatformBridge platform;
-    if (auto missing = missing_language_resource_message(ctx.program_dir, language))
-        platform.message_box(*missing, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
     const std::unique_ptr<rec::CodeTable> code_table = load_code_table(ctx.program_dir, platform);
 
     // 9. Main window and its bus endpoint; the handle goes to the shared record.
@@ -233,6 +213,7 @@ int run_virovu(int argc, char** argv) {
     model::ModelPendingEdits edits(model);
     model::ModelShellHooks hooks(model, window_hooks, {});
     Shell shell(ShellPorts{platform, hooks, edits}, ctx);
+    load_language_file(ctx.program_dir, language);
     MainWindow window(shell, language);
     window.attach_model(&model);
     window.set_code_table(code_table.get());

@@ -1,15 +1,16 @@
 #include "statistics_box.h"
 
+#include <platform/language_files.h>
 #include <QGridLayout>
 #include <QLabel>
 
 namespace virovu {
 
-StatisticsBox::StatisticsBox(QWidget* parent) : QGroupBox("Statistics", parent) {
+StatisticsBox::StatisticsBox(QWidget* parent) : QGroupBox(plat::qt::tx(UI_TEXT("Virovu", "Statistics")), parent) {
     setObjectName("statistics");
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("MByte"), 0, 1, Qt::AlignRight);
-    grid->addWidget(new QLabel("Recordings"), 0, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "MByte"))), 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Recordings"))), 0, 2, Qt::AlignRight);
     const char* rows[] = {"Temporary", "Pre-evaluated", "Evaluated", "Total"};
     for (int r = 0; r < 4; ++r) {
         grid->addWidget(new QLabel(rows[r]), r + 1, 0);

@@ -3,6 +3,7 @@
 #include "event_record.h"
 #include "trend_labels.h"
 
+#include <platform/ui_text.h>
 #include <algorithm>
 
 namespace virovu::model {
@@ -80,14 +81,14 @@ const char* class_letter(std::uint8_t class_code) {
 
 const char* run_label_text(int kind) {
     switch (kind) {
-    case 33: return "VE Couplet";
-    case 34: return "VE Run";
-    case 35: return "VE Bigeminy";
-    case 37: return "VE Tachycardia";
-    case 49: return "SVE Couplet";
-    case 50: return "SVE Run";
-    case 52: return "PAUSE";
-    case 53: return "SVE Tachycardia";
+    case 33: return UI_TEXT("Events", "VE Couplet").english;
+    case 34: return UI_TEXT("Events", "VE Run").english;
+    case 35: return UI_TEXT("Events", "VE Bigeminy").english;
+    case 37: return UI_TEXT("Events", "VE Tachycardia").english;
+    case 49: return UI_TEXT("Events", "SVE Couplet").english;
+    case 50: return UI_TEXT("Events", "SVE Run").english;
+    case 52: return UI_TEXT("Events", "PAUSE").english;
+    case 53: return UI_TEXT("Events", "SVE Tachycardia").english;
     default: return nullptr;
     }
 }
@@ -101,7 +102,7 @@ std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint
         if (!text) continue;
         const std::uint32_t step = e.start_01s() * 5; // 0.1 s → 1/50 s
         if (step < start || step >= start + steps) continue;
-        out.push_back({step - start, text});
+        out.push_back({step - start, ui::text("Events", text, ui::current_language())});
     }
     return out;
 }
@@ -109,9 +110,11 @@ std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint
 std::string ectopic_title(int display_mode, int language) {
     std::string title = hr_panel_title(display_mode, language);
     if (title.empty()) return title;
-    if (title.rfind("HR, ", 0) == 0) title.erase(0, 4);
-    if (const auto af = title.find(" (AF)"); af != std::string::npos) title.erase(af);
-    return title + " ECG";
+    // "HR, ves CPL" gives "ves CPL ECG": the heart-rate part goes in every language.
+    if (const auto comma = title.find(", "); comma != std::string::npos) title.erase(0, comma + 2);
+    // The atrial-fibrillation mark " (AF)" (its own abbreviation in each language).
+    if (const auto af = title.find(" ("); af != std::string::npos) title.erase(af);
+    return title + " " + ui::text(UI_TEXT("Review", "ECG"), language);
 }
 
 std::string recorder_gain_text(std::span<const std::uint8_t> patient) {

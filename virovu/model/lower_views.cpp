@@ -2,6 +2,8 @@
 
 #include "ectopic_page.h"
 
+#include <platform/ui_text.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -27,11 +29,10 @@ BurdenTexts burden_texts(const ChannelBurden& ch1, const ChannelBurden& ch2, int
                          int depression) {
     BurdenTexts t;
     char text[64];
-    std::snprintf(text, sizeof text, "ST elevation ( %.2f mV)", (elevation / 8) * 0.05);
-    t.elevation_heading = text;
-    std::snprintf(text, sizeof text, "ST depression ( %.2f mV)", (depression / 8) * 0.05);
-    t.depression_heading = text;
-    t.normal_heading = "normal ST";
+    t.elevation_heading = ui::format(UI_TEXT("Review", "ST elevation ( %.2f mV)"), (elevation / 8) * 0.05);
+    t.depression_heading =
+        ui::format(UI_TEXT("Review", "ST depression ( %.2f mV)"), (depression / 8) * 0.05);
+    t.normal_heading = ui::text(UI_TEXT("Review", "normal ST"));
     const ChannelBurden* channels[] = {&ch1, &ch2};
     for (std::size_t c = 0; c < 2; ++c) {
         const ChannelBurden& b = *channels[c];
@@ -46,33 +47,28 @@ BurdenTexts burden_texts(const ChannelBurden& ch1, const ChannelBurden& ch2, int
     return t;
 }
 
-std::string end_point_text(std::optional<int> criterion) {
+std::string end_point_text(std::optional<int> criterion, int language) {
     switch (criterion.value_or(0)) {
-    case 1: return "Time is up!";
-    case 2: return "Battery is flat!";
-    case 3: return "Stop order!";
-    default: return "Battery error!";
+    case 1: return ui::text(UI_TEXT("Review", "Time is up!"), language);
+    case 2: return ui::text(UI_TEXT("Review", "Battery is flat!"), language);
+    case 3: return ui::text(UI_TEXT("Review", "Stop order!"), language);
+    default: return ui::text(UI_TEXT("Review", "Battery error!"), language);
     }
 }
 
 std::vector<std::string> quality_lines(const RecordingTimes& times) {
-    std::vector<std::string> lines{end_point_text(times.end_criterion)};
-    char text[96];
+    std::vector<std::string> lines{end_point_text(times.end_criterion, ui::current_language())};
     if (times.totals_mark) {
         const AnalysisTotals& t = times.totals;
         const double excluded = double(t.left_out_a) + t.left_out_b;
         const double q = t.total_beats == 0
                              ? 0.0
                              : (t.total_beats * 100.0 - excluded * 100.0) / t.total_beats;
-        std::snprintf(text, sizeof text, "RecQuality = %2.2f %%", q);
-        lines.emplace_back(text);
-        std::snprintf(text, sizeof text, "Number of L beats = %ld ", long(t.left_out_b));
-        lines.emplace_back(text);
+        lines.push_back(ui::format(UI_TEXT("Review", "RecQuality = %2.2f %%"), q));
+        lines.push_back(ui::format(UI_TEXT("Review", "Number of L beats = %ld "), long(t.left_out_b)));
     } else if (times.quality) {
-        std::snprintf(text, sizeof text, "Quality CH1 = %d %%", times.quality->channel1_percent);
-        lines.emplace_back(text);
-        std::snprintf(text, sizeof text, "Quality CH2 = %d %%", times.quality->channel2_percent);
-        lines.emplace_back(text);
+        lines.push_back(ui::format(UI_TEXT("Review", "Quality CH1 = %d %%"), times.quality->channel1_percent));
+        lines.push_back(ui::format(UI_TEXT("Review", "Quality CH2 = %d %%"), times.quality->channel2_percent));
     }
     return lines;
 }
@@ -88,10 +84,10 @@ std::string service_text(std::span<const std::uint8_t> version, std::span<const 
         out += c;
     }
     out += "\r\n";
-    out += "End pont criteria: ";
+    out += "End pont criteria: "; // the service view stays English: its bytes are shown as Latin-1
     if (block13.size() >= 13) {
         const int c = block13[12];
-        out += end_point_text(c >= 1 && c <= 3 ? std::optional<int>(c) : std::nullopt);
+        out += end_point_text(c >= 1 && c <= 3 ? std::optional<int>(c) : std::nullopt, 2);
     }
     out += "\r\nGain:     " + recorder_gain_text(patient);
     return out;

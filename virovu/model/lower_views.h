@@ -34,7 +34,9 @@ BurdenTexts burden_texts(const ChannelBurden& ch1, const ChannelBurden& ch2, int
                          int depression);
 
 // ---- quality and service
-std::string end_point_text(std::optional<int> criterion);
+// The recorder's end-point criterion in a language (the service view keeps
+// English, 2).
+std::string end_point_text(std::optional<int> criterion, int language);
 std::vector<std::string> quality_lines(const RecordingTimes& times);
 // The service view: the recorder version text up to the first line feed
 // followed by a blank or the end (at most 256 characters), the end-point

@@ -19,7 +19,7 @@ const BlockHandle kNoBlock{};
 
 bool open_recording(const std::string& path, rec::RecordingFile& file, LoadResult& r) {
     if (file.open(path, rec::OpenMode::ReadOnly) == rec::RecStatus::Ok) return true;
-    r.messages.emplace_back(texts::kCantOpenDatafile);
+    r.messages.push_back(ui::text(texts::kCantOpenDatafile));
     r.detail = file.last_error();
     return false;
 }
@@ -31,14 +31,14 @@ bool read_all(const rec::RecordingFile& file, const ReadOptions& options, Record
         read_recording(file, options, out);
     } catch (const std::bad_alloc&) {
         out = RecordingData{};
-        r.messages.emplace_back(texts::kInsufficientMemory);
+        r.messages.push_back(ui::text(texts::kInsufficientMemory));
         return false;
     }
-    if (out.out_of_memory) r.messages.emplace_back(texts::kInsufficientMemory);
+    if (out.out_of_memory) r.messages.push_back(ui::text(texts::kInsufficientMemory));
     // A cut or damaged file is shown for what it holds, never as whole: the
     // user is told first (a beat table cut in half reads as half the beats).
     for (const std::string& problem : rec::describe(out.check))
-        r.messages.push_back(std::string(texts::kDamagedDatafile) + problem);
+        r.messages.push_back(ui::text(texts::kDamagedDatafile) + problem);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "report_plan.h"
 
+#include <platform/ui_text.h>
 #include <algorithm>
 #include <utility>
 #include <sstream>
@@ -93,22 +94,22 @@ std::vector<ReportPage> report_pages(const ReportSettings& s, const PageCounts& 
     return pages;
 }
 
-const char* section_title(ReportSection section) {
+std::string section_title(ReportSection section) {
     switch (section) {
-    case ReportSection::Summary: return "Summary";
-    case ReportSection::Diagrams: return "HR, RR, ST Diagrams";
-    case ReportSection::Forms: return "Forms and samples";
-    case ReportSection::HalfHourEcg: return "Half hour ECG";
-    case ReportSection::FullEcg: return "Full ECG";
-    case ReportSection::Hrv: return "HRV diagrams";
+    case ReportSection::Summary: return ui::text(UI_TEXT("Report", "Summary"));
+    case ReportSection::Diagrams: return ui::text(UI_TEXT("Report", "HR, RR, ST Diagrams"));
+    case ReportSection::Forms: return ui::text(UI_TEXT("Report", "Forms and samples"));
+    case ReportSection::HalfHourEcg: return ui::text(UI_TEXT("Report", "Half hour ECG"));
+    case ReportSection::FullEcg: return ui::text(UI_TEXT("Report", "Full ECG"));
+    case ReportSection::Hrv: return ui::text(UI_TEXT("Report", "HRV diagrams"));
     }
-    return "";
+    return {};
 }
 
-const char* section_status(ReportSection section) {
+std::string section_status(ReportSection section) {
     switch (section) {
-    case ReportSection::Summary: return "Summary page";
-    case ReportSection::Diagrams: return "HR, RR, ST diagrams";
+    case ReportSection::Summary: return ui::text(UI_TEXT("Report", "Summary page"));
+    case ReportSection::Diagrams: return ui::text(UI_TEXT("Report", "HR, RR, ST diagrams"));
     default: return section_title(section);
     }
 }

@@ -68,9 +68,9 @@ std::vector<ReportPage> report_pages(const ReportSettings& s, const PageCounts& 
 
 // The section's title in the page header ("Summary", "HR, RR, ST Diagrams",
 // "Forms and samples", "Half hour ECG", "Full ECG", "HRV diagrams").
-const char* section_title(ReportSection section);
+std::string section_title(ReportSection section);
 // Its status text while printing ("Summary page", "HR, RR, ST diagrams", ...).
-const char* section_status(ReportSection section);
+std::string section_status(ReportSection section);
 
 // `--sections` of the batch report: names separated by commas (summary,
 // diagrams, forms, halfhour, fullecg, all); nothing when a name is unknown.

@@ -4,6 +4,7 @@
 #include "event_record.h"
 #include "st_extremes.h"
 
+#include <platform/ui_text.h>
 #include <common/recording_layout.h>
 
 #include <cstdio>
@@ -31,7 +32,7 @@ SampleStrip strip_of(const RecordingModel& model, const EventView& e, std::strin
     }
     std::snprintf(buf, sizeof buf, "HR: %d b/min", hr);
     s.heart_rate = buf;
-    s.label = std::move(label);
+    s.label = ui::text("Events", label, ui::current_language());
     return s;
 }
 
@@ -65,14 +66,14 @@ std::vector<SampleStrip> sample_page_strips(const RecordingModel& model) {
 
 const char* run_kind_label(std::uint8_t kind) {
     switch (kind) {
-    case event_kind::kVesCouplet: return "VE Couplet";
-    case event_kind::kVesRun: return "VE Run";
-    case event_kind::kVesBigeminy: return "VE Bigeminy";
-    case event_kind::kVesTachycardia: return "VE Tachycardia";
-    case event_kind::kSvesCouplet: return "SVE Couplet";
-    case event_kind::kSvesRun: return "SVE Run";
-    case event_kind::kPause: return "PAUSE";
-    case event_kind::kSvesTachycardia: return "SVE Tachycardia";
+    case event_kind::kVesCouplet: return UI_TEXT("Events", "VE Couplet").english;
+    case event_kind::kVesRun: return UI_TEXT("Events", "VE Run").english;
+    case event_kind::kVesBigeminy: return UI_TEXT("Events", "VE Bigeminy").english;
+    case event_kind::kVesTachycardia: return UI_TEXT("Events", "VE Tachycardia").english;
+    case event_kind::kSvesCouplet: return UI_TEXT("Events", "SVE Couplet").english;
+    case event_kind::kSvesRun: return UI_TEXT("Events", "SVE Run").english;
+    case event_kind::kPause: return UI_TEXT("Events", "PAUSE").english;
+    case event_kind::kSvesTachycardia: return UI_TEXT("Events", "SVE Tachycardia").english;
     default: return "";
     }
 }

@@ -1,8 +1,10 @@
 #include "report_summary.h"
 
 #include "hourly_table.h"
+#include "code_page.h"
 #include "report_plan.h"
 
+#include <platform/ui_text.h>
 #include <common/recording_layout.h>
 #include <database/patient_record.h>
 
@@ -38,11 +40,11 @@ std::string field(std::span<const std::uint8_t> b, std::size_t at, std::size_t n
 std::string end_point_text(const RecordingTimes& t) {
     if (!t.end_criterion) return {};
     switch (*t.end_criterion) {
-    case 1: return "Time is up!";
-    case 2: return "Battery is flat!";
-    case 3: return "Stop order!";
+    case 1: return ui::text(UI_TEXT("Review", "Time is up!"));
+    case 2: return ui::text(UI_TEXT("Review", "Battery is flat!"));
+    case 3: return ui::text(UI_TEXT("Review", "Stop order!"));
     case 0:
-    case 255: return "Battery error!";
+    case 255: return ui::text(UI_TEXT("Review", "Battery error!"));
     default: return {};
     }
 }
@@ -66,7 +68,7 @@ StBurdenRow burden_row(const BlockHandle& block, int elevation, int depression) 
     row.has_data = true;
     const auto time = [&](std::uint64_t n) {
         const std::uint64_t s = n * block.time_step_s;
-        return format("%ld h   %ld min", long(s / 3600), long(s % 3600 / 60));
+        return ui::format(UI_TEXT("Report", "%ld h   %ld min"), long(s / 3600), long(s % 3600 / 60));
     };
     const auto share = [&](std::uint64_t n) { return format("%.2f %%", double(n) * 100 / double(all)); };
     row.elevation_time = time(up);
@@ -98,35 +100,39 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
     std::array<std::uint8_t, db::kRecordBytes> record{};
     std::copy_n(patient.begin(), std::min(patient.size(), record.size()), record.begin());
     const db::PatientRecord r = db::decode_record(record);
-    t.name = r.name;
-    t.id_line = format("ID number: %.12s%.5s", d.identity.c_str(),
-                       field(patient, kIdTailOffset, 5).c_str());
-    t.birth_line = format("Date of birth: %02d-%02d-%4d", r.born.day, r.born.month, r.born.year);
-    t.age_line = format("Age: %d year", age_in_years(r.born.day, r.born.month, r.born.year,
+    // Stored texts come in their code page; the page shows UTF-8.
+    const int language = ui::current_language();
+    const auto stored = [language](const std::string& bytes) { return utf8_from_code_page(bytes, language); };
+    t.name = stored(r.name);
+    t.id_line = ui::format(UI_TEXT("Report", "ID number: %s%s"), stored(d.identity.substr(0, 12)).c_str(),
+                           stored(field(patient, kIdTailOffset, 5).substr(0, 5)).c_str());
+    t.birth_line = ui::format(UI_TEXT("Report", "Date of birth: %02d-%02d-%4d"), r.born.day, r.born.month, r.born.year);
+    t.age_line = ui::format(UI_TEXT("Report", "Age: %d year"), age_in_years(r.born.day, r.born.month, r.born.year,
                                                      today.day, today.month, today.year));
-    t.height_line = format("Height: %d cm", r.height_cm);
-    t.weight_line = format("Weight: %d kg", r.weight_kg);
-    t.sex_line = format("Sex: %s", r.sex == 1 ? "male" : "female");
+    t.height_line = ui::format(UI_TEXT("Report", "Height: %d cm"), r.height_cm);
+    t.weight_line = ui::format(UI_TEXT("Report", "Weight: %d kg"), r.weight_kg);
+    t.sex_line = ui::format(UI_TEXT("Report", "Sex: %s"), r.sex == 1 ? ui::text(UI_TEXT("Report", "male")).c_str()
+                                                           : ui::text(UI_TEXT("Report", "female")).c_str());
 
     const std::uint32_t n = hr_points(model), step = hr_step_s(model);
     const std::uint64_t total_s = std::uint64_t{n} * step;
     const double af_share = total_s > 0 ? double(d.af.total_duration_200hz) * 0.5 / double(total_s) : 0;
-    t.af_share_line = format("Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%", af_share);
+    t.af_share_line = ui::format(UI_TEXT("Report", "Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%"), af_share);
     std::uint32_t longest_s = 0;
     if (d.af.longest >= 0 && std::size_t(d.af.longest) < d.af.episodes.size())
         longest_s = d.af.episodes[std::size_t(d.af.longest)].duration_200hz() / 200;
     const std::uint32_t longest_min = (longest_s + 30) / 60;
-    t.af_longest_line = format("Longest Atrial Fibrillation Interval: %02u hour %02u min",
+    t.af_longest_line = ui::format(UI_TEXT("Report", "Longest Atrial Fibrillation Interval: %02u hour %02u min"),
                                longest_min / 60, longest_min % 60);
 
     const RecordingTimes& times = d.times;
-    t.lines[0] = times.start ? format("Start date and time: %s  %02d hour %02d min",
+    t.lines[0] = times.start ? ui::format(UI_TEXT("Report", "Start date and time: %s  %02d hour %02d min"),
                                       date_text(times.start).c_str(), times.start->hour,
                                       times.start->minute)
-                             : format("Start date and time: %s  %02d hour %02d min", "", 0, 0);
-    const std::string exam = format("Total exam time: %02u hour %02u min", unsigned(total_s / 3600),
+                             : ui::format(UI_TEXT("Report", "Start date and time: %s  %02d hour %02d min"), "", 0, 0);
+    const std::string exam = ui::format(UI_TEXT("Report", "Total exam time: %02u hour %02u min"), unsigned(total_s / 3600),
                                     unsigned(total_s % 3600 / 60));
-    const std::string end_point = format("End point criteria: %s", end_point_text(times).c_str());
+    const std::string end_point = ui::format(UI_TEXT("Report", "End point criteria: %s"), end_point_text(times).c_str());
     if (times.totals_mark) {
         const auto table = model.block(rec::kBlockHourlyTable).view();
         const auto total = hourly_total(table);
@@ -138,11 +144,11 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
         const std::int64_t normal = c - std::int64_t(ves) - std::int64_t(sves);
         const auto pct = [c](std::int64_t v) { return double(v) * 100 / double(c); };
         t.lines[1] = format("%s %s", exam.c_str(), end_point.c_str());
-        t.lines[2] = format("Founded NORMAL beats: %ld (%2.2f%%) ", long(normal), pct(normal));
-        t.lines[3] = format("Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)", long(ves),
+        t.lines[2] = ui::format(UI_TEXT("Report", "Founded NORMAL beats: %ld (%2.2f%%) "), long(normal), pct(normal));
+        t.lines[3] = ui::format(UI_TEXT("Report", "Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)"), long(ves),
                             pct(std::int64_t(ves)), long(sves), pct(std::int64_t(sves)));
         const double beats = times.totals.total_beats;
-        t.lines[4] = format("RecQuality = %2.2f %%",
+        t.lines[4] = ui::format(UI_TEXT("Report", "RecQuality = %2.2f %%"),
                             beats > 0 ? (beats * 100 - double(excluded) * 100) / beats : 0.0);
     } else {
         int hour = 0, minute = 0;
@@ -151,26 +157,26 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
             hour = int(s / 3600 % 24);
             minute = int(s % 3600 / 60);
         }
-        t.lines[1] = format("Stop date and time: %s   %02d hour %02d min",
+        t.lines[1] = ui::format(UI_TEXT("Report", "Stop date and time: %s   %02d hour %02d min"),
                             date_text(times.end).c_str(), hour, minute);
         t.lines[2] = exam;
         t.lines[3] = end_point;
         if (times.quality)
-            t.lines[4] = format("Quality CH1 = %d %% CH2 = %d %%", times.quality->channel1_percent,
+            t.lines[4] = ui::format(UI_TEXT("Report", "Quality CH1 = %d %% CH2 = %d %%"), times.quality->channel1_percent,
                                 times.quality->channel2_percent);
     }
 
     t.burden = patient.size() >= kBurdenMinBytes;
     if (t.burden) {
-        t.elevation_heading = format("ST elevation ( %.2f mV)", (elevation / 8) * 0.05);
-        t.depression_heading = format("ST depression ( %.2f mV)", (depression / 8) * 0.05);
+        t.elevation_heading = ui::format(UI_TEXT("Report", "ST elevation ( %.2f mV)"), (elevation / 8) * 0.05);
+        t.depression_heading = ui::format(UI_TEXT("Report", "ST depression ( %.2f mV)"), (depression / 8) * 0.05);
         t.channels[0] = burden_row(model.block(rec::kBlockSt1Level), elevation, depression);
         t.channels[1] = burden_row(model.block(rec::kBlockSt2Level), elevation, depression);
     }
     const auto version = model.block(rec::kBlockSignature).view();
     std::string v(version.begin(), version.end());
-    t.recorder_version = v.substr(0, std::min(v.find_first_of("\r\n"), v.find('\0')));
-    t.comment = model.comment_text();
+    t.recorder_version = stored(v.substr(0, std::min(v.find_first_of("\r\n"), v.find('\0'))));
+    t.comment = stored(model.comment_text());
     return t;
 }
 

@@ -1,5 +1,7 @@
 #include "trend_labels.h"
 
+#include <platform/ui_text.h>
+
 #include <cstdio>
 
 namespace virovu::model {
@@ -11,17 +13,31 @@ constexpr std::uint8_t kJPointFixed = 0x80;
 
 struct ModeTitle {
     int mode;
-    const char* english;
+    ui::Key title;
 };
 
 constexpr ModeTitle kTitles[] = {
-    {101, "HR, event sum"},  {102, "HR, ves sum"},         {103, "HR, ves ISO"},
-    {104, "HR, ves CPL"},    {105, "HR, ves RUN"},         {106, "HR, ves BIG"},
-    {107, "HR, HRmin"},      {108, "HR, ves TCH"},         {109, "HR, sves sum"},
-    {110, "HR, sves ISO"},   {111, "HR, sves CPL"},        {112, "HR, sves RUN"},
-    {113, "HR, HRmax"},      {114, "HR, PAUSE"},           {115, "HR, sves TCH"},
-    {116, "HR, manual"},     {117, "HR, full discl (AF)"}, {118, "HR, artefacts"},
-    {119, "HR, to printer"}, {250, "HR, STmin"},           {251, "HR, STmax"},
+    {101, UI_TEXT("Review", "HR, event sum")},
+    {102, UI_TEXT("Review", "HR, ves sum")},
+    {103, UI_TEXT("Review", "HR, ves ISO")},
+    {104, UI_TEXT("Review", "HR, ves CPL")},
+    {105, UI_TEXT("Review", "HR, ves RUN")},
+    {106, UI_TEXT("Review", "HR, ves BIG")},
+    {107, UI_TEXT("Review", "HR, HRmin")},
+    {108, UI_TEXT("Review", "HR, ves TCH")},
+    {109, UI_TEXT("Review", "HR, sves sum")},
+    {110, UI_TEXT("Review", "HR, sves ISO")},
+    {111, UI_TEXT("Review", "HR, sves CPL")},
+    {112, UI_TEXT("Review", "HR, sves RUN")},
+    {113, UI_TEXT("Review", "HR, HRmax")},
+    {114, UI_TEXT("Review", "HR, PAUSE")},
+    {115, UI_TEXT("Review", "HR, sves TCH")},
+    {116, UI_TEXT("Review", "HR, manual")},
+    {117, UI_TEXT("Review", "HR, full discl (AF)")},
+    {118, UI_TEXT("Review", "HR, artefacts")},
+    {119, UI_TEXT("Review", "HR, to printer")},
+    {250, UI_TEXT("Review", "HR, STmin")},
+    {251, UI_TEXT("Review", "HR, STmax")},
 };
 
 std::string hms(unsigned h, unsigned m, unsigned s) {
@@ -32,9 +48,9 @@ std::string hms(unsigned h, unsigned m, unsigned s) {
 
 } // namespace
 
-std::string hr_panel_title(int display_mode, int /*language*/) {
+std::string hr_panel_title(int display_mode, int language) {
     for (const ModeTitle& t : kTitles)
-        if (t.mode == display_mode) return t.english;
+        if (t.mode == display_mode) return ui::text(t.title, language);
     return {};
 }
 
@@ -79,9 +95,7 @@ std::string j_point_text(std::span<const std::uint8_t> patient) {
 std::string af_share_text(std::uint64_t af_duration_200hz, int points, std::uint32_t step_s) {
     const double total_s = static_cast<double>(points < 0 ? 0 : points) * step_s;
     const double share = total_s > 0 ? static_cast<double>(af_duration_200hz) * 0.5 / total_s : 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "AF: %3.02f %%", share);
-    return buf;
+    return ui::format(UI_TEXT("Review", "AF: %3.02f %%"), share);
 }
 
 std::string event_counter_text(int current_index, std::size_t list_events) {

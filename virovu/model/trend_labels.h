@@ -3,6 +3,7 @@
 #include "recording_times.h"
 #include "trend_axis.h"
 
+#include <platform/ui_text.h>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,7 +27,7 @@ std::string last_visible_text(const TrendAxis& axis, const RecordingTimes& times
 // "%6d" of the heart rate of the point two before `point` (never before
 // point 0), "   ---" when that point has no value or lies beyond the trend.
 std::string hr_value_text(std::span<const std::uint8_t> trend, int point);
-inline constexpr const char* kHrLabel = "HR:";
+inline constexpr ui::Key kHrLabel = UI_TEXT("Review", "HR:");
 inline constexpr const char* kNoValueText = "   ---";
 
 // "%d / %s " from byte 102 of block 1: the J-point offset in ms (low 7
@@ -42,6 +43,6 @@ std::string af_share_text(std::uint64_t af_duration_200hz, int points, std::uint
 std::string event_counter_text(int current_index, std::size_t list_events);
 
 // "Patient: " and the stored name (code page bytes, converted by the window).
-inline constexpr const char* kPatientLabel = "Patient: ";
+inline constexpr ui::Key kPatientLabel = UI_TEXT("Review", "Patient: ");
 
 } // namespace virovu::model

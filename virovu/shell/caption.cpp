@@ -24,8 +24,12 @@ std::optional<std::time_t> file_write_time(const std::string& path) {
     return st.st_mtime;
 }
 
+std::string window_caption(int language, const std::string& version) {
+    return text(Text::Title, language) + version;
+}
+
 std::string main_caption(int language, std::optional<std::time_t> program_file_time) {
-    return text(Text::Title, language) + version_text(program_file_time);
+    return window_caption(language, version_text(program_file_time));
 }
 
 } // namespace virovu

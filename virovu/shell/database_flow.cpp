@@ -103,9 +103,7 @@ std::string free_space_message(std::uint64_t free_bytes, int stored_count) {
     const long free_mb =
         free_bytes > kReserveBytes ? static_cast<long>((free_bytes - kReserveBytes) / 1048576) : 0;
     const long fit = std::max(0L, std::min<long>(free_mb / 10, db::kMaxRecords - stored_count));
-    char text[96];
-    std::snprintf(text, sizeof text, "Free space %ld MByte for %ld patient data.", free_mb, fit);
-    return text;
+    return ui::format(UI_TEXT("Database", "Free space %ld MByte for %ld patient data."), free_mb, fit);
 }
 
 db::RecordBytes record_for_save(db::RecordBytes current, int type,

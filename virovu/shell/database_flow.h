@@ -5,6 +5,7 @@
 // these compute.
 #include "platform_services.h"
 
+#include <platform/ui_text.h>
 #include <database/database.h>
 #include <database/store.h>
 
@@ -17,15 +18,17 @@
 
 namespace virovu::dbflow {
 
-// Texts of the database dialogs (caption "Attention!" unless said).
-inline constexpr const char* kNameAndBornMissing =
-    "The Name and Born must be specified in identification window !";
-inline constexpr const char* kRemoveQuestion = "Do you wish to remove %d entry (s)?";
-inline constexpr const char* kNotEnoughSpace = "Not enought space for save the patient data!";
-inline constexpr const char* kNotEnoughSpaceCaption = "Attention !";
-inline constexpr const char* kCantRemove = "Can't remove data from this drive!";
-inline constexpr const char* kLastDirectory = "The last data directory is not to be deleted!";
-inline constexpr const char* kNoPatientLoaded = "Load patient data, please!";
+// Texts of the database dialogs (caption "Attention!" unless said), shown
+// through ui::text.
+inline constexpr ui::Key kNameAndBornMissing =
+    UI_TEXT("Database", "The Name and Born must be specified in identification window !");
+inline constexpr ui::Key kRemoveQuestion = UI_TEXT("Database", "Do you wish to remove %d entry (s)?");
+inline constexpr ui::Key kNotEnoughSpace =
+    UI_TEXT("Database", "Not enought space for save the patient data!");
+inline constexpr ui::Key kNotEnoughSpaceCaption = UI_TEXT("Database", "Attention !");
+inline constexpr ui::Key kCantRemove = UI_TEXT("Database", "Can't remove data from this drive!");
+inline constexpr ui::Key kLastDirectory =
+    UI_TEXT("Database", "The last data directory is not to be deleted!");
 
 // The database drive keeps this much free beyond what is stored.
 inline constexpr std::uint64_t kReserveBytes = 100ull * 1048576;

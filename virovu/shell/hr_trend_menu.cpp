@@ -79,10 +79,11 @@ std::uint32_t hr_trend_count(int id, const HrTrendCounts& c) {
     return kind != 0 ? c.by_event_kind[static_cast<std::size_t>(kind)] : 0;
 }
 
-std::vector<HrTrendMenuEntry> hr_trend_menu_texts(const std::optional<HrTrendCounts>& counts) {
+std::vector<HrTrendMenuEntry> hr_trend_menu_texts(const std::optional<HrTrendCounts>& counts,
+                                                  int language) {
     std::vector<HrTrendMenuEntry> entries;
     for (int id : hr_trend_ids()) {
-        std::string label = hr_trend_label(id);
+        std::string label = hr_trend_label(id, language);
         if (!counts) {
             entries.push_back({id, label});
             continue;

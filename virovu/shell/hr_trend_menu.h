@@ -29,6 +29,7 @@ std::uint32_t hr_trend_count(int id, const HrTrendCounts& counts);
 
 // The submenu rebuilt in menu order; without counts (nothing analysed loaded)
 // the entries carry their labels alone.
-std::vector<HrTrendMenuEntry> hr_trend_menu_texts(const std::optional<HrTrendCounts>& counts);
+std::vector<HrTrendMenuEntry> hr_trend_menu_texts(const std::optional<HrTrendCounts>& counts,
+                                                  int language = 2);
 
 } // namespace virovu

@@ -1,7 +1,7 @@
 #pragma once
-// The language resource file of a language code in the program directory.
-// Its contents lie outside this program (the built-in English menu and
-// dialogs are used either way); a missing file is reported once at start.
+// The language file of a language code in the program directory; a missing
+// one is reported at every switch to that language (the built-in English
+// texts serve then).
 #include <optional>
 #include <string>
 

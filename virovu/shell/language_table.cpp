@@ -7,19 +7,19 @@ namespace virovu {
 namespace {
 
 constexpr std::array<LanguageInfo, 13> kLanguages{{
-    {1, "vuvi_hun.dll", "VUVI_HUN.HLP", 220},
-    {2, "vuvi_eng.dll", "VUVI_ENG.HLP", 221},
-    {3, "vuvi_ger.dll", "VUVI_GER.HLP", 222},
-    {4, "vuvi_fre.dll", "VUVI_FRE.HLP", 223},
-    {5, "vuvi_rom.dll", "VUVI_ROM.HLP", 224},
-    {6, "vuvi_bul.dll", "VUVI_SLO.HLP", 225},
-    {7, "vuvi_cze.dll", "VUVI_CZE.HLP", 226},
-    {8, "vuvi_pol.dll", "VUVI_POL.HLP", 227},
-    {9, "vuvi_ita.dll", "VUVI_ITA.HLP", 228},
-    {10, "vuvi_por.dll", "VUVI_POR.HLP", 229},
-    {11, "vuvi_rus.dll", "VUVI_RUS.HLP", 230},
-    {12, "vuvi_spa.dll", "VUVI_SPA.HLP", 231},
-    {13, "vuvi_swe.dll", "VUVI_SWE.HLP", 233},
+    {1, "VUVI_HUN.HLP", 220},
+    {2, "VUVI_ENG.HLP", 221},
+    {3, "VUVI_GER.HLP", 222},
+    {4, "VUVI_FRE.HLP", 223},
+    {5, "VUVI_ROM.HLP", 224},
+    {6, "VUVI_SLO.HLP", 225},
+    {7, "VUVI_CZE.HLP", 226},
+    {8, "VUVI_POL.HLP", 227},
+    {9, "VUVI_ITA.HLP", 228},
+    {10, "VUVI_POR.HLP", 229},
+    {11, "VUVI_RUS.HLP", 230},
+    {12, "VUVI_SPA.HLP", 231},
+    {13, "VUVI_SWE.HLP", 233},
 }};
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Language codes (TAROLT_LANGUAGE 1..13) and what each one names: the
-// resource library, the help file and the Language menu item.
+// Language codes (TAROLT_LANGUAGE 1..13) and what each one names: the help
+// file and the Language menu item (the language file: ui::language_file).
 #include <optional>
 #include <string>
 
@@ -8,7 +8,6 @@ namespace virovu {
 
 struct LanguageInfo {
     int code = 0;
-    const char* resource_file = ""; // "vuvi_eng.dll": the names the users know
     const char* help_file = "";     // "VUVI_ENG.HLP"
     int menu_item = 0;              // 220..233; 225 (the reserved code) is in no menu
 };

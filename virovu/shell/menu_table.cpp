@@ -1,6 +1,7 @@
 #include "menu_table.h"
 
 #include "command_ids.h"
+#include "language_table.h"
 
 #include <array>
 #include <utility>
@@ -21,6 +22,14 @@ MenuEntry MenuEntry::separator() {
     return e;
 }
 
+MenuEntry MenuEntry::item(int id, ui::Key text) {
+    return item(id, std::string(text.english));
+}
+
+MenuEntry MenuEntry::popup(ui::Key text, std::vector<MenuEntry> children) {
+    return popup(std::string(text.english), std::move(children));
+}
+
 MenuEntry MenuEntry::popup(std::string text, std::vector<MenuEntry> children) {
     MenuEntry e;
     e.kind = Kind::Popup;
@@ -33,91 +42,91 @@ namespace {
 
 struct Label {
     int id;
-    const char* text;
+    ui::Key text;
 };
 
 constexpr std::array<Label, 21> kHrTrendLabels{{
-    {cmd::kHrEventSum, "HR, &event sum"},
-    {cmd::kHrVesSum, "HR, &VES sum"},
-    {cmd::kHrVesIso, "HR, ves ISO"},
-    {cmd::kHrVesCpl, "HR, ves CPL"},
-    {cmd::kHrVesRun, "HR, ves RUN"},
-    {cmd::kHrVesBig, "HR, ves BIG"},
-    {cmd::kHrMin, "HR, HRm&in"},
-    {cmd::kHrVesTch, "HR, ves TCH"},
-    {cmd::kHrSvesSum, "HR, &sves sum"},
-    {cmd::kHrSvesIso, "HR, sves ISO"},
-    {cmd::kHrSvesCpl, "HR, sves CPL"},
-    {cmd::kHrSvesRun, "HR, sves RUN"},
-    {cmd::kHrMax, "HR, HRmax"},
-    {cmd::kHrPause, "HR, PAUSE"},
-    {cmd::kHrSvesTch, "HR, sves TCH"},
-    {cmd::kHrManual, "HR, &manual"},
-    {cmd::kHrFullDisclosure, "HR, &full discl"},
-    {cmd::kHrArtifacts, "HR, &artifacts"},
-    {cmd::kHrToPrinter, "HR, to printer"},
-    {cmd::kHrStMin, "HR, STmin"},
-    {cmd::kHrStMax, "HR, STmax"},
+    {cmd::kHrEventSum, UI_TEXT("Menu", "HR, &event sum")},
+    {cmd::kHrVesSum, UI_TEXT("Menu", "HR, &VES sum")},
+    {cmd::kHrVesIso, UI_TEXT("Menu", "HR, ves ISO")},
+    {cmd::kHrVesCpl, UI_TEXT("Menu", "HR, ves CPL")},
+    {cmd::kHrVesRun, UI_TEXT("Menu", "HR, ves RUN")},
+    {cmd::kHrVesBig, UI_TEXT("Menu", "HR, ves BIG")},
+    {cmd::kHrMin, UI_TEXT("Menu", "HR, HRm&in")},
+    {cmd::kHrVesTch, UI_TEXT("Menu", "HR, ves TCH")},
+    {cmd::kHrSvesSum, UI_TEXT("Menu", "HR, &sves sum")},
+    {cmd::kHrSvesIso, UI_TEXT("Menu", "HR, sves ISO")},
+    {cmd::kHrSvesCpl, UI_TEXT("Menu", "HR, sves CPL")},
+    {cmd::kHrSvesRun, UI_TEXT("Menu", "HR, sves RUN")},
+    {cmd::kHrMax, UI_TEXT("Menu", "HR, HRmax")},
+    {cmd::kHrPause, UI_TEXT("Menu", "HR, PAUSE")},
+    {cmd::kHrSvesTch, UI_TEXT("Menu", "HR, sves TCH")},
+    {cmd::kHrManual, UI_TEXT("Menu", "HR, &manual")},
+    {cmd::kHrFullDisclosure, UI_TEXT("Menu", "HR, &full discl")},
+    {cmd::kHrArtifacts, UI_TEXT("Menu", "HR, &artifacts")},
+    {cmd::kHrToPrinter, UI_TEXT("Menu", "HR, to printer")},
+    {cmd::kHrStMin, UI_TEXT("Menu", "HR, STmin")},
+    {cmd::kHrStMax, UI_TEXT("Menu", "HR, STmax")},
 }};
 
 std::vector<MenuEntry> hr_trend_entries() {
     std::vector<MenuEntry> entries;
     for (const Label& l : kHrTrendLabels)
-        entries.push_back(MenuEntry::item(l.id, l.text));
+        entries.push_back(MenuEntry::item(l.id, l.text.english));
     return entries;
 }
 
 MenuEntry ecg_signal_popup() {
-    return MenuEntry::popup("&ECGsignal",
+    return MenuEntry::popup(UI_TEXT("Menu", "&ECGsignal"),
                             {
-                                MenuEntry::item(cmd::kAverageEcg, "&Average ECG signal"),
-                                MenuEntry::item(cmd::kEctopicEcg, "E&ctopic ECG signal"),
-                                MenuEntry::item(cmd::kRrHrVariability, "&RR-HR variability"),
+                                MenuEntry::item(cmd::kAverageEcg, UI_TEXT("Menu", "&Average ECG signal")),
+                                MenuEntry::item(cmd::kEctopicEcg, UI_TEXT("Menu", "E&ctopic ECG signal")),
+                                MenuEntry::item(cmd::kRrHrVariability, UI_TEXT("Menu", "&RR-HR variability")),
                                 MenuEntry::separator(),
-                                MenuEntry::item(cmd::kDeleteGroups, "&Delete groups..."),
+                                MenuEntry::item(cmd::kDeleteGroups, UI_TEXT("Menu", "&Delete groups...")),
                                 MenuEntry::separator(),
-                                MenuEntry::item(cmd::kNewAnalysis, "&New analysis, fast"),
+                                MenuEntry::item(cmd::kNewAnalysis, UI_TEXT("Menu", "&New analysis, fast")),
                             });
 }
 
 MenuEntry misc_popup() {
-    return MenuEntry::popup("&Misc", {
-                                         MenuEntry::item(cmd::kTable, "&Table"),
-                                         MenuEntry::item(cmd::kIschBurden, "&ISCH Burden"),
-                                         MenuEntry::item(cmd::kCommentEdit, "&Comment edit"),
-                                         MenuEntry::item(cmd::kQuality, "&Quality"),
-                                         MenuEntry::item(cmd::kBattery, "&Battery"),
-                                         MenuEntry::item(cmd::kLeadOnOff, "&Lead ON-OFF"),
-                                         MenuEntry::item(cmd::kService, "S&ervice"),
+    return MenuEntry::popup(UI_TEXT("Menu", "&Misc"), {
+                                         MenuEntry::item(cmd::kTable, UI_TEXT("Menu", "&Table")),
+                                         MenuEntry::item(cmd::kIschBurden, UI_TEXT("Menu", "&ISCH Burden")),
+                                         MenuEntry::item(cmd::kCommentEdit, UI_TEXT("Menu", "&Comment edit")),
+                                         MenuEntry::item(cmd::kQuality, UI_TEXT("Menu", "&Quality")),
+                                         MenuEntry::item(cmd::kBattery, UI_TEXT("Menu", "&Battery")),
+                                         MenuEntry::item(cmd::kLeadOnOff, UI_TEXT("Menu", "&Lead ON-OFF")),
+                                         MenuEntry::item(cmd::kService, UI_TEXT("Menu", "S&ervice")),
                                      });
 }
 
 MenuEntry database_popup() {
-    return MenuEntry::popup("D&Base", {
-                                          MenuEntry::item(cmd::kDbLoad, "&Load..."),
-                                          MenuEntry::item(cmd::kDbSave, "&Save..."),
-                                          MenuEntry::item(cmd::kDbRemove, "&Remove..."),
-                                          MenuEntry::item(cmd::kDbArchive, "&Archive..."),
+    return MenuEntry::popup(UI_TEXT("Menu", "D&Base"), {
+                                          MenuEntry::item(cmd::kDbLoad, UI_TEXT("Menu", "&Load...")),
+                                          MenuEntry::item(cmd::kDbSave, UI_TEXT("Menu", "&Save...")),
+                                          MenuEntry::item(cmd::kDbRemove, UI_TEXT("Menu", "&Remove...")),
+                                          MenuEntry::item(cmd::kDbArchive, UI_TEXT("Menu", "&Archive...")),
                                           MenuEntry::separator(),
-                                          MenuEntry::item(cmd::kDbDirectories, "&Directories..."),
+                                          MenuEntry::item(cmd::kDbDirectories, UI_TEXT("Menu", "&Directories...")),
                                       });
 }
 
 MenuEntry setup_popup() {
-    return MenuEntry::popup("Set&up",
+    return MenuEntry::popup(UI_TEXT("Menu", "Set&up"),
                             {
-                                MenuEntry::item(cmd::kParameters, "&Parameters..."),
-                                MenuEntry::item(cmd::kColorSetup, "&Color..."),
-                                MenuEntry::item(cmd::kOptionSetup, "&Option..."),
-                                MenuEntry::item(cmd::kHardwareSetup, "&Hardware setup..."),
-                                MenuEntry::item(cmd::kArchiveSetup, "&Archive setup..."),
-                                MenuEntry::item(cmd::kPrinterSetup, "Printer &setup..."),
+                                MenuEntry::item(cmd::kParameters, UI_TEXT("Menu", "&Parameters...")),
+                                MenuEntry::item(cmd::kColorSetup, UI_TEXT("Menu", "&Color...")),
+                                MenuEntry::item(cmd::kOptionSetup, UI_TEXT("Menu", "&Option...")),
+                                MenuEntry::item(cmd::kHardwareSetup, UI_TEXT("Menu", "&Hardware setup...")),
+                                MenuEntry::item(cmd::kArchiveSetup, UI_TEXT("Menu", "&Archive setup...")),
+                                MenuEntry::item(cmd::kPrinterSetup, UI_TEXT("Menu", "Printer &setup...")),
                             });
 }
 
 // The language names are the same in every language's menu.
 MenuEntry language_popup() {
-    return MenuEntry::popup("&Language", {
+    return MenuEntry::popup(UI_TEXT("Menu", "&Language"), {
                                              MenuEntry::item(226, "&Czech"),
                                              MenuEntry::item(221, "&English"),
                                              MenuEntry::item(223, "&French"),
@@ -129,15 +138,16 @@ MenuEntry language_popup() {
                                              MenuEntry::item(224, "&Romanian"),
                                              MenuEntry::item(230, "R&ussian"),
                                              MenuEntry::item(231, "&Spanish"),
+                                             MenuEntry::item(233, "S&wedish"),
                                          });
 }
 
 MenuEntry help_popup() {
     MenuEntry help =
-        MenuEntry::popup("&Help", {
-                                      MenuEntry::item(cmd::kHelpContents, "&Contents\tF1"),
-                                      MenuEntry::item(cmd::kHelpOnHelp, "&Help on help"),
-                                      MenuEntry::item(cmd::kAbout, "&About"),
+        MenuEntry::popup(UI_TEXT("Menu", "&Help"), {
+                                      MenuEntry::item(cmd::kHelpContents, UI_TEXT("Menu", "&Contents\tF1")),
+                                      MenuEntry::item(cmd::kHelpOnHelp, UI_TEXT("Menu", "&Help on help")),
+                                      MenuEntry::item(cmd::kAbout, UI_TEXT("Menu", "&About")),
                                       MenuEntry::separator(),
                                       language_popup(),
                                   });
@@ -145,27 +155,42 @@ MenuEntry help_popup() {
     return help;
 }
 
+// The texts of a language; the language names stay as they are.
+void translate_entries(std::vector<MenuEntry>& entries, int language) {
+    for (MenuEntry& e : entries) {
+        if (e.kind == MenuEntry::Kind::Separator || language_of_menu_item(e.id)) continue;
+        e.text = ui::text("Menu", e.text, language);
+        translate_entries(e.children, language);
+    }
+}
+
 } // namespace
+
+std::vector<MenuEntry> main_menu_table(int language) {
+    std::vector<MenuEntry> menu = main_menu_table();
+    translate_entries(menu, language);
+    return menu;
+}
 
 std::vector<MenuEntry> main_menu_table() {
     return {
-        MenuEntry::popup("&HRtrend", hr_trend_entries()),
-        MenuEntry::popup("&STtrend",
+        MenuEntry::popup(UI_TEXT("Menu", "&HRtrend"), hr_trend_entries()),
+        MenuEntry::popup(UI_TEXT("Menu", "&STtrend"),
                          {
-                             MenuEntry::item(cmd::kStCh1LevelSlope, "CH1 level, CH1 slope"),
-                             MenuEntry::item(cmd::kStCh2LevelSlope, "CH2 level, CH2 slope"),
-                             MenuEntry::item(cmd::kStCh1Ch2Level, "CH1 level, CH2 level"),
+                             MenuEntry::item(cmd::kStCh1LevelSlope, UI_TEXT("Menu", "CH1 level, CH1 slope")),
+                             MenuEntry::item(cmd::kStCh2LevelSlope, UI_TEXT("Menu", "CH2 level, CH2 slope")),
+                             MenuEntry::item(cmd::kStCh1Ch2Level, UI_TEXT("Menu", "CH1 level, CH2 level")),
                          }),
         ecg_signal_popup(),
         misc_popup(),
-        MenuEntry::item(cmd::kForms, "F&orms"),
-        MenuEntry::item(cmd::kEcgFull, "ECG&Full"),
-        MenuEntry::item(cmd::kEventViewer, "&Events"),
-        MenuEntry::item(cmd::kHrv, "HR&V"),
-        MenuEntry::item(cmd::kPatient, "&Patient"),
-        MenuEntry::item(cmd::kRead, "Rea&d"),
+        MenuEntry::item(cmd::kForms, UI_TEXT("Menu", "F&orms")),
+        MenuEntry::item(cmd::kEcgFull, UI_TEXT("Menu", "ECG&Full")),
+        MenuEntry::item(cmd::kEventViewer, UI_TEXT("Menu", "&Events")),
+        MenuEntry::item(cmd::kHrv, UI_TEXT("Menu", "HR&V")),
+        MenuEntry::item(cmd::kPatient, UI_TEXT("Menu", "&Patient")),
+        MenuEntry::item(cmd::kRead, UI_TEXT("Menu", "Rea&d")),
         database_popup(),
-        MenuEntry::item(cmd::kPrint, "&Print"),
+        MenuEntry::item(cmd::kPrint, UI_TEXT("Menu", "&Print")),
         setup_popup(),
         help_popup(),
     };
@@ -178,9 +203,9 @@ std::vector<int> hr_trend_ids() {
     return ids;
 }
 
-std::string hr_trend_label(int id) {
+std::string hr_trend_label(int id, int language) {
     for (const Label& l : kHrTrendLabels)
-        if (l.id == id) return l.text;
+        if (l.id == id) return ui::text(l.text, language);
     return {};
 }
 

@@ -2,6 +2,8 @@
 // The shell's user-visible texts. Texts of the per-language tables are looked
 // up by language code; a language without its own translation shows English.
 // The fixed texts below are the same in every language.
+#include <platform/ui_text.h>
+
 #include <string>
 
 namespace virovu {

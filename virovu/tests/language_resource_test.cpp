@@ -10,11 +10,12 @@ namespace {
 TEST(LanguageResource, MissingFileIsNamedWithLoadResultZero) {
     test::TempDir prog;
     EXPECT_EQ(missing_language_resource_message(prog.with_slash(), 11),
-              "Language dll vuvi_rus.dll not found! Code: 0");
-    test::write_file(prog.file("VUVI_RUS.DLL"), "");
+              "Language dll vuvi_rus.qm not found! Code: 0");
+    test::write_file(prog.file("VUVI_RUS.QM"), "");
     EXPECT_EQ(missing_language_resource_message(prog.with_slash(), 11), std::nullopt);
-    // English is built in: a fresh install starts without a message.
-    EXPECT_EQ(missing_language_resource_message(prog.with_slash(), 2), std::nullopt);
+    // English is built in, but its missing file is reported all the same.
+    EXPECT_EQ(missing_language_resource_message(prog.with_slash(), 2),
+              "Language dll vuvi_eng.qm not found! Code: 0");
 }
 
 TEST(LanguageTable, MenuItemsAndTheReservedCode) {

@@ -51,7 +51,7 @@ TEST(MenuTable, SubmenusHoldTheirIdsInOrder) {
         EXPECT_EQ(outline(popup(menu, c.popup).children), c.items) << c.popup;
     EXPECT_EQ(outline(popup(popup(menu, "&Help").children, "&Language").children),
               (std::vector<std::string>{"226", "221", "223", "222", "220", "228", "227", "229",
-                                        "224", "230", "231"}));
+                                        "224", "230", "231", "233"}));
 }
 
 TEST(MenuTable, HrTrendSubmenuIsTheFirstAndCarriesEveryDisplayMode) {

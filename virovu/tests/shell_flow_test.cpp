@@ -1,7 +1,9 @@
 // The gate's pending-edits rule, the reaction to a companion's end, Read
 // and the download result, and closing.
+#include <platform/ui_text.h>
 #include "shell_fixture.h"
 #include "shell/shell_texts.h"
+#include <platform/ui_text.h>
 
 #include <common/handoff_files.h>
 
@@ -272,10 +274,18 @@ TEST_F(ShellTest, CloseWithPendingEditsAppliesThemBeforeSaving) {
     EXPECT_EQ(shell.state().deferred, DeferredCommand::Idle);
 }
 
-TEST_F(ShellTest, GermanSaveQuestion) {
+// The question comes in the language of the settings (the language files
+// themselves are checked with the GUI).
+TEST_F(ShellTest, SaveQuestionInTheCurrentLanguage) {
+    ui::set_lookup([](int language, const char*, const char* english) {
+        return language == 3 && std::string(english) == "Save the changes?"
+                   ? std::string("\xC3\x84nderungen speichern?")
+                   : std::string();
+    });
     shell.context().settings.language = 3;
     shell.state().data_modified = true;
     shell.on_close();
+    ui::set_lookup(nullptr);
     EXPECT_EQ(platform.boxes.at(0).text, "\xC3\x84nderungen speichern?");
 }
 

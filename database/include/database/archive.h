@@ -12,6 +12,7 @@
 // interrupted Archivate and is never validated.
 #include "database/database.h"
 
+#include <platform/ui_text.h>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -28,37 +29,43 @@ inline constexpr std::uint64_t kMByte = 1024 * 1024;
 inline constexpr std::uint64_t kSafetyMByte = 100; // free beyond the archive size
 inline constexpr int kMinArchiveMByte = 10;
 
-// The archive messages (caption "Error" unless said otherwise).
-inline constexpr const char* kNotWritable = "The actual data directory cannot be written!";
-inline constexpr const char* kNoSpace =
-    "There is not enough space for safe archivation on the actual drive!";
-inline constexpr const char* kNoDatabase =
-    "There is no database in the actual data directory or it is damaged!";
-inline constexpr const char* kWrongDirectory = "Not the right data directory is selected!";
-inline constexpr const char* kValidationError = "Error in validation!";
-inline constexpr const char* kCloseApplications = "Close all running application and try again!\n";
-inline constexpr const char* kTryAgain =
-    "If the validation is not successful this time either, try the archivation again!";
-inline constexpr const char* kValidated = "Successful validation.";
-inline constexpr const char* kCompleted = "The archive directory is completed.";
-inline constexpr const char* kStep1 =
+// The archive messages (caption "Error" unless said otherwise): English
+// here, text() gives them in the program's current language.
+struct Message {
+    ui::Key key;
+    std::string text() const { return ui::text(key); }
+};
+
+inline constexpr Message kNotWritable{UI_TEXT("Archive", "The actual data directory cannot be written!")};
+inline constexpr Message kNoSpace{UI_TEXT("Archive",
+    "There is not enough space for safe archivation on the actual drive!")};
+inline constexpr Message kNoDatabase{UI_TEXT("Archive",
+    "There is no database in the actual data directory or it is damaged!")};
+inline constexpr Message kWrongDirectory{UI_TEXT("Archive", "Not the right data directory is selected!")};
+inline constexpr Message kValidationError{UI_TEXT("Archive", "Error in validation!")};
+inline constexpr Message kCloseApplications{UI_TEXT("Archive", "Close all running application and try again!\n")};
+inline constexpr Message kTryAgain{UI_TEXT("Archive",
+    "If the validation is not successful this time either, try the archivation again!")};
+inline constexpr Message kValidated{UI_TEXT("Archive", "Successful validation.")};
+inline constexpr Message kCompleted{UI_TEXT("Archive", "The archive directory is completed.")};
+inline constexpr Message kStep1{UI_TEXT("Archive",
     "1. Copy to a CD.\n\tClose the program and copy the content of %s directory to the CD. "
-    "Leave the CD in the CD-ROM!\n\n";
-inline constexpr const char* kStep2 =
+    "Leave the CD in the CD-ROM!\n\n")};
+inline constexpr Message kStep2{UI_TEXT("Archive",
     "2. Check setup.\n\tReopen the program, and make sure that the directory selected in "
-    "Setup|Archive Setup menu, points to the place where to copy!\n\n";
-inline constexpr const char* kStep3 =
-    "3. Validation.\n\tSelect the Database|Archivate menupoint and press the Validate button!";
-inline constexpr const char* kInstructionsCaption = "Archivation";
-inline constexpr const char* kArchivationError = "Error in archivation!\n\n";
-inline constexpr const char* kHintDamaged = "Please check if the database is empty or damaged!";
-inline constexpr const char* kHintSpace = "Please check if there is enough space on the disk!";
-inline constexpr const char* kOnlyDigits = "Use only cardinal numbers here, please!";
-inline constexpr const char* kMinimumSize = "The minimum limit is 10 MByte!";
-inline constexpr const char* kNoPatientList =
-    "The Patient list file not found. Please check the settings and the data storage!";
-inline constexpr const char* kCopiedCount = "Copied: %d/%d.";
-inline constexpr const char* kProgress = "%d of %d recordings copied.";
+    "Setup|Archive Setup menu, points to the place where to copy!\n\n")};
+inline constexpr Message kStep3{UI_TEXT("Archive",
+    "3. Validation.\n\tSelect the Database|Archivate menupoint and press the Validate button!")};
+inline constexpr Message kInstructionsCaption{UI_TEXT("Archive", "Archivation")};
+inline constexpr Message kArchivationError{UI_TEXT("Archive", "Error in archivation!\n\n")};
+inline constexpr Message kHintDamaged{UI_TEXT("Archive", "Please check if the database is empty or damaged!")};
+inline constexpr Message kHintSpace{UI_TEXT("Archive", "Please check if there is enough space on the disk!")};
+inline constexpr Message kOnlyDigits{UI_TEXT("Archive", "Use only cardinal numbers here, please!")};
+inline constexpr Message kMinimumSize{UI_TEXT("Archive", "The minimum limit is 10 MByte!")};
+inline constexpr Message kNoPatientList{UI_TEXT("Archive",
+    "The Patient list file not found. Please check the settings and the data storage!")};
+inline constexpr Message kCopiedCount{UI_TEXT("Archive", "Copied: %d/%d.")};
+inline constexpr Message kProgress{UI_TEXT("Archive", "%d of %d recordings copied.")};
 
 std::string archiv_path(const std::string& dir);
 

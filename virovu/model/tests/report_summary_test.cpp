@@ -4,6 +4,8 @@
 #include "recording_builder.h"
 
 #include <common/recording_layout.h>
+#include <database/patient_record.h>
+#include <platform/ui_text.h>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,18 @@ TEST(ReportSummary, NoTotalsMarkNoAfNoTrend) {
     EXPECT_EQ(t.af_share_line, "Atrial Fibrillation Time / Total Exam Time (%): 0.00 %");
     EXPECT_EQ(t.af_longest_line, "Longest Atrial Fibrillation Interval: 00 hour 00 min");
     EXPECT_FALSE(t.burden); // no patient block
+}
+
+// The stored name is in the code page of the language; the page gets UTF-8.
+TEST(ReportSummary, StoredNameComesInTheLanguagesCodePage) {
+    db::PatientRecord r;
+    r.name = "Kov\xE1" "cs \xD5rs";
+    const db::RecordBytes bytes = db::encode_record(r);
+    ui::set_current_language(1);
+    const SummaryTexts t = texts_of(
+        RecordingBuilder().set(rec::kBlockPatient, std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+    ui::set_current_language(2);
+    EXPECT_EQ(t.name, "Kovács Őrs");
 }
 
 } // namespace

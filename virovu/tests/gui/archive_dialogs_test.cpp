@@ -59,11 +59,11 @@ void ArchiveDialogsTest::openingChecks() {
     FakePlatform platform;
     platform.free = 599ull * 1024 * 1024;
     QVERIFY(!ArchiveDialog::may_open(platform, base.path(), 500));
-    QCOMPARE(platform.boxes.back().text, std::string(db::archive::kNoSpace));
+    QCOMPARE(platform.boxes.back().text, std::string(db::archive::kNoSpace.text()));
     QCOMPARE(platform.boxes.back().caption, std::string("Error"));
     platform.free = 600ull * 1024 * 1024;
     QVERIFY(!ArchiveDialog::may_open(platform, base.path(), 500));
-    QCOMPARE(platform.boxes.back().text, std::string(db::archive::kNoDatabase));
+    QCOMPARE(platform.boxes.back().text, std::string(db::archive::kNoDatabase.text()));
 }
 
 void ArchiveDialogsTest::archivateValidateRestore() {
@@ -77,7 +77,7 @@ void ArchiveDialogsTest::archivateValidateRestore() {
     QVERIFY(!dialog.validate_button()->isEnabled());
 
     dialog.press_restore();
-    QCOMPARE(platform.boxes.back().text, std::string(db::archive::kNoPatientList));
+    QCOMPARE(platform.boxes.back().text, std::string(db::archive::kNoPatientList.text()));
 
     dialog.press_archivate();
     QCOMPARE(platform.boxes.back().caption, std::string("Archivation"));
@@ -87,7 +87,7 @@ void ArchiveDialogsTest::archivateValidateRestore() {
     grab(&dialog);
 
     dialog.press_validate(); // the medium is still empty
-    QCOMPARE(platform.boxes.back().text, std::string(db::archive::kWrongDirectory));
+    QCOMPARE(platform.boxes.back().text, std::string(db::archive::kWrongDirectory.text()));
     QCOMPARE(db::read_database(base.path()).decoded.size(), std::size_t{2});
 
     for (const auto& e : fs::directory_iterator(db::archive::archiv_path(base.path())))

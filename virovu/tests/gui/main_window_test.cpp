@@ -115,10 +115,11 @@ void MainWindowTest::startStateOfTheMenu() {
     QVERIFY(f.window->action(cmd::kHrPause)->isChecked());
     QVERIFY(!f.window->action(cmd::kHrFullDisclosure)->isChecked());
     QCOMPARE(f.shell->state().review.display_mode, cmd::kHrPause);
+    // The other groups keep their marks (the HR group's ids span theirs).
+    for (int id : {123, 132, 143, 221})
+        QVERIFY2(f.window->action(id)->isChecked(), qPrintable(QString::number(id)));
     f.trigger(221); // the current language: the check mark stays
-    f.trigger(222); // other languages: nothing yet, the mark stays on English
     QVERIFY(f.window->action(221)->isChecked());
-    QVERIFY(!f.window->action(222)->isChecked());
 }
 
 void MainWindowTest::hrTrendMenuRebuild() {

@@ -1,0 +1,1973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The actual data directory cannot be written!</source>
+        <translation>Impossibile scrivere nella cartella dati corrente!</translation>
+    </message>
+    <message>
+        <source>There is not enough space for safe archivation on the actual drive!</source>
+        <translation>Spazio insufficiente sull&apos;unità corrente per un&apos;archiviazione sicura!</translation>
+    </message>
+    <message>
+        <source>There is no database in the actual data directory or it is damaged!</source>
+        <translation>Nella cartella dati corrente non c&apos;è un database oppure è danneggiato!</translation>
+    </message>
+    <message>
+        <source>Not the right data directory is selected!</source>
+        <translation>Non è selezionata la cartella dati corretta!</translation>
+    </message>
+    <message>
+        <source>Error in validation!</source>
+        <translation>Errore nella verifica!</translation>
+    </message>
+    <message>
+        <source>Close all running application and try again!
+</source>
+        <translation>Chiudere tutte le applicazioni in esecuzione e riprovare!
+</translation>
+    </message>
+    <message>
+        <source>If the validation is not successful this time either, try the archivation again!</source>
+        <translation>Se anche questa volta la verifica non riesce, ripetere l&apos;archiviazione!</translation>
+    </message>
+    <message>
+        <source>Successful validation.</source>
+        <translation>Verifica riuscita.</translation>
+    </message>
+    <message>
+        <source>The archive directory is completed.</source>
+        <translation>La cartella di archivio è completa.</translation>
+    </message>
+    <message>
+        <source>1. Copy to a CD.
+	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+
+</source>
+        <translation>1. Copia su CD.
+	Chiudere il programma e copiare il contenuto della cartella %s sul CD. Lasciare il CD nell&apos;unità!
+
+</translation>
+    </message>
+    <message>
+        <source>2. Check setup.
+	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+
+</source>
+        <translation>2. Controllo delle impostazioni.
+	Riaprire il programma e verificare che la cartella scelta nel menu Impostazioni|Impostazioni archivio indichi il luogo della copia!
+
+</translation>
+    </message>
+    <message>
+        <source>3. Validation.
+	Select the Database|Archivate menupoint and press the Validate button!</source>
+        <translation>3. Verifica.
+	Scegliere il menu Database|Archivia e premere il pulsante Verifica!</translation>
+    </message>
+    <message>
+        <source>Archivation</source>
+        <translation>Archiviazione</translation>
+    </message>
+    <message>
+        <source>Error in archivation!
+
+</source>
+        <translation>Errore nell&apos;archiviazione!
+
+</translation>
+    </message>
+    <message>
+        <source>Please check if the database is empty or damaged!</source>
+        <translation>Verificare se il database è vuoto o danneggiato!</translation>
+    </message>
+    <message>
+        <source>Please check if there is enough space on the disk!</source>
+        <translation>Verificare che sul disco ci sia spazio sufficiente!</translation>
+    </message>
+    <message>
+        <source>Use only cardinal numbers here, please!</source>
+        <translation>Usare qui solo numeri interi!</translation>
+    </message>
+    <message>
+        <source>The minimum limit is 10 MByte!</source>
+        <translation>Il limite minimo è 10 MB!</translation>
+    </message>
+    <message>
+        <source>The Patient list file not found. Please check the settings and the data storage!</source>
+        <translation>File dell&apos;elenco pazienti non trovato. Verificare le impostazioni e il supporto dati!</translation>
+    </message>
+    <message>
+        <source>Copied: %d/%d.</source>
+        <translation>Copiati: %d/%d.</translation>
+    </message>
+    <message>
+        <source>%d of %d recordings copied.</source>
+        <translation>%d registrazioni copiate su %d.</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Riprova</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Can&apos;t read the recording </source>
+        <translation>Impossibile leggere la registrazione </translation>
+    </message>
+    <message>
+        <source>The current recording is not the one loaded from the database; load or save it first.</source>
+        <translation>La registrazione corrente non è quella caricata dal database; caricarla o salvarla prima.</translation>
+    </message>
+    <message>
+        <source>Free space %ld MByte for %ld patient data.</source>
+        <translation>Spazio libero %ld MB per i dati di %ld pazienti.</translation>
+    </message>
+    <message>
+        <source>The Name and Born must be specified in identification window !</source>
+        <translation>Nome e data di nascita devono essere indicati nella finestra di identificazione !</translation>
+    </message>
+    <message>
+        <source>Do you wish to remove %d entry (s)?</source>
+        <translation>Rimuovere %d voce (voci)?</translation>
+    </message>
+    <message>
+        <source>Not enought space for save the patient data!</source>
+        <translation>Spazio insufficiente per salvare i dati del paziente!</translation>
+    </message>
+    <message>
+        <source>Attention !</source>
+        <translation>Attenzione !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from this drive!</source>
+        <translation>Impossibile rimuovere dati da questa unità!</translation>
+    </message>
+    <message>
+        <source>The last data directory is not to be deleted!</source>
+        <translation>L&apos;ultima cartella dati non può essere eliminata!</translation>
+    </message>
+    <message>
+        <source>The patient file Patient.dat of the database is damaged: its size (%zu bytes) is not a multiple of 532. The complete records are shown; nothing can be saved into or removed from this database.</source>
+        <translation>Il file pazienti Patient.dat del database è danneggiato: la sua dimensione (%zu byte) non è un multiplo di 532. Sono mostrati i record completi; in questo database non si può salvare né rimuovere nulla.</translation>
+    </message>
+    <message>
+        <source>The name of record %zu in Patient.dat has no end mark; it is shown cut to 30 characters.</source>
+        <translation>Il nome del record %zu in Patient.dat non ha il segno di fine; è mostrato troncato a 30 caratteri.</translation>
+    </message>
+    <message>
+        <source>The index files of the database (_Name.X, _Born.X) did not match Patient.dat; they were rebuilt from it.</source>
+        <translation>I file indice del database (_Name.X, _Born.X) non corrispondevano a Patient.dat; sono stati ricostruiti da esso.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file %s (%s)</source>
+        <translation>Impossibile aprire il file %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s (%s)</source>
+        <translation>Impossibile creare il file %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the file %s (%s)</source>
+        <translation>Impossibile scrivere il file %s (%s)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy the file to %s</source>
+        <translation>Impossibile copiare il file in %s</translation>
+    </message>
+    <message>
+        <source>The database is full (999 recordings).</source>
+        <translation>Il database è pieno (999 registrazioni).</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the file %s !</source>
+        <translation>Impossibile creare il file %s !</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cannot open the parallel port: %s.
+Please check the HARDWARE SETUP!</source>
+        <translation>Impossibile aprire la porta parallela: %s.
+Controllare le IMPOSTAZIONI HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>The IRDA box does not answer!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Il box IRDA non risponde!
+Controllare i collegamenti e le IMPOSTAZIONI HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Download failed: the recorder does not answer (error %d).</source>
+        <translation>Lettura non riuscita: il registratore non risponde (errore %d).</translation>
+    </message>
+    <message>
+        <source>Invalid recording! The recorder&apos;s memory holds no Virovu recording.</source>
+        <translation>Registrazione non valida! La memoria del registratore non contiene alcuna registrazione Virovu.</translation>
+    </message>
+    <message>
+        <source>Error on writing file.</source>
+        <translation>Errore durante la scrittura del file.</translation>
+    </message>
+    <message>
+        <source>Fatal error.</source>
+        <translation>Errore irreversibile.</translation>
+    </message>
+    <message>
+        <source>The parallel port is gone: the download stopped.
+The recording shown was kept.</source>
+        <translation>La porta parallela non è più disponibile: la lettura si è interrotta.
+La registrazione visualizzata è stata conservata.</translation>
+    </message>
+    <message>
+        <source>The downloaded recording could not replace Virovu.Mem.</source>
+        <translation>La registrazione letta non ha potuto sostituire Virovu.Mem.</translation>
+    </message>
+    <message>
+        <source>Block %d of %d</source>
+        <translation>Blocco %d di %d</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>VE Couplet</source>
+        <translation>Coppia BEV</translation>
+    </message>
+    <message>
+        <source>VE Run</source>
+        <translation>Salva BEV</translation>
+    </message>
+    <message>
+        <source>VE Bigeminy</source>
+        <translation>Bigeminismo BEV</translation>
+    </message>
+    <message>
+        <source>VE Tachycardia</source>
+        <translation>Tachicardia ventricolare</translation>
+    </message>
+    <message>
+        <source>SVE Couplet</source>
+        <translation>Coppia BESV</translation>
+    </message>
+    <message>
+        <source>SVE Run</source>
+        <translation>Salva BESV</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>SVE Tachycardia</source>
+        <translation>Tachicardia sopraventricolare</translation>
+    </message>
+</context>
+<context>
+    <name>Hrv</name>
+    <message>
+        <source>File not found &quot;%s&quot; !</source>
+        <translation>File non trovato: &quot;%s&quot; !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Stampare davvero?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Impossibile inizializzare la stampante.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Referto ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>REFERTO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagrammi HRV</translation>
+    </message>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Paziente: %s</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Paziente: </translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Battiti NORMALI / BEV / BESV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagrammi</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>ora : min</translation>
+    </message>
+    <message>
+        <source>Total beats</source>
+        <translation>Battiti totali</translation>
+    </message>
+    <message>
+        <source>Normal beats</source>
+        <translation>Battiti normali</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>(bpm)</source>
+        <translation>(bpm)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>HR, &amp;event sum</source>
+        <translation>FC, &amp;totale eventi</translation>
+    </message>
+    <message>
+        <source>HR, &amp;VES sum</source>
+        <translation>FC, totale &amp;BEV</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>FC, BEV ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>FC, BEV CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>FC, BEV RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>FC, BEV BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRm&amp;in</source>
+        <translation>FC, FCm&amp;in</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>FC, BEV TCH</translation>
+    </message>
+    <message>
+        <source>HR, &amp;sves sum</source>
+        <translation>FC, totale B&amp;ESV</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>FC, BESV ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>FC, BESV CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>FC, BESV RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>FC, FCmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>FC, PAUSA</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>FC, BESV TCH</translation>
+    </message>
+    <message>
+        <source>HR, &amp;manual</source>
+        <translation>FC, &amp;manuale</translation>
+    </message>
+    <message>
+        <source>HR, &amp;full discl</source>
+        <translation>FC, registrazione &amp;completa</translation>
+    </message>
+    <message>
+        <source>HR, &amp;artifacts</source>
+        <translation>FC, &amp;artefatti</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>FC, da stampare</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>FC, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>FC, STmax</translation>
+    </message>
+    <message>
+        <source>&amp;ECGsignal</source>
+        <translation>Segnale &amp;ECG</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG signal</source>
+        <translation>ECG &amp;medio</translation>
+    </message>
+    <message>
+        <source>E&amp;ctopic ECG signal</source>
+        <translation>ECG e&amp;ctopico</translation>
+    </message>
+    <message>
+        <source>&amp;RR-HR variability</source>
+        <translation>Variabilità &amp;RR-FC</translation>
+    </message>
+    <message>
+        <source>&amp;Delete groups...</source>
+        <translation>&amp;Elimina gruppi...</translation>
+    </message>
+    <message>
+        <source>&amp;New analysis, fast</source>
+        <translation>&amp;Nuova analisi, veloce</translation>
+    </message>
+    <message>
+        <source>&amp;Misc</source>
+        <translation>&amp;Varie</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabella</translation>
+    </message>
+    <message>
+        <source>&amp;ISCH Burden</source>
+        <translation>Carico &amp;ischemico</translation>
+    </message>
+    <message>
+        <source>&amp;Comment edit</source>
+        <translation>Modifica &amp;commento</translation>
+    </message>
+    <message>
+        <source>&amp;Quality</source>
+        <translation>&amp;Qualità</translation>
+    </message>
+    <message>
+        <source>&amp;Battery</source>
+        <translation>&amp;Batteria</translation>
+    </message>
+    <message>
+        <source>&amp;Lead ON-OFF</source>
+        <translation>&amp;Elettrodo ON-OFF</translation>
+    </message>
+    <message>
+        <source>S&amp;ervice</source>
+        <translation>A&amp;ssistenza</translation>
+    </message>
+    <message>
+        <source>D&amp;Base</source>
+        <translation>&amp;Database</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Carica...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salva...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Rimuovi...</translation>
+    </message>
+    <message>
+        <source>&amp;Archive...</source>
+        <translation>&amp;Archivia...</translation>
+    </message>
+    <message>
+        <source>&amp;Directories...</source>
+        <translation>&amp;Cartelle...</translation>
+    </message>
+    <message>
+        <source>Set&amp;up</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters...</source>
+        <translation>&amp;Parametri...</translation>
+    </message>
+    <message>
+        <source>&amp;Color...</source>
+        <translation>&amp;Colori...</translation>
+    </message>
+    <message>
+        <source>&amp;Option...</source>
+        <translation>&amp;Opzioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Hardware setup...</source>
+        <translation>Impostazioni &amp;hardware...</translation>
+    </message>
+    <message>
+        <source>&amp;Archive setup...</source>
+        <translation>Impostazioni a&amp;rchivio...</translation>
+    </message>
+    <message>
+        <source>Printer &amp;setup...</source>
+        <translation>Impostazioni s&amp;tampante...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Contents	F1</source>
+        <translation>&amp;Sommario	F1</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>I&amp;nformazioni</translation>
+    </message>
+    <message>
+        <source>&amp;HRtrend</source>
+        <translation>Andamento &amp;FC</translation>
+    </message>
+    <message>
+        <source>&amp;STtrend</source>
+        <translation>Andamento &amp;ST</translation>
+    </message>
+    <message>
+        <source>CH1 level, CH1 slope</source>
+        <translation>CH1 livello, CH1 pendenza</translation>
+    </message>
+    <message>
+        <source>CH2 level, CH2 slope</source>
+        <translation>CH2 livello, CH2 pendenza</translation>
+    </message>
+    <message>
+        <source>CH1 level, CH2 level</source>
+        <translation>CH1 livello, CH2 livello</translation>
+    </message>
+    <message>
+        <source>F&amp;orms</source>
+        <translation>&amp;Forme</translation>
+    </message>
+    <message>
+        <source>ECG&amp;Full</source>
+        <translation>ECG &amp;completo</translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation>&amp;Eventi</translation>
+    </message>
+    <message>
+        <source>HR&amp;V</source>
+        <translation>HR&amp;V</translation>
+    </message>
+    <message>
+        <source>&amp;Patient</source>
+        <translation>&amp;Paziente</translation>
+    </message>
+    <message>
+        <source>Rea&amp;d</source>
+        <translation>&amp;Leggi</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PDF file</source>
+        <translation>File PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>CH%d ST level (black), ST slope (grey)</source>
+        <translation>CH%d livello ST (nero), pendenza ST (grigio)</translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>Nome del paziente: </translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>bpm</translation>
+    </message>
+    <message>
+        <source>RR-HR variability: not printed by this version</source>
+        <translation>Variabilità RR-FC: non stampata da questa versione</translation>
+    </message>
+    <message>
+        <source>Unpack error!</source>
+        <translation>Errore di decompressione!</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Esempi:</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ORA</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation>BATT.</translation>
+    </message>
+    <message>
+        <source>HEART RATE</source>
+        <translation>FREQ. CARD.</translation>
+    </message>
+    <message>
+        <source>VENTRICULAR</source>
+        <translation>VENTRICOLARE</translation>
+    </message>
+    <message>
+        <source>SUPRAVENTRICULAR</source>
+        <translation>SOPRAVENTRICOLARE</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>hour : min</source>
+        <translation>ora : min</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTALE</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>REGISTRAZIONE COMPLETA</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>REFERTO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Hospital/Institute:</source>
+        <translation>Ospedale/istituto:</translation>
+    </message>
+    <message>
+        <source>Physician :</source>
+        <translation>Medico :</translation>
+    </message>
+    <message>
+        <source>Assistant :</source>
+        <translation>Assistente :</translation>
+    </message>
+    <message>
+        <source>Patient name:</source>
+        <translation>Nome del paziente:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 1.:</source>
+        <translation>RIEPILOGO 1.:</translation>
+    </message>
+    <message>
+        <source>SUMMARY 2.:</source>
+        <translation>RIEPILOGO 2.:</translation>
+    </message>
+    <message>
+        <source>TOTAL ISCHAEMIC BURDEN</source>
+        <translation>CARICO ISCHEMICO TOTALE</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normale</translation>
+    </message>
+    <message>
+        <source>Total events(events/hour):</source>
+        <translation>Totale eventi (eventi/ora):</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commenti:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST Diagrams</source>
+        <translation>Diagrammi FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>Forms and samples</source>
+        <translation>Forme ed esempi</translation>
+    </message>
+    <message>
+        <source>Half hour ECG</source>
+        <translation>ECG di mezz&apos;ora</translation>
+    </message>
+    <message>
+        <source>Full ECG</source>
+        <translation>ECG completo</translation>
+    </message>
+    <message>
+        <source>HRV diagrams</source>
+        <translation>Diagrammi HRV</translation>
+    </message>
+    <message>
+        <source>Summary page</source>
+        <translation>Pagina di riepilogo</translation>
+    </message>
+    <message>
+        <source>HR, RR, ST diagrams</source>
+        <translation>Diagrammi FC, RR, ST</translation>
+    </message>
+    <message>
+        <source>%ld h   %ld min</source>
+        <translation>%ld h   %ld min</translation>
+    </message>
+    <message>
+        <source>ID number: %s%s</source>
+        <translation>Numero ID: %s%s</translation>
+    </message>
+    <message>
+        <source>Date of birth: %02d-%02d-%4d</source>
+        <translation>Data di nascita: %02d-%02d-%4d</translation>
+    </message>
+    <message>
+        <source>Age: %d year</source>
+        <translation>Età: %d anni</translation>
+    </message>
+    <message>
+        <source>Height: %d cm</source>
+        <translation>Altezza: %d cm</translation>
+    </message>
+    <message>
+        <source>Weight: %d kg</source>
+        <translation>Peso: %d kg</translation>
+    </message>
+    <message>
+        <source>Sex: %s</source>
+        <translation>Sesso: %s</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>maschio</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>femmina</translation>
+    </message>
+    <message>
+        <source>Atrial Fibrillation Time / Total Exam Time (%%): %3.02f %%</source>
+        <translation>Tempo di fibrillazione atriale / tempo totale dell&apos;esame (%%): %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Longest Atrial Fibrillation Interval: %02u hour %02u min</source>
+        <translation>Episodio più lungo di fibrillazione atriale: %02u ore %02u min</translation>
+    </message>
+    <message>
+        <source>Start date and time: %s  %02d hour %02d min</source>
+        <translation>Data e ora di inizio: %s  %02d ore %02d min</translation>
+    </message>
+    <message>
+        <source>Total exam time: %02u hour %02u min</source>
+        <translation>Tempo totale dell&apos;esame: %02u ore %02u min</translation>
+    </message>
+    <message>
+        <source>End point criteria: %s</source>
+        <translation>Criterio di fine: %s</translation>
+    </message>
+    <message>
+        <source>Founded NORMAL beats: %ld (%2.2f%%) </source>
+        <translation>Battiti NORMALI trovati: %ld (%2.2f%%) </translation>
+    </message>
+    <message>
+        <source>Founded VES/SVES beats: %ld (%2.2f%%) / %ld (%2.2f%%)</source>
+        <translation>BEV/BESV trovati: %ld (%2.2f%%) / %ld (%2.2f%%)</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Qualità registrazione = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Stop date and time: %s   %02d hour %02d min</source>
+        <translation>Data e ora di fine: %s   %02d ore %02d min</translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %% CH2 = %d %%</source>
+        <translation>Qualità CH1 = %d %% CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Sopraslivellamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Sottoslivellamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>Virovu printing</source>
+        <translation>Stampa Virovu</translation>
+    </message>
+    <message>
+        <source>Printing status</source>
+        <translation>Stato della stampa</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>ECG</source>
+        <translation>ECG</translation>
+    </message>
+    <message>
+        <source>ST elevation ( %.2f mV)</source>
+        <translation>Sopraslivellamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>ST depression ( %.2f mV)</source>
+        <translation>Sottoslivellamento ST ( %.2f mV)</translation>
+    </message>
+    <message>
+        <source>normal ST</source>
+        <translation>ST normale</translation>
+    </message>
+    <message>
+        <source>Time is up!</source>
+        <translation>Tempo scaduto!</translation>
+    </message>
+    <message>
+        <source>Battery is flat!</source>
+        <translation>Batteria scarica!</translation>
+    </message>
+    <message>
+        <source>Stop order!</source>
+        <translation>Comando di arresto!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Errore batteria!</translation>
+    </message>
+    <message>
+        <source>RecQuality = %2.2f %%</source>
+        <translation>Qualità registrazione = %2.2f %%</translation>
+    </message>
+    <message>
+        <source>Number of L beats = %ld </source>
+        <translation>Numero di battiti L = %ld </translation>
+    </message>
+    <message>
+        <source>Quality CH1 = %d %%</source>
+        <translation>Qualità CH1 = %d %%</translation>
+    </message>
+    <message>
+        <source>Quality CH2 = %d %%</source>
+        <translation>Qualità CH2 = %d %%</translation>
+    </message>
+    <message>
+        <source>HR, event sum</source>
+        <translation>FC, totale eventi</translation>
+    </message>
+    <message>
+        <source>HR, ves sum</source>
+        <translation>FC, totale BEV</translation>
+    </message>
+    <message>
+        <source>HR, ves ISO</source>
+        <translation>FC, BEV ISO</translation>
+    </message>
+    <message>
+        <source>HR, ves CPL</source>
+        <translation>FC, BEV CPL</translation>
+    </message>
+    <message>
+        <source>HR, ves RUN</source>
+        <translation>FC, BEV RUN</translation>
+    </message>
+    <message>
+        <source>HR, ves BIG</source>
+        <translation>FC, BEV BIG</translation>
+    </message>
+    <message>
+        <source>HR, HRmin</source>
+        <translation>FC, FCmin</translation>
+    </message>
+    <message>
+        <source>HR, ves TCH</source>
+        <translation>FC, BEV TCH</translation>
+    </message>
+    <message>
+        <source>HR, sves sum</source>
+        <translation>FC, totale BESV</translation>
+    </message>
+    <message>
+        <source>HR, sves ISO</source>
+        <translation>FC, BESV ISO</translation>
+    </message>
+    <message>
+        <source>HR, sves CPL</source>
+        <translation>FC, BESV CPL</translation>
+    </message>
+    <message>
+        <source>HR, sves RUN</source>
+        <translation>FC, BESV RUN</translation>
+    </message>
+    <message>
+        <source>HR, HRmax</source>
+        <translation>FC, FCmax</translation>
+    </message>
+    <message>
+        <source>HR, PAUSE</source>
+        <translation>FC, PAUSA</translation>
+    </message>
+    <message>
+        <source>HR, sves TCH</source>
+        <translation>FC, BESV TCH</translation>
+    </message>
+    <message>
+        <source>HR, manual</source>
+        <translation>FC, manuale</translation>
+    </message>
+    <message>
+        <source>HR, full discl (AF)</source>
+        <translation>FC, registrazione completa (FA)</translation>
+    </message>
+    <message>
+        <source>HR, artefacts</source>
+        <translation>FC, artefatti</translation>
+    </message>
+    <message>
+        <source>HR, to printer</source>
+        <translation>FC, da stampare</translation>
+    </message>
+    <message>
+        <source>HR, STmin</source>
+        <translation>FC, STmin</translation>
+    </message>
+    <message>
+        <source>HR, STmax</source>
+        <translation>FC, STmax</translation>
+    </message>
+    <message>
+        <source>AF: %3.02f %%</source>
+        <translation>FA: %3.02f %%</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Paziente: </translation>
+    </message>
+    <message>
+        <source>HR:</source>
+        <translation>FC:</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open datafile !</source>
+        <translation>Impossibile aprire il file di dati !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory error!</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Attention!</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Load patient data, please!</source>
+        <translation>Caricare i dati del paziente!</translation>
+    </message>
+    <message>
+        <source>The current data directory isn&apos;t writeable, probably the disk is full, or has write protection.
+ Please, choose another data directory on another disk!</source>
+        <translation>La cartella dati corrente non è scrivibile: probabilmente il disco è pieno o protetto da scrittura.
+ Scegliere un&apos;altra cartella dati su un altro disco!</translation>
+    </message>
+    <message>
+        <source>The database has only got less, than 1000 recordings.
+ Please choose another data directory, or remove some recordings!</source>
+        <translation>Il database può contenere meno di 1000 registrazioni.
+ Scegliere un&apos;altra cartella dati o rimuovere alcune registrazioni!</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU A REGISTRAZIONE COMPLETA </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>
+Full disclosure ECG holter system
+
+</source>
+        <translation>
+Sistema Holter ECG a registrazione completa
+
+</translation>
+    </message>
+    <message>
+        <source>IRDA box not found!
+Please check connections and HARDWARE SETUP!</source>
+        <translation>Box IRDA non trovato!
+Controllare i collegamenti e le IMPOSTAZIONI HARDWARE!</translation>
+    </message>
+    <message>
+        <source>Cannot open the serial port!
+The port is engaged by other program
+or not installed.</source>
+        <translation>Impossibile aprire la porta seriale!
+La porta è occupata da un altro programma
+o non è installata.</translation>
+    </message>
+    <message>
+        <source>Virovu read error</source>
+        <translation>Errore di lettura Virovu</translation>
+    </message>
+    <message>
+        <source>The recording shown has changes that are not saved.
+Reading the recorder replaces it and the changes are lost.
+Read the recorder anyway?</source>
+        <translation>La registrazione visualizzata contiene modifiche non salvate.
+La lettura del registratore la sostituisce e le modifiche vanno perse.
+Leggere comunque il registratore?</translation>
+    </message>
+</context>
+<context>
+    <name>Virovu</name>
+    <message>
+        <source>Archivating</source>
+        <translation>Archiviazione</translation>
+    </message>
+    <message>
+        <source>Data directory marked to archivate:</source>
+        <translation>Cartella dati da archiviare:</translation>
+    </message>
+    <message>
+        <source>Archivate</source>
+        <translation>Archivia</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Patient list</source>
+        <translation>Elenco pazienti</translation>
+    </message>
+    <message>
+        <source>Archive setup</source>
+        <translation>Impostazioni archivio</translation>
+    </message>
+    <message>
+        <source>Maximum archiv size:</source>
+        <translation>Dimensione massima dell&apos;archivio:</translation>
+    </message>
+    <message>
+        <source>MByte</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Choose an destination directory/drive:</source>
+        <translation>Scegliere la cartella/unità di destinazione:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Delete groups</source>
+        <translation>Elimina gruppi</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nuovo percorso</translation>
+    </message>
+    <message>
+        <source>Del path</source>
+        <translation>Elimina percorso</translation>
+    </message>
+    <message>
+        <source>Choose a database directory</source>
+        <translation>Scegliere una cartella del database</translation>
+    </message>
+    <message>
+        <source>Normal beat (N)</source>
+        <translation>Battito normale (N)</translation>
+    </message>
+    <message>
+        <source>VES (V)</source>
+        <translation>Extrasistole ventricolare (V)</translation>
+    </message>
+    <message>
+        <source>Excluded beat (X)</source>
+        <translation>Battito escluso (X)</translation>
+    </message>
+    <message>
+        <source>2 s back (Page Up)</source>
+        <translation>2 s indietro (Pag su)</translation>
+    </message>
+    <message>
+        <source>2 s forward (Page Down)</source>
+        <translation>2 s avanti (Pag giù)</translation>
+    </message>
+    <message>
+        <source>Grid on/off</source>
+        <translation>Griglia sì/no</translation>
+    </message>
+    <message>
+        <source>Double amplitude</source>
+        <translation>Ampiezza doppia</translation>
+    </message>
+    <message>
+        <source>Class letters on/off</source>
+        <translation>Lettere di classe sì/no</translation>
+    </message>
+    <message>
+        <source>Event run labels on/off</source>
+        <translation>Etichette eventi sì/no</translation>
+    </message>
+    <message>
+        <source>Virovu with LCD display</source>
+        <translation>Virovu con display LCD</translation>
+    </message>
+    <message>
+        <source>Virovu with IRDA + LPT</source>
+        <translation>Virovu con IRDA + LPT</translation>
+    </message>
+    <message>
+        <source>Virovu with fast IRDA</source>
+        <translation>Virovu con IRDA veloce</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Impostazioni hardware</translation>
+    </message>
+    <message>
+        <source> Virovu device </source>
+        <translation> Dispositivo Virovu </translation>
+    </message>
+    <message>
+        <source>Auto speed</source>
+        <translation>Velocità automatica</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Lead ON-OFF</source>
+        <translation>Elettrodo ON-OFF</translation>
+    </message>
+    <message>
+        <source>CH1 level [mV]</source>
+        <translation>CH1 livello [mV]</translation>
+    </message>
+    <message>
+        <source>CH1 slope [mV/s]</source>
+        <translation>CH1 pendenza [mV/s]</translation>
+    </message>
+    <message>
+        <source>CH2 level [mV]</source>
+        <translation>CH2 livello [mV]</translation>
+    </message>
+    <message>
+        <source>CH2 slope [mV/s]</source>
+        <translation>CH2 pendenza [mV/s]</translation>
+    </message>
+    <message>
+        <source>HR variability</source>
+        <translation>Variabilità FC</translation>
+    </message>
+    <message>
+        <source>RR intervals</source>
+        <translation>Intervalli RR</translation>
+    </message>
+    <message>
+        <source>RR difference</source>
+        <translation>Differenza RR</translation>
+    </message>
+    <message>
+        <source>ISCH Burden</source>
+        <translation>Carico ischemico</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Read recorder</source>
+        <translation>Lettura del registratore</translation>
+    </message>
+    <message>
+        <source>Looking for the recorder...</source>
+        <translation>Ricerca del registratore...</translation>
+    </message>
+    <message>
+        <source>Reading the LCD recorder over the parallel port.</source>
+        <translation>Lettura del registratore LCD tramite la porta parallela.</translation>
+    </message>
+    <message>
+        <source>Reading the recorder through the infrared box on the parallel port.</source>
+        <translation>Lettura del registratore tramite il box a infrarossi sulla porta parallela.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arresto in corso...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Previous event</source>
+        <translation>Evento precedente</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>Evento successivo</translation>
+    </message>
+    <message>
+        <source>Go to event</source>
+        <translation>Vai all&apos;evento</translation>
+    </message>
+    <message>
+        <source>Load patient data</source>
+        <translation>Carica dati paziente</translation>
+    </message>
+    <message>
+        <source>Remove patient data</source>
+        <translation>Rimuovi dati paziente</translation>
+    </message>
+    <message>
+        <source>dd-mm-yy</source>
+        <translation>gg-mm-aa</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Exam(dd-mm-yy):</source>
+        <translation>Esame (gg-mm-aa):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Short by:</source>
+        <translation>Ordina per:</translation>
+    </message>
+    <message>
+        <source>Date of recording</source>
+        <translation>Data della registrazione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Born date:</source>
+        <translation>Data di nascita:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>Numero ID:</translation>
+    </message>
+    <message>
+        <source>Born date: </source>
+        <translation>Data di nascita: </translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Numero ID: </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificazione del paziente</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data di nascita (giorno, mese, anno):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Altezza (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>ST scale</source>
+        <translation>Scala ST</translation>
+    </message>
+    <message>
+        <source>Save patient data</source>
+        <translation>Salva dati paziente</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Paziente</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sesso:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Peso:</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Tipo di dati</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Temporaneo</translation>
+    </message>
+    <message>
+        <source>Pre-evaluated</source>
+        <translation>Pre-valutato</translation>
+    </message>
+    <message>
+        <source>Evaluated</source>
+        <translation>Valutato</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Registrazioni</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Guadagno:</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 2s</source>
+        <translation>&lt;&lt; 2s</translation>
+    </message>
+    <message>
+        <source>2s &gt;&gt;</source>
+        <translation>2s &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>x2</source>
+        <translation>x2</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Battiti</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Salve</translation>
+    </message>
+    <message>
+        <source>Archivated from: </source>
+        <translation>Archiviato da: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Date of recording (dd mm yyyy)</source>
+        <translation>Data della registrazione (gg mm aaaa)</translation>
+    </message>
+</context>
+<context>
+    <name>beatproc</name>
+    <message>
+        <source>QRS detection</source>
+        <translation>Rilevamento QRS</translation>
+    </message>
+    <message>
+        <source>Arrithmia analysis</source>
+        <translation>Analisi delle aritmie</translation>
+    </message>
+    <message>
+        <source>HR,  RR analysis</source>
+        <translation>Analisi FC,  RR</translation>
+    </message>
+    <message>
+        <source>ST analysis</source>
+        <translation>Analisi ST</translation>
+    </message>
+    <message>
+        <source>QRS Reclassicication</source>
+        <translation>Riclassificazione QRS</translation>
+    </message>
+    <message>
+        <source>ECG analysis fast FUZZY %s %s - %02d%02d%02d</source>
+        <translation>Analisi ECG veloce FUZZY %s %s - %02d%02d%02d</translation>
+    </message>
+    <message>
+        <source>Please wait !</source>
+        <translation>Attendere prego !</translation>
+    </message>
+</context>
+<context>
+    <name>hookup</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Born date: %02d.%02d.%04d.</source>
+        <translation>Data di nascita: %02d.%02d.%04d.</translation>
+    </message>
+    <message>
+        <source>Invalid data !</source>
+        <translation>Dati non validi !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>You must give a patient name !</source>
+        <translation>Occorre inserire il nome del paziente !</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Dati non validi</translation>
+    </message>
+    <message>
+        <source>The day must be in range 1...31!</source>
+        <translation>Il giorno deve essere tra 1...31!</translation>
+    </message>
+    <message>
+        <source>The month must be in range 1...12!</source>
+        <translation>Il mese deve essere tra 1...12!</translation>
+    </message>
+    <message>
+        <source>The year must be greater than 1800!</source>
+        <translation>L&apos;anno deve essere maggiore di 1800!</translation>
+    </message>
+    <message>
+        <source>Unable to open serial port !
+other program uses it.</source>
+        <translation>Impossibile aprire la porta seriale !
+un altro programma la usa.</translation>
+    </message>
+    <message>
+        <source>IRDA Communication Modul not found !</source>
+        <translation>Modulo di comunicazione IRDA non trovato !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source> ECG quality is right ?</source>
+        <translation> La qualità dell&apos;ECG è buona ?</translation>
+    </message>
+    <message>
+        <source>Date: %02d.%02d.%d.</source>
+        <translation>Data: %02d.%02d.%d.</translation>
+    </message>
+    <message>
+        <source>Time: %02d:%02d:%02d</source>
+        <translation>Ora: %02d:%02d:%02d</translation>
+    </message>
+    <message>
+        <source> Recorder is not empty.</source>
+        <translation> Il registratore non è vuoto.</translation>
+    </message>
+    <message>
+        <source> Recording is started.</source>
+        <translation> La registrazione è iniziata.</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Errore di comunicazione!</translation>
+    </message>
+    <message>
+        <source>Lead off error!</source>
+        <translation>Errore elettrodi!</translation>
+    </message>
+    <message>
+        <source>Battery error!</source>
+        <translation>Errore batteria!</translation>
+    </message>
+    <message>
+        <source>Recorder is not empty!</source>
+        <translation>Il registratore non è vuoto!</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU A REGISTRAZIONE COMPLETA </translation>
+    </message>
+    <message>
+        <source>%d mm/mV</source>
+        <translation>%d mm/mV</translation>
+    </message>
+    <message>
+        <source>%.1f mm/s</source>
+        <translation>%.1f mm/s</translation>
+    </message>
+    <message>
+        <source>%d b/min</source>
+        <translation>%d batt/min</translation>
+    </message>
+    <message>
+        <source>Patient identification</source>
+        <translation>Identificazione del paziente</translation>
+    </message>
+    <message>
+        <source>Born date (day, month, year):</source>
+        <translation>Data di nascita (giorno, mese, anno):</translation>
+    </message>
+    <message>
+        <source>Height (cm):</source>
+        <translation>Altezza (cm):</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>ID number: </source>
+        <translation>Numero ID: </translation>
+    </message>
+</context>
+<context>
+    <name>recpull</name>
+    <message>
+        <source>SEARCHING</source>
+        <translation>RICERCA</translation>
+    </message>
+    <message>
+        <source>READING ...</source>
+        <translation>LETTURA ...</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION ERROR !</source>
+        <translation>ERRORE DI COMUNICAZIONE !</translation>
+    </message>
+    <message>
+        <source>Irda modul not found!</source>
+        <translation>Modulo IRDA non trovato!</translation>
+    </message>
+    <message>
+        <source>Recording was not successful!
+Please, repeat it !</source>
+        <translation>La lettura non è riuscita!
+Ripeterla, prego!</translation>
+    </message>
+    <message>
+        <source>Unable to open port !</source>
+        <translation>Impossibile aprire la porta!</translation>
+    </message>
+    <message>
+        <source>RecRead  (115kBps)</source>
+        <translation>Lettura  (115kBps)</translation>
+    </message>
+    <message>
+        <source>RecRead  (230kBps TURBO)</source>
+        <translation>Lettura  (230kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>RecRead  (460kBps TURBO)</source>
+        <translation>Lettura  (460kBps TURBO)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Patient: %s</source>
+        <translation>Paziente: %s</translation>
+    </message>
+    <message>
+        <source>Ampl.: %d mm/mV   </source>
+        <translation>Ampl.: %d mm/mV   </translation>
+    </message>
+    <message>
+        <source>Speed: 12.5 mm/s</source>
+        <translation>Velocità: 12,5 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 25 mm/s</source>
+        <translation>Velocità: 25 mm/s</translation>
+    </message>
+    <message>
+        <source>Speed: 50 mm/s</source>
+        <translation>Velocità: 50 mm/s</translation>
+    </message>
+    <message>
+        <source>Do you realy want to print?</source>
+        <translation>Stampare davvero?</translation>
+    </message>
+    <message>
+        <source>Virovu ECG report.</source>
+        <translation>Referto ECG Virovu.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize printer.</source>
+        <translation>Impossibile inizializzare la stampante.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>NORMAL / VES / SVES beats: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</source>
+        <translation>Battiti NORMALI / BEV / BESV: %ld (%.2lf%%) / %ld (%.2lf%%) / %ld (%.2lf%%)</translation>
+    </message>
+    <message>
+        <source>Patient: </source>
+        <translation>Paziente: </translation>
+    </message>
+    <message>
+        <source>Please</source>
+        <translation>Prego,</translation>
+    </message>
+    <message>
+        <source>Wait!</source>
+        <translation>attendere!</translation>
+    </message>
+    <message>
+        <source>ECG VIROVU REPORT</source>
+        <translation>REFERTO ECG VIROVU</translation>
+    </message>
+    <message>
+        <source>Full disclosure</source>
+        <translation>Registrazione completa</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Stampa in corso</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE</source>
+        <translation>REGISTRAZIONE COMPLETA</translation>
+    </message>
+    <message>
+        <source>FULL DISCLOSURE ECG VIROVU SYSTEM </source>
+        <translation>SISTEMA ECG VIROVU A REGISTRAZIONE COMPLETA </translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>Ch1: %.2f mV</source>
+        <translation>Ch1: %.2f mV</translation>
+    </message>
+    <message>
+        <source>Ch2: %.2f mV</source>
+        <translation>Ch2: %.2f mV</translation>
+    </message>
+    <message>
+        <source>b/min</source>
+        <translation>batt/min</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>QRS form %d / %d</source>
+        <translation>Forma QRS %d / %d</translation>
+    </message>
+    <message>
+        <source>Ventricular Beat</source>
+        <translation>Extrasistole ventricolare</translation>
+    </message>
+    <message>
+        <source>Ventricular Couplet</source>
+        <translation>Coppia ventricolare</translation>
+    </message>
+    <message>
+        <source>Ventricular Run</source>
+        <translation>Salva ventricolare</translation>
+    </message>
+    <message>
+        <source>Ventricular Bigeminy</source>
+        <translation>Bigeminismo ventricolare</translation>
+    </message>
+    <message>
+        <source>Ventricular Tachycardia</source>
+        <translation>Tachicardia ventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular Beat</source>
+        <translation>Extrasistole sopraventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular Couplet</source>
+        <translation>Coppia sopraventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular Run</source>
+        <translation>Salva sopraventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular Tachycardia</source>
+        <translation>Tachicardia sopraventricolare</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Heart Rate Minimum</source>
+        <translation>Frequenza cardiaca minima</translation>
+    </message>
+    <message>
+        <source>Heart Rate Maximum</source>
+        <translation>Frequenza cardiaca massima</translation>
+    </message>
+    <message>
+        <source>ST minimum</source>
+        <translation>ST minimo</translation>
+    </message>
+    <message>
+        <source>ST maximum</source>
+        <translation>ST massimo</translation>
+    </message>
+    <message>
+        <source>Manual events</source>
+        <translation>Eventi manuali</translation>
+    </message>
+    <message>
+        <source>Artefact</source>
+        <translation>Artefatto</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elettrodo staccato</translation>
+    </message>
+    <message>
+        <source>To printer</source>
+        <translation>Da stampare</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Tutti gli eventi</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>CH1+2</source>
+        <translation>CH1+2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ampl</source>
+        <translation>Ampl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+</context>
+</TS>
