@@ -75,7 +75,7 @@ PrintDialog::PrintDialog(const PrintDialogState& state, const model::PageCounts&
     int row = 1;
     for (model::ReportSection s : kRows) {
         const std::size_t i = index(s);
-        boxes_[i] = new QCheckBox(model::section_title(s), this);
+        boxes_[i] = new QCheckBox(QString::fromStdString(model::section_title(s)), this);
         boxes_[i]->setChecked(state.sections.on[i]);
         pages_[i] = new QLabel(this);
         pages_[i]->setMinimumWidth(pages_[i]->fontMetrics().horizontalAdvance("0000"));

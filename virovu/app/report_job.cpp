@@ -29,7 +29,7 @@ std::size_t draw_report(print::PrintJob& job, const ReportContent& c,
     for (const model::ReportPage& page : pages) {
         if (job.cancelled()) break;
         if (drawn > 0 && !job.new_page()) break;
-        job.status(model::section_status(page.section));
+        job.status(QString::fromStdString(model::section_status(page.section)));
         if (job.cancelled()) break;
         p.setTransform(job.frame().transform());
         switch (page.section) {
