@@ -321,7 +321,7 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
     // It ends with a step as well: the interval after it is longer than the
     // longest of the run by the prematurity share.
     if (run_beats_.size() >= 2 && nonv_count_ >= 2 &&
-        std::uint64_t{run_max_rr_} * 100 <= std::uint64_t{run_min_rr_} * 130 &&
+        std::uint64_t{run_max_rr_} * 100 <= std::uint64_t{run_min_rr_} * kRunLikeLengthPercent &&
         std::uint64_t{r1} * q >= std::uint64_t{run_max_rr_} * 100)
         sv_beats_.insert(sv_beats_.end(), run_beats_.begin(), run_beats_.end());
     run_beats_.clear();

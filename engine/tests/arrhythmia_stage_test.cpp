@@ -220,6 +220,9 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         {"beat after a false beat", {40, 120, 160, 160, 160}, {6, 7}},
         {"couplet slower than the tachycardia limit", {110, 110, 170, 160, 160}, {7, 8}},
         {"run of five at 120 /min", {100, 100, 100, 100, 100, 165, 160, 160}, {7, 8, 9, 10, 11}},
+        // The first coupling of a run a third longer than the intervals after it.
+        {"run with a longer first coupling", {118, 90, 90, 170, 160, 160}, {7, 8, 9}},
+        {"run of intervals too unequal for a run", {126, 82, 82, 170, 160, 160}, {}},
         {"sinus rhythm speeding up and slowing down",
          {155, 150, 145, 140, 135, 130, 125, 120, 120, 120, 125, 130, 140, 150, 160, 160},
          {}},
