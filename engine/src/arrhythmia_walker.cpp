@@ -292,13 +292,16 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
 
 // Couplets and runs of premature beats at any rate: two or more premature
 // intervals in a row after one that was not, of like length (a regular run,
-// not false beats in noise), ended by an interval that is not premature;
-// the run begins and ends with a step.
+// not false beats in noise); the run begins and ends with a step.
 // Their beats are marked supraventricular; the events stay those of the
 // rules above.
 void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
     const std::uint32_t r1 = rr(1);
-    if (newest_premature_) {
+    // It ends with a step as well: an interval longer than the longest of
+    // the run by the prematurity share, whether or not it is still premature
+    // against the reference (the rhythm often returns through a slower beat).
+    const bool steps_back = std::uint64_t{r1} * q >= std::uint64_t{run_max_rr_} * 100;
+    if (newest_premature_ && (run_beats_.empty() || !steps_back)) {
         if (run_beats_.empty()) {
             // The interval before the run must be a valid one that was not
             // premature, and the run starts with a step: its first interval
@@ -318,11 +321,9 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
         if (premature_streak_ >= kMaxPrematureStreak) run_beats_.clear();
         return;
     }
-    // It ends with a step as well: the interval after it is longer than the
-    // longest of the run by the prematurity share.
     if (run_beats_.size() >= 2 && nonv_count_ >= 2 &&
         std::uint64_t{run_max_rr_} * 100 <= std::uint64_t{run_min_rr_} * kRunLikeLengthPercent &&
-        std::uint64_t{r1} * q >= std::uint64_t{run_max_rr_} * 100)
+        steps_back)
         sv_beats_.insert(sv_beats_.end(), run_beats_.begin(), run_beats_.end());
     run_beats_.clear();
 }

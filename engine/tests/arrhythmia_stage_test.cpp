@@ -223,6 +223,9 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         // The first coupling of a run a third longer than the intervals after it.
         {"run with a longer first coupling", {118, 90, 90, 170, 160, 160}, {7, 8, 9}},
         {"run of intervals too unequal for a run", {126, 82, 82, 170, 160, 160}, {}},
+        // The rhythm returns through an interval still premature against
+        // the reference (128) but a step longer than the run's.
+        {"run ending in a slower premature interval", {90, 85, 90, 128, 170, 160, 160}, {7, 8, 9}},
         {"sinus rhythm speeding up and slowing down",
          {155, 150, 145, 140, 135, 130, 125, 120, 120, 120, 125, 130, 140, 150, 160, 160},
          {}},
