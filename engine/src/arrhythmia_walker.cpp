@@ -275,6 +275,9 @@ void ArrhythmiaWalker::supraventricular_rules() {
         svt_ = true;
         svt_start_ = nv(5);
         mark(4), mark(3), mark(2), mark(1);
+        // A premature run that sped up into the tachycardia: its first,
+        // slower beats belong to it too (the run began with a step).
+        sv_beats_.insert(sv_beats_.end(), run_beats_.begin(), run_beats_.end());
     }
 }
 

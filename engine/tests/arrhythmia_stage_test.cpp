@@ -226,6 +226,9 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         // The rhythm returns through an interval still premature against
         // the reference (128) but a step longer than the run's.
         {"run ending in a slower premature interval", {90, 85, 90, 128, 170, 160, 160}, {7, 8, 9}},
+        // Two premature beats slower than the tachycardia limit lead into it.
+        {"run speeding up into a tachycardia", {110, 100, 70, 70, 70, 70, 160, 160, 160},
+         {7, 8, 9, 10, 11, 12}},
         {"sinus rhythm speeding up and slowing down",
          {155, 150, 145, 140, 135, 130, 125, 120, 120, 120, 125, 130, 140, 150, 160, 160},
          {}},
