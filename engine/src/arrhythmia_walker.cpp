@@ -114,10 +114,12 @@ void ArrhythmiaWalker::on_non_ventricular(std::uint32_t index, std::uint32_t pos
     reg_ = (reg_ << 1) & 0xFF;
     nonv_count_ = bump(nonv_count_);
     if (svt_) {
-        if (interval > lim_.tachycardia_rr_units)
+        if (interval > lim_.tachycardia_rr_units) {
             close_svt();
-        else
+            svt_closed_now_ = true; // a premature run may start here
+        } else {
             sv_beats_.push_back(index);
+        }
     }
 }
 
@@ -246,6 +248,7 @@ void ArrhythmiaWalker::supraventricular_rules() {
     // of an ordinary interval, not a premature beat.
     const std::uint64_t ref = reference_;
     premature_runs(q);
+    svt_closed_now_ = false;
     if (n >= 4 && ref > 0 && r2 <= ref * q / 100 && r3 > ref * q / 100 &&
         r1 >= ref * 95 / 100) {
         emit_times(kSupraventricularIsolated, event_time_01s(nv(2)),
@@ -310,8 +313,11 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
             // premature, and the run starts with a step: its first interval
             // is premature against that one too (sinus rhythm speeds up
             // gradually).
-            if (nonv_count_ < 3 || std::uint64_t{rr(2)} * 100 <= std::uint64_t{reference_} * q ||
-                std::uint64_t{r1} * 100 > std::uint64_t{rr(2)} * q)
+            // An interval that ends a tachycardia but is still premature
+            // starts a run at once: the tachycardia was its step.
+            if (!svt_closed_now_ &&
+                (nonv_count_ < 3 || std::uint64_t{rr(2)} * 100 <= std::uint64_t{reference_} * q ||
+                 std::uint64_t{r1} * 100 > std::uint64_t{rr(2)} * q))
                 return;
             run_min_rr_ = run_max_rr_ = r1;
         }

@@ -229,6 +229,11 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         // Two premature beats slower than the tachycardia limit lead into it.
         {"run speeding up into a tachycardia", {110, 100, 70, 70, 70, 70, 160, 160, 160},
          {7, 8, 9, 10, 11, 12}},
+        // A tachycardia interrupted by intervals a little slower than its
+        // limit: the beats between its two parts belong to it.
+        {"tachycardia slowing for two beats",
+         {70, 70, 70, 70, 70, 90, 90, 70, 70, 70, 70, 160, 160, 160},
+         {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
         {"sinus rhythm speeding up and slowing down",
          {155, 150, 145, 140, 135, 130, 125, 120, 120, 120, 125, 130, 140, 150, 160, 160},
          {}},

@@ -102,6 +102,7 @@ class ArrhythmiaWalker {
     std::uint32_t current_pos_ = 0;
 
     bool bigeminy_ = false, vt_ = false, svt_ = false, unusable_ = false;
+    bool svt_closed_now_ = false; // the newest interval ended a tachycardia
     std::uint32_t bigeminy_start_ = 0, vt_start_ = 0, svt_start_ = 0, unusable_start_ = 0;
 
     std::uint64_t lost_signal_units_ = 0;
