@@ -298,9 +298,10 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
 
 // Couplets and runs of premature beats at any rate: two or more premature
 // intervals in a row after one that was not, of like length (a regular run,
-// not false beats in noise); the run begins and ends with a step.
-// Their beats are marked supraventricular; the events stay those of the
-// rules above.
+// not false beats in noise); the run begins with a step (or with the
+// interval that ends a tachycardia) and ends with one, or leads into a
+// tachycardia. Their beats are marked supraventricular; the events stay
+// those of the rules above.
 void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
     const std::uint32_t r1 = rr(1);
     // It ends with a step as well: an interval longer than the longest of
