@@ -114,10 +114,12 @@ void ArrhythmiaWalker::on_non_ventricular(std::uint32_t index, std::uint32_t pos
     reg_ = (reg_ << 1) & 0xFF;
     nonv_count_ = bump(nonv_count_);
     if (svt_) {
-        if (interval > lim_.tachycardia_rr_units)
+        if (interval > lim_.tachycardia_rr_units) {
             close_svt();
-        else
+            svt_closed_now_ = true; // a premature run may start here
+        } else {
             sv_beats_.push_back(index);
+        }
     }
 }
 
@@ -246,6 +248,7 @@ void ArrhythmiaWalker::supraventricular_rules() {
     // of an ordinary interval, not a premature beat.
     const std::uint64_t ref = reference_;
     premature_runs(q);
+    svt_closed_now_ = false;
     if (n >= 4 && ref > 0 && r2 <= ref * q / 100 && r3 > ref * q / 100 &&
         r1 >= ref * 95 / 100) {
         emit_times(kSupraventricularIsolated, event_time_01s(nv(2)),
@@ -275,6 +278,9 @@ void ArrhythmiaWalker::supraventricular_rules() {
         svt_ = true;
         svt_start_ = nv(5);
         mark(4), mark(3), mark(2), mark(1);
+        // A premature run that sped up into the tachycardia: its first,
+        // slower beats belong to it too (the run began with a step).
+        sv_beats_.insert(sv_beats_.end(), run_beats_.begin(), run_beats_.end());
     }
 }
 
@@ -292,20 +298,27 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
 
 // Couplets and runs of premature beats at any rate: two or more premature
 // intervals in a row after one that was not, of like length (a regular run,
-// not false beats in noise), ended by an interval that is not premature;
-// the run begins and ends with a step.
-// Their beats are marked supraventricular; the events stay those of the
-// rules above.
+// not false beats in noise); the run begins with a step (or with the
+// interval that ends a tachycardia) and ends with one, or leads into a
+// tachycardia. Their beats are marked supraventricular; the events stay
+// those of the rules above.
 void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
     const std::uint32_t r1 = rr(1);
-    if (newest_premature_) {
+    // It ends with a step as well: an interval longer than the longest of
+    // the run by the prematurity share, whether or not it is still premature
+    // against the reference (the rhythm often returns through a slower beat).
+    const bool steps_back = std::uint64_t{r1} * q >= std::uint64_t{run_max_rr_} * 100;
+    if (newest_premature_ && (run_beats_.empty() || !steps_back)) {
         if (run_beats_.empty()) {
             // The interval before the run must be a valid one that was not
             // premature, and the run starts with a step: its first interval
             // is premature against that one too (sinus rhythm speeds up
             // gradually).
-            if (nonv_count_ < 3 || std::uint64_t{rr(2)} * 100 <= std::uint64_t{reference_} * q ||
-                std::uint64_t{r1} * 100 > std::uint64_t{rr(2)} * q)
+            // An interval that ends a tachycardia but is still premature
+            // starts a run at once: the tachycardia was its step.
+            if (!svt_closed_now_ &&
+                (nonv_count_ < 3 || std::uint64_t{rr(2)} * 100 <= std::uint64_t{reference_} * q ||
+                 std::uint64_t{r1} * 100 > std::uint64_t{rr(2)} * q))
                 return;
             run_min_rr_ = run_max_rr_ = r1;
         }
@@ -318,11 +331,9 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
         if (premature_streak_ >= kMaxPrematureStreak) run_beats_.clear();
         return;
     }
-    // It ends with a step as well: the interval after it is longer than the
-    // longest of the run by the prematurity share.
     if (run_beats_.size() >= 2 && nonv_count_ >= 2 &&
-        std::uint64_t{run_max_rr_} * 100 <= std::uint64_t{run_min_rr_} * 130 &&
-        std::uint64_t{r1} * q >= std::uint64_t{run_max_rr_} * 100)
+        std::uint64_t{run_max_rr_} * 100 <= std::uint64_t{run_min_rr_} * kRunLikeLengthPercent &&
+        steps_back)
         sv_beats_.insert(sv_beats_.end(), run_beats_.begin(), run_beats_.end());
     run_beats_.clear();
 }

@@ -220,6 +220,20 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         {"beat after a false beat", {40, 120, 160, 160, 160}, {6, 7}},
         {"couplet slower than the tachycardia limit", {110, 110, 170, 160, 160}, {7, 8}},
         {"run of five at 120 /min", {100, 100, 100, 100, 100, 165, 160, 160}, {7, 8, 9, 10, 11}},
+        // The first coupling of a run a third longer than the intervals after it.
+        {"run with a longer first coupling", {118, 90, 90, 170, 160, 160}, {7, 8, 9}},
+        {"run of intervals too unequal for a run", {126, 82, 82, 170, 160, 160}, {}},
+        // The rhythm returns through an interval still premature against
+        // the reference (128) but a step longer than the run's.
+        {"run ending in a slower premature interval", {90, 85, 90, 128, 170, 160, 160}, {7, 8, 9}},
+        // Two premature beats slower than the tachycardia limit lead into it.
+        {"run speeding up into a tachycardia", {110, 100, 70, 70, 70, 70, 160, 160, 160},
+         {7, 8, 9, 10, 11, 12}},
+        // A tachycardia interrupted by intervals a little slower than its
+        // limit: the beats between its two parts belong to it.
+        {"tachycardia slowing for two beats",
+         {70, 70, 70, 70, 70, 90, 90, 70, 70, 70, 70, 160, 160, 160},
+         {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
         {"sinus rhythm speeding up and slowing down",
          {155, 150, 145, 140, 135, 130, 125, 120, 120, 120, 125, 130, 140, 150, 160, 160},
          {}},

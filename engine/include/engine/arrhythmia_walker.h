@@ -102,6 +102,7 @@ class ArrhythmiaWalker {
     std::uint32_t current_pos_ = 0;
 
     bool bigeminy_ = false, vt_ = false, svt_ = false, unusable_ = false;
+    bool svt_closed_now_ = false; // the newest interval ended a tachycardia
     std::uint32_t bigeminy_start_ = 0, vt_start_ = 0, svt_start_ = 0, unusable_start_ = 0;
 
     std::uint64_t lost_signal_units_ = 0;
@@ -116,6 +117,10 @@ class ArrhythmiaWalker {
     void update_prematurity_reference(std::uint32_t interval, bool valid);
     void premature_runs(std::uint64_t q);
     static constexpr int kMaxPrematureStreak = 64;
+    // Longest interval of a premature run at most this share (%) of its
+    // shortest: the first coupling of an atrial run is often a third longer
+    // than the intervals that follow it.
+    static constexpr std::uint64_t kRunLikeLengthPercent = 150;
     RunningMedian<std::uint32_t, 8> sinus_rr_;
     std::uint32_t reference_ = 0;   // before the newest interval; 0 = not known yet
     bool newest_premature_ = false; // the newest interval is premature (valid intervals only)
