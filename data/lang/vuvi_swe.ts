@@ -639,6 +639,10 @@ Den visade registreringen behölls.</translation>
         <source>&amp;Print</source>
         <translation>&amp;Skriv ut</translation>
     </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -671,10 +675,6 @@ Den visade registreringen behölls.</translation>
     <message>
         <source>BPM</source>
         <translation>slag/min</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>RR-HF-variabilitet: skrivs inte ut av denna version</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ Den visade registreringen behölls.</translation>
         <source>Initializing...</source>
         <translation>Initierar...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Skriv ut</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished">X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ Den visade registreringen behölls.</translation>
         <source>Insufficient memory error!</source>
         <translation>Otillräckligt minne!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>Den visade registreringen har ändringar som inte är sparade.
 Avläsningen av registreringsenheten ersätter den och ändringarna går förlorade.
 Läsa av registreringsenheten ändå?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Läsa av registreringsenheten ändå?</translation>
         <source>Please wait !</source>
         <translation>Var god vänta !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,52 @@ Var god upprepa!</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2102,281 @@ Var god upprepa!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation type="unfinished">Elektrod lossnad</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST &amp;depression limit (mV):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished">&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
