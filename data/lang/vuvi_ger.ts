@@ -641,7 +641,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>&amp;Help on help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe zur Hilfe</translation>
     </message>
 </context>
 <context>
@@ -894,55 +894,55 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>GetPrinterDC: CreateDC() failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GetPrinterDC: CreateDC() fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unable to initialize printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker kann nicht initialisiert werden.</translation>
     </message>
     <message>
         <source>TPrint(): StartDoc(): %d</source>
-        <translation type="unfinished"></translation>
+        <translation>TPrint(): StartDoc(): %d</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker:</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Total pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten gesamt:</translation>
     </message>
     <message>
         <source>Choose a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker wählen</translation>
     </message>
     <message>
         <source>Installed printers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Drucker:</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerwiegender Fehler</translation>
     </message>
     <message>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation type="unfinished"></translation>
+        <translation>HRV.EXE kann nicht gestartet werden .( Code: %d)</translation>
     </message>
 </context>
 <context>
@@ -1101,7 +1101,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>Damaged datafile: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Datendatei: </translation>
     </message>
 </context>
 <context>
@@ -1176,27 +1176,27 @@ Rekorder trotzdem auslesen?</translation>
     </message>
     <message>
         <source>No directory given for the user&apos;s private files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Verzeichnis für die privaten Dateien des Benutzers angegeben.</translation>
     </message>
     <message>
         <source>Cannot create the private directory %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Das private Verzeichnis %s kann nicht angelegt werden: %s</translation>
     </message>
     <message>
         <source>The private directory %s is a symbolic link: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das private Verzeichnis %s ist ein symbolischer Link: abgelehnt.</translation>
     </message>
     <message>
         <source>The private directory %s is not a directory: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das private Verzeichnis %s ist kein Verzeichnis: abgelehnt.</translation>
     </message>
     <message>
         <source>The private directory %s belongs to another user (uid %u): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das private Verzeichnis %s gehört einem anderen Benutzer (uid %u): abgelehnt.</translation>
     </message>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das private Verzeichnis %s ist für andere Benutzer offen (Modus %s): abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -1630,11 +1630,11 @@ Rekorder trotzdem auslesen?</translation>
     </message>
     <message>
         <source>%d ECG segment could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%d EKG-Abschnitt konnte nicht dekodiert werden</translation>
     </message>
     <message>
         <source>%d ECG segments could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%d EKG-Abschnitte konnten nicht dekodiert werden</translation>
     </message>
 </context>
 <context>
@@ -1826,47 +1826,61 @@ Bitte wiederholen!</translation>
         <source>The serial line to the infrared adapter was lost.
 Nothing was downloaded.
 Check the adapter&apos;s cable and read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Verbindung zum Infrarotadapter ist verloren gegangen.
+Es wurde nichts heruntergeladen.
+Prüfen Sie das Kabel des Adapters und lesen Sie den Rekorder erneut aus.</translation>
     </message>
     <message>
         <source>The recorder stopped answering.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rekorder antwortet nicht mehr.
+Es wurde nichts heruntergeladen.
+Legen Sie den Rekorder vor den Infrarotadapter und lesen Sie ihn erneut aus.</translation>
     </message>
     <message>
         <source>Too many answers of the recorder were corrupted.
 Nothing was downloaded.
 Place the recorder closer to the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Antworten des Rekorders waren fehlerhaft.
+Es wurde nichts heruntergeladen.
+Legen Sie den Rekorder näher an den Infrarotadapter und lesen Sie ihn erneut aus.</translation>
     </message>
     <message>
         <source>The download took far longer than the line allows and was stopped.
 Nothing was downloaded.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Herunterladen dauerte weit länger, als die Leitung erlaubt, und wurde abgebrochen.
+Es wurde nichts heruntergeladen.
+Lesen Sie den Rekorder erneut aus.</translation>
     </message>
     <message>
         <source>The recorder did not answer.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rekorder hat nicht geantwortet.
+Es wurde nichts heruntergeladen.
+Legen Sie den Rekorder vor den Infrarotadapter und lesen Sie ihn erneut aus.</translation>
     </message>
     <message>
         <source>The recorder did not confirm the end of the download.
 Nothing was kept.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rekorder hat das Ende des Herunterladens nicht bestätigt.
+Es wurde nichts behalten.
+Lesen Sie den Rekorder erneut aus.</translation>
     </message>
     <message>
         <source>The recording is larger than the memory size the recorder reports.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung ist größer als die vom Rekorder gemeldete Speichergröße.
+Es wurde nichts heruntergeladen.</translation>
     </message>
     <message>
         <source>The file name is longer than 300 characters.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist länger als 300 Zeichen.
+Es wurde nichts heruntergeladen.</translation>
     </message>
 </context>
 <context>
@@ -2108,275 +2122,275 @@ Nothing was downloaded.</source>
     <name>virovu::ColourDialog</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>HR trend</source>
-        <translation type="unfinished"></translation>
+        <translation>HF-Trend</translation>
     </message>
     <message>
         <source>Ectopic event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopes Ereignis</translation>
     </message>
     <message>
         <source>ST left</source>
-        <translation type="unfinished"></translation>
+        <translation>ST links</translation>
     </message>
     <message>
         <source>ST right</source>
-        <translation type="unfinished"></translation>
+        <translation>ST rechts</translation>
     </message>
     <message>
         <source>Average ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemitteltes EKG CH1</translation>
     </message>
     <message>
         <source>Average ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemitteltes EKG CH2</translation>
     </message>
     <message>
         <source>Average ECG, current</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemitteltes EKG, aktuell</translation>
     </message>
     <message>
         <source>Isoelectric and J marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoelektrische und J-Marken</translation>
     </message>
     <message>
         <source>Ectopic ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopes EKG CH1</translation>
     </message>
     <message>
         <source>Ectopic ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopes EKG CH2</translation>
     </message>
     <message>
         <source>Selected beat CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Schlag CH1</translation>
     </message>
     <message>
         <source>Selected beat CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Schlag CH2</translation>
     </message>
     <message>
         <source>RR variability</source>
-        <translation type="unfinished"></translation>
+        <translation>RR-Variabilität</translation>
     </message>
     <message>
         <source>RR variability, second</source>
-        <translation type="unfinished"></translation>
+        <translation>RR-Variabilität, zweite</translation>
     </message>
     <message>
         <source>Lead off</source>
-        <translation type="unfinished">Elektrode ab</translation>
+        <translation>Elektrode ab</translation>
     </message>
     <message>
         <source>Battery 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie 1</translation>
     </message>
     <message>
         <source>Battery 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie 2</translation>
     </message>
     <message>
         <source>Table text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellentext</translation>
     </message>
     <message>
         <source>Table lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenlinien</translation>
     </message>
     <message>
         <source>Table, marked hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle, markierte Stunde</translation>
     </message>
     <message>
         <source>Table, fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle, vierte</translation>
     </message>
     <message>
         <source>Cursor line</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursorlinie</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rot:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grün:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blau:</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswählen...</translation>
     </message>
     <message>
         <source>Color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben&amp;utzerdefiniert</translation>
     </message>
     <message>
         <source>Default&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard&amp;%1</translation>
     </message>
 </context>
 <context>
     <name>virovu::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nicht gefunden.</translation>
     </message>
     <message>
         <source>File not found &quot;%1&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden „%1“ !</translation>
     </message>
 </context>
 <context>
     <name>virovu::OptionDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Play speed (delay per step, ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielgeschwindigkeit (Verzögerung je Schritt, ms)</translation>
     </message>
     <message>
         <source>&amp;Ectopic ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ektopes EKG:</translation>
     </message>
     <message>
         <source>&amp;Average ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemitteltes EKG:</translation>
     </message>
 </context>
 <context>
     <name>virovu::ParametersDialog</name>
     <message>
         <source>&amp;J point (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;J-Punkt (ms):</translation>
     </message>
     <message>
         <source>&amp;Tachycardia limit (beat/min):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tachykardiegrenze (Schläge/min):</translation>
     </message>
     <message>
         <source>&amp;Pause limit (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausengrenze (ms):</translation>
     </message>
     <message>
         <source>S&amp;VE limit (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;VES-Grenze (%):</translation>
     </message>
     <message>
         <source>ST &amp;elevation limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>ST-He&amp;bungsgrenze (mV):</translation>
     </message>
     <message>
         <source>ST &amp;depression limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>ST-&amp;Senkungsgrenze (mV):</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>F&amp;ixed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fest</translation>
     </message>
     <message>
         <source>&amp;Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adaptiv</translation>
     </message>
     <message>
         <source>Stored strips per event kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Streifen je Ereignisart</translation>
     </message>
     <message>
         <source>Ventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventrikulär</translation>
     </message>
     <message>
         <source>Supraventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Supraventrikulär</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Grenze</translation>
     </message>
 </context>
 <context>
     <name>virovu::SettingsDialogBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan&amp;dard</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Data error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfehler.</translation>
     </message>
 </context>
 </TS>
