@@ -641,7 +641,7 @@ L&apos;enregistrement affiché est conservé.</translation>
     </message>
     <message>
         <source>&amp;Help on help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisation de l&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -894,55 +894,55 @@ L&apos;enregistrement affiché est conservé.</translation>
     </message>
     <message>
         <source>GetPrinterDC: CreateDC() failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GetPrinterDC : échec de CreateDC()</translation>
     </message>
     <message>
         <source>Unable to initialize printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser l&apos;imprimante.</translation>
     </message>
     <message>
         <source>TPrint(): StartDoc(): %d</source>
-        <translation type="unfinished"></translation>
+        <translation>TPrint(): StartDoc(): %d</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimer</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante :</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Total pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des pages :</translation>
     </message>
     <message>
         <source>Choose a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une imprimante</translation>
     </message>
     <message>
         <source>Installed printers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantes installées :</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur fatale</translation>
     </message>
     <message>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter HRV.EXE .( Code : %d)</translation>
     </message>
 </context>
 <context>
@@ -1101,7 +1101,7 @@ L&apos;enregistrement affiché est conservé.</translation>
     </message>
     <message>
         <source>Damaged datafile: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données endommagé : </translation>
     </message>
 </context>
 <context>
@@ -1176,27 +1176,27 @@ Lire l&apos;enregistreur quand même ?</translation>
     </message>
     <message>
         <source>No directory given for the user&apos;s private files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun répertoire n&apos;est indiqué pour les fichiers privés de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Cannot create the private directory %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le répertoire privé %s : %s</translation>
     </message>
     <message>
         <source>The private directory %s is a symbolic link: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire privé %s est un lien symbolique : refusé.</translation>
     </message>
     <message>
         <source>The private directory %s is not a directory: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire privé %s n&apos;est pas un répertoire : refusé.</translation>
     </message>
     <message>
         <source>The private directory %s belongs to another user (uid %u): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire privé %s appartient à un autre utilisateur (uid %u) : refusé.</translation>
     </message>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire privé %s est ouvert aux autres utilisateurs (mode %s) : refusé.</translation>
     </message>
 </context>
 <context>
@@ -1630,11 +1630,11 @@ Lire l&apos;enregistreur quand même ?</translation>
     </message>
     <message>
         <source>%d ECG segment could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%d segment d&apos;ECG n&apos;a pas pu être décodé</translation>
     </message>
     <message>
         <source>%d ECG segments could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%d segments d&apos;ECG n&apos;ont pas pu être décodés</translation>
     </message>
 </context>
 <context>
@@ -1826,47 +1826,61 @@ Veuillez la recommencer !</translation>
         <source>The serial line to the infrared adapter was lost.
 Nothing was downloaded.
 Check the adapter&apos;s cable and read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison série avec l&apos;adaptateur infrarouge a été perdue.
+Rien n&apos;a été téléchargé.
+Vérifiez le câble de l&apos;adaptateur et relisez l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>The recorder stopped answering.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur a cessé de répondre.
+Rien n&apos;a été téléchargé.
+Placez l&apos;enregistreur devant l&apos;adaptateur infrarouge et relisez-le.</translation>
     </message>
     <message>
         <source>Too many answers of the recorder were corrupted.
 Nothing was downloaded.
 Place the recorder closer to the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de réponses de l&apos;enregistreur étaient altérées.
+Rien n&apos;a été téléchargé.
+Rapprochez l&apos;enregistreur de l&apos;adaptateur infrarouge et relisez-le.</translation>
     </message>
     <message>
         <source>The download took far longer than the line allows and was stopped.
 Nothing was downloaded.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a duré bien plus longtemps que la liaison ne le permet et a été arrêté.
+Rien n&apos;a été téléchargé.
+Relisez l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>The recorder did not answer.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur n&apos;a pas répondu.
+Rien n&apos;a été téléchargé.
+Placez l&apos;enregistreur devant l&apos;adaptateur infrarouge et relisez-le.</translation>
     </message>
     <message>
         <source>The recorder did not confirm the end of the download.
 Nothing was kept.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur n&apos;a pas confirmé la fin du téléchargement.
+Rien n&apos;a été conservé.
+Relisez l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>The recording is larger than the memory size the recorder reports.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement dépasse la taille de mémoire indiquée par l&apos;enregistreur.
+Rien n&apos;a été téléchargé.</translation>
     </message>
     <message>
         <source>The file name is longer than 300 characters.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier dépasse 300 caractères.
+Rien n&apos;a été téléchargé.</translation>
     </message>
 </context>
 <context>
@@ -2108,275 +2122,275 @@ Nothing was downloaded.</source>
     <name>virovu::ColourDialog</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>HR trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance FC</translation>
     </message>
     <message>
         <source>Ectopic event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement ectopique</translation>
     </message>
     <message>
         <source>ST left</source>
-        <translation type="unfinished"></translation>
+        <translation>ST gauche</translation>
     </message>
     <message>
         <source>ST right</source>
-        <translation type="unfinished"></translation>
+        <translation>ST droite</translation>
     </message>
     <message>
         <source>Average ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG moyen CH1</translation>
     </message>
     <message>
         <source>Average ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG moyen CH2</translation>
     </message>
     <message>
         <source>Average ECG, current</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG moyen, actuel</translation>
     </message>
     <message>
         <source>Isoelectric and J marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Repères isoélectrique et J</translation>
     </message>
     <message>
         <source>Ectopic ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG ectopique CH1</translation>
     </message>
     <message>
         <source>Ectopic ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG ectopique CH2</translation>
     </message>
     <message>
         <source>Selected beat CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Battement choisi CH1</translation>
     </message>
     <message>
         <source>Selected beat CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Battement choisi CH2</translation>
     </message>
     <message>
         <source>RR variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabilité RR</translation>
     </message>
     <message>
         <source>RR variability, second</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabilité RR, seconde</translation>
     </message>
     <message>
         <source>Lead off</source>
-        <translation type="unfinished">Électrode débranchée</translation>
+        <translation>Électrode déconnectée</translation>
     </message>
     <message>
         <source>Battery 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile 1</translation>
     </message>
     <message>
         <source>Battery 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile 2</translation>
     </message>
     <message>
         <source>Table text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du tableau</translation>
     </message>
     <message>
         <source>Table lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes du tableau</translation>
     </message>
     <message>
         <source>Table, marked hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau, heure marquée</translation>
     </message>
     <message>
         <source>Table, fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau, quatrième</translation>
     </message>
     <message>
         <source>Cursor line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne du curseur</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rouge :</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vert :</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bleu :</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir...</translation>
     </message>
     <message>
         <source>Color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de couleurs</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personnalisé</translation>
     </message>
     <message>
         <source>Default&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard&amp;%1</translation>
     </message>
 </context>
 <context>
     <name>virovu::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ommaire</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence suiva&amp;nte</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » introuvable.</translation>
     </message>
     <message>
         <source>File not found &quot;%1&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable « %1 » !</translation>
     </message>
 </context>
 <context>
     <name>virovu::OptionDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Play speed (delay per step, ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de défilement (délai par pas, ms)</translation>
     </message>
     <message>
         <source>&amp;Ectopic ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG &amp;ectopique :</translation>
     </message>
     <message>
         <source>&amp;Average ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG &amp;moyen :</translation>
     </message>
 </context>
 <context>
     <name>virovu::ParametersDialog</name>
     <message>
         <source>&amp;J point (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Point &amp;J (ms) :</translation>
     </message>
     <message>
         <source>&amp;Tachycardia limit (beat/min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de &amp;tachycardie (batt/min) :</translation>
     </message>
     <message>
         <source>&amp;Pause limit (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de &amp;pause (ms) :</translation>
     </message>
     <message>
         <source>S&amp;VE limit (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite ESS&amp;V (%) :</translation>
     </message>
     <message>
         <source>ST &amp;elevation limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de s&amp;us-décalage ST (mV) :</translation>
     </message>
     <message>
         <source>ST &amp;depression limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de s&amp;ous-décalage ST (mV) :</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>F&amp;ixed</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ixe</translation>
     </message>
     <message>
         <source>&amp;Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptati&amp;f</translation>
     </message>
     <message>
         <source>Stored strips per event kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes enregistrées par type d&apos;événement</translation>
     </message>
     <message>
         <source>Ventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventriculaire</translation>
     </message>
     <message>
         <source>Supraventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Supraventriculaire</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans limite</translation>
     </message>
 </context>
 <context>
     <name>virovu::SettingsDialogBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;défaut</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Aide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Data error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données.</translation>
     </message>
 </context>
 </TS>
