@@ -641,7 +641,7 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>&amp;Help on help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nápověda k nápovědě</translation>
     </message>
 </context>
 <context>
@@ -894,55 +894,55 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>GetPrinterDC: CreateDC() failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GetPrinterDC: CreateDC() selhalo</translation>
     </message>
     <message>
         <source>Unable to initialize printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskárnu nelze inicializovat.</translation>
     </message>
     <message>
         <source>TPrint(): StartDoc(): %d</source>
-        <translation type="unfinished"></translation>
+        <translation>TPrint(): StartDoc(): %d</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Tisk</translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskárna:</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Stran</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopií</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Total pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stran celkem:</translation>
     </message>
     <message>
         <source>Choose a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte tiskárnu</translation>
     </message>
     <message>
         <source>Installed printers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalované tiskárny:</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Závažná chyba</translation>
     </message>
     <message>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation type="unfinished"></translation>
+        <translation>HRV.EXE nelze spustit .( Kód: %d)</translation>
     </message>
 </context>
 <context>
@@ -1101,7 +1101,7 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>Damaged datafile: </source>
-        <translation type="unfinished"></translation>
+        <translation>Poškozený datový soubor: </translation>
     </message>
 </context>
 <context>
@@ -1176,27 +1176,27 @@ Přesto rekordér přečíst?</translation>
     </message>
     <message>
         <source>No directory given for the user&apos;s private files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není zadán adresář pro soukromé soubory uživatele.</translation>
     </message>
     <message>
         <source>Cannot create the private directory %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Soukromý adresář %s nelze vytvořit: %s</translation>
     </message>
     <message>
         <source>The private directory %s is a symbolic link: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soukromý adresář %s je symbolický odkaz: odmítnuto.</translation>
     </message>
     <message>
         <source>The private directory %s is not a directory: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soukromý adresář %s není adresář: odmítnuto.</translation>
     </message>
     <message>
         <source>The private directory %s belongs to another user (uid %u): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soukromý adresář %s patří jinému uživateli (uid %u): odmítnuto.</translation>
     </message>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soukromý adresář %s je přístupný jiným uživatelům (režim %s): odmítnuto.</translation>
     </message>
 </context>
 <context>
@@ -1630,11 +1630,11 @@ Přesto rekordér přečíst?</translation>
     </message>
     <message>
         <source>%d ECG segment could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se dekódovat úseků EKG: %d</translation>
     </message>
     <message>
         <source>%d ECG segments could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se dekódovat úseků EKG: %d</translation>
     </message>
 </context>
 <context>
@@ -1826,47 +1826,61 @@ Opakujte jej prosím!</translation>
         <source>The serial line to the infrared adapter was lost.
 Nothing was downloaded.
 Check the adapter&apos;s cable and read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové spojení s infračerveným adaptérem bylo ztraceno.
+Nic nebylo staženo.
+Zkontrolujte kabel adaptéru a načtěte rekordér znovu.</translation>
     </message>
     <message>
         <source>The recorder stopped answering.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordér přestal odpovídat.
+Nic nebylo staženo.
+Položte rekordér před infračervený adaptér a načtěte jej znovu.</translation>
     </message>
     <message>
         <source>Too many answers of the recorder were corrupted.
 Nothing was downloaded.
 Place the recorder closer to the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příliš mnoho odpovědí rekordéru bylo poškozeno.
+Nic nebylo staženo.
+Přibližte rekordér k infračervenému adaptéru a načtěte jej znovu.</translation>
     </message>
     <message>
         <source>The download took far longer than the line allows and was stopped.
 Nothing was downloaded.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování trvalo mnohem déle, než linka dovoluje, a bylo zastaveno.
+Nic nebylo staženo.
+Načtěte rekordér znovu.</translation>
     </message>
     <message>
         <source>The recorder did not answer.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordér neodpověděl.
+Nic nebylo staženo.
+Položte rekordér před infračervený adaptér a načtěte jej znovu.</translation>
     </message>
     <message>
         <source>The recorder did not confirm the end of the download.
 Nothing was kept.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordér nepotvrdil konec stahování.
+Nic nebylo uloženo.
+Načtěte rekordér znovu.</translation>
     </message>
     <message>
         <source>The recording is larger than the memory size the recorder reports.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam je větší než velikost paměti, kterou rekordér hlásí.
+Nic nebylo staženo.</translation>
     </message>
     <message>
         <source>The file name is longer than 300 characters.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru je delší než 300 znaků.
+Nic nebylo staženo.</translation>
     </message>
 </context>
 <context>
@@ -2108,275 +2122,275 @@ Nothing was downloaded.</source>
     <name>virovu::ColourDialog</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozadí</translation>
     </message>
     <message>
         <source>HR trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend TF</translation>
     </message>
     <message>
         <source>Ectopic event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopická událost</translation>
     </message>
     <message>
         <source>ST left</source>
-        <translation type="unfinished"></translation>
+        <translation>ST vlevo</translation>
     </message>
     <message>
         <source>ST right</source>
-        <translation type="unfinished"></translation>
+        <translation>ST vpravo</translation>
     </message>
     <message>
         <source>Average ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrné EKG CH1</translation>
     </message>
     <message>
         <source>Average ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrné EKG CH2</translation>
     </message>
     <message>
         <source>Average ECG, current</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrné EKG, aktuální</translation>
     </message>
     <message>
         <source>Isoelectric and J marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Značky izoelektrické linie a J</translation>
     </message>
     <message>
         <source>Ectopic ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopické EKG CH1</translation>
     </message>
     <message>
         <source>Ectopic ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopické EKG CH2</translation>
     </message>
     <message>
         <source>Selected beat CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný stah CH1</translation>
     </message>
     <message>
         <source>Selected beat CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný stah CH2</translation>
     </message>
     <message>
         <source>RR variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabilita RR</translation>
     </message>
     <message>
         <source>RR variability, second</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabilita RR, druhá</translation>
     </message>
     <message>
         <source>Lead off</source>
-        <translation type="unfinished">Elektroda odpojena</translation>
+        <translation>Elektroda odpojena</translation>
     </message>
     <message>
         <source>Battery 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie 1</translation>
     </message>
     <message>
         <source>Battery 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie 2</translation>
     </message>
     <message>
         <source>Table text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text tabulky</translation>
     </message>
     <message>
         <source>Table lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Čáry tabulky</translation>
     </message>
     <message>
         <source>Table, marked hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka, označená hodina</translation>
     </message>
     <message>
         <source>Table, fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka, čtvrtá</translation>
     </message>
     <message>
         <source>Cursor line</source>
-        <translation type="unfinished"></translation>
+        <translation>Čára kurzoru</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Barvy</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>Če&amp;rvená:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zelená:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modrá:</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vybrat...</translation>
     </message>
     <message>
         <source>Color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevné schéma</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;lastní</translation>
     </message>
     <message>
         <source>Default&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí&amp;%1</translation>
     </message>
 </context>
 <context>
     <name>virovu::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vpřed</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obsah</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hledat:</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Najít &amp;další</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavří&amp;t</translation>
     </message>
     <message>
         <source>&quot;%1&quot; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nenalezeno.</translation>
     </message>
     <message>
         <source>File not found &quot;%1&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nenalezen „%1“ !</translation>
     </message>
 </context>
 <context>
     <name>virovu::OptionDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Volby</translation>
     </message>
     <message>
         <source>Play speed (delay per step, ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost přehrávání (prodleva na krok, ms)</translation>
     </message>
     <message>
         <source>&amp;Ectopic ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ektopické EKG:</translation>
     </message>
     <message>
         <source>&amp;Average ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Průměrné EKG:</translation>
     </message>
 </context>
 <context>
     <name>virovu::ParametersDialog</name>
     <message>
         <source>&amp;J point (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod &amp;J (ms):</translation>
     </message>
     <message>
         <source>&amp;Tachycardia limit (beat/min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mez &amp;tachykardie (tepů/min):</translation>
     </message>
     <message>
         <source>&amp;Pause limit (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mez &amp;pauzy (ms):</translation>
     </message>
     <message>
         <source>S&amp;VE limit (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mez S&amp;VES (%):</translation>
     </message>
     <message>
         <source>ST &amp;elevation limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mez &amp;elevace ST (mV):</translation>
     </message>
     <message>
         <source>ST &amp;depression limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mez &amp;deprese ST (mV):</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza</translation>
     </message>
     <message>
         <source>F&amp;ixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevn&amp;á</translation>
     </message>
     <message>
         <source>&amp;Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adaptivní</translation>
     </message>
     <message>
         <source>Stored strips per event kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené úseky podle druhu události</translation>
     </message>
     <message>
         <source>Ventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Komorové</translation>
     </message>
     <message>
         <source>Supraventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Supraventrikulární</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez omezení</translation>
     </message>
 </context>
 <context>
     <name>virovu::SettingsDialogBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Vý&amp;chozí</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Nápověda</translation>
+        <translation>&amp;Nápověda</translation>
     </message>
     <message>
         <source>Data error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba dat.</translation>
     </message>
 </context>
 </TS>
