@@ -641,7 +641,7 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     </message>
     <message>
         <source>&amp;Help on help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korzystanie z pomocy</translation>
     </message>
 </context>
 <context>
@@ -894,55 +894,55 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     </message>
     <message>
         <source>GetPrinterDC: CreateDC() failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GetPrinterDC: błąd CreateDC()</translation>
     </message>
     <message>
         <source>Unable to initialize printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainicjować drukarki.</translation>
     </message>
     <message>
         <source>TPrint(): StartDoc(): %d</source>
-        <translation type="unfinished"></translation>
+        <translation>TPrint(): StartDoc(): %d</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Drukuj</translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka:</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Total pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem stron:</translation>
     </message>
     <message>
         <source>Choose a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz drukarkę</translation>
     </message>
     <message>
         <source>Installed printers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowane drukarki:</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd krytyczny</translation>
     </message>
     <message>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić HRV.EXE .( Kod: %d)</translation>
     </message>
 </context>
 <context>
@@ -1101,7 +1101,7 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     </message>
     <message>
         <source>Damaged datafile: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzony plik danych: </translation>
     </message>
 </context>
 <context>
@@ -1176,27 +1176,27 @@ Mimo to odczytać rejestrator?</translation>
     </message>
     <message>
         <source>No directory given for the user&apos;s private files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano katalogu na prywatne pliki użytkownika.</translation>
     </message>
     <message>
         <source>Cannot create the private directory %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć prywatnego katalogu %s: %s</translation>
     </message>
     <message>
         <source>The private directory %s is a symbolic link: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prywatny katalog %s jest dowiązaniem symbolicznym: odrzucono.</translation>
     </message>
     <message>
         <source>The private directory %s is not a directory: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prywatny katalog %s nie jest katalogiem: odrzucono.</translation>
     </message>
     <message>
         <source>The private directory %s belongs to another user (uid %u): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prywatny katalog %s należy do innego użytkownika (uid %u): odrzucono.</translation>
     </message>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prywatny katalog %s jest dostępny dla innych użytkowników (tryb %s): odrzucono.</translation>
     </message>
 </context>
 <context>
@@ -1630,11 +1630,11 @@ Mimo to odczytać rejestrator?</translation>
     </message>
     <message>
         <source>%d ECG segment could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zdekodować odcinków EKG: %d</translation>
     </message>
     <message>
         <source>%d ECG segments could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zdekodować odcinków EKG: %d</translation>
     </message>
 </context>
 <context>
@@ -1826,47 +1826,61 @@ Proszę go powtórzyć!</translation>
         <source>The serial line to the infrared adapter was lost.
 Nothing was downloaded.
 Check the adapter&apos;s cable and read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie szeregowe z adapterem podczerwieni.
+Nic nie zostało pobrane.
+Sprawdź kabel adaptera i odczytaj rejestrator ponownie.</translation>
     </message>
     <message>
         <source>The recorder stopped answering.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator przestał odpowiadać.
+Nic nie zostało pobrane.
+Umieść rejestrator przed adapterem podczerwieni i odczytaj go ponownie.</translation>
     </message>
     <message>
         <source>Too many answers of the recorder were corrupted.
 Nothing was downloaded.
 Place the recorder closer to the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele odpowiedzi rejestratora było uszkodzonych.
+Nic nie zostało pobrane.
+Umieść rejestrator bliżej adaptera podczerwieni i odczytaj go ponownie.</translation>
     </message>
     <message>
         <source>The download took far longer than the line allows and was stopped.
 Nothing was downloaded.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie trwało znacznie dłużej, niż pozwala łącze, i zostało przerwane.
+Nic nie zostało pobrane.
+Odczytaj rejestrator ponownie.</translation>
     </message>
     <message>
         <source>The recorder did not answer.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator nie odpowiedział.
+Nic nie zostało pobrane.
+Umieść rejestrator przed adapterem podczerwieni i odczytaj go ponownie.</translation>
     </message>
     <message>
         <source>The recorder did not confirm the end of the download.
 Nothing was kept.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator nie potwierdził końca pobierania.
+Nic nie zostało zachowane.
+Odczytaj rejestrator ponownie.</translation>
     </message>
     <message>
         <source>The recording is larger than the memory size the recorder reports.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis jest większy niż rozmiar pamięci zgłaszany przez rejestrator.
+Nic nie zostało pobrane.</translation>
     </message>
     <message>
         <source>The file name is longer than 300 characters.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku jest dłuższa niż 300 znaków.
+Nic nie zostało pobrane.</translation>
     </message>
 </context>
 <context>
@@ -2108,275 +2122,275 @@ Nothing was downloaded.</source>
     <name>virovu::ColourDialog</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>HR trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend HR</translation>
     </message>
     <message>
         <source>Ectopic event</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie ektopowe</translation>
     </message>
     <message>
         <source>ST left</source>
-        <translation type="unfinished"></translation>
+        <translation>ST lewy</translation>
     </message>
     <message>
         <source>ST right</source>
-        <translation type="unfinished"></translation>
+        <translation>ST prawy</translation>
     </message>
     <message>
         <source>Average ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśrednione EKG CH1</translation>
     </message>
     <message>
         <source>Average ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśrednione EKG CH2</translation>
     </message>
     <message>
         <source>Average ECG, current</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśrednione EKG, bieżące</translation>
     </message>
     <message>
         <source>Isoelectric and J marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaczniki izoelektryczny i J</translation>
     </message>
     <message>
         <source>Ectopic ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopowe EKG CH1</translation>
     </message>
     <message>
         <source>Ectopic ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopowe EKG CH2</translation>
     </message>
     <message>
         <source>Selected beat CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane pobudzenie CH1</translation>
     </message>
     <message>
         <source>Selected beat CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane pobudzenie CH2</translation>
     </message>
     <message>
         <source>RR variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienność RR</translation>
     </message>
     <message>
         <source>RR variability, second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienność RR, druga</translation>
     </message>
     <message>
         <source>Lead off</source>
-        <translation type="unfinished">Elektroda odłączona</translation>
+        <translation>Elektroda odłączona</translation>
     </message>
     <message>
         <source>Battery 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria 1</translation>
     </message>
     <message>
         <source>Battery 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria 2</translation>
     </message>
     <message>
         <source>Table text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst tabeli</translation>
     </message>
     <message>
         <source>Table lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie tabeli</translation>
     </message>
     <message>
         <source>Table, marked hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela, zaznaczona godzina</translation>
     </message>
     <message>
         <source>Table, fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela, czwarty</translation>
     </message>
     <message>
         <source>Cursor line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kursora</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czer&amp;wony:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zielony:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niebieski:</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;bierz...</translation>
     </message>
     <message>
         <source>Color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemat kolorów</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł&amp;asne</translation>
     </message>
     <message>
         <source>Default&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny&amp;%1</translation>
     </message>
 </context>
 <context>
     <name>virovu::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstecz</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalej</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spis treści</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sz&amp;ukaj:</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;następny</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>&quot;%1&quot; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono „%1”.</translation>
     </message>
     <message>
         <source>File not found &quot;%1&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku „%1” !</translation>
     </message>
 </context>
 <context>
     <name>virovu::OptionDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Play speed (delay per step, ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość odtwarzania (opóźnienie na krok, ms)</translation>
     </message>
     <message>
         <source>&amp;Ectopic ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ektopowe EKG:</translation>
     </message>
     <message>
         <source>&amp;Average ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uśrednione EKG:</translation>
     </message>
 </context>
 <context>
     <name>virovu::ParametersDialog</name>
     <message>
         <source>&amp;J point (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt &amp;J (ms):</translation>
     </message>
     <message>
         <source>&amp;Tachycardia limit (beat/min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg &amp;tachykardii (ud./min):</translation>
     </message>
     <message>
         <source>&amp;Pause limit (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg &amp;pauzy (ms):</translation>
     </message>
     <message>
         <source>S&amp;VE limit (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg S&amp;VES (%):</translation>
     </message>
     <message>
         <source>ST &amp;elevation limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg &amp;uniesienia ST (mV):</translation>
     </message>
     <message>
         <source>ST &amp;depression limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg &amp;obniżenia ST (mV):</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <source>F&amp;ixed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stały</translation>
     </message>
     <message>
         <source>&amp;Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adaptacyjny</translation>
     </message>
     <message>
         <source>Stored strips per event kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane paski na rodzaj zdarzenia</translation>
     </message>
     <message>
         <source>Ventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Komorowe</translation>
     </message>
     <message>
         <source>Supraventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadkomorowe</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez limitu</translation>
     </message>
 </context>
 <context>
     <name>virovu::SettingsDialogBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domyślne</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">Pomo&amp;c</translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Data error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd danych.</translation>
     </message>
 </context>
 </TS>
