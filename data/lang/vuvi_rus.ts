@@ -641,7 +641,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>&amp;Help on help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Как пользоваться справкой</translation>
     </message>
 </context>
 <context>
@@ -894,55 +894,55 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>GetPrinterDC: CreateDC() failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GetPrinterDC: сбой CreateDC()</translation>
     </message>
     <message>
         <source>Unable to initialize printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся инициализировать принтер.</translation>
     </message>
     <message>
         <source>TPrint(): StartDoc(): %d</source>
-        <translation type="unfinished"></translation>
+        <translation>TPrint(): StartDoc(): %d</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Печать</translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер:</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Страниц</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Копий</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Total pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего страниц:</translation>
     </message>
     <message>
         <source>Choose a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите принтер</translation>
     </message>
     <message>
         <source>Installed printers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Установленные принтеры:</translation>
     </message>
     <message>
         <source>Fatal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Критическая ошибка</translation>
     </message>
     <message>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить HRV.EXE .( Код: %d)</translation>
     </message>
 </context>
 <context>
@@ -1101,7 +1101,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>Damaged datafile: </source>
-        <translation type="unfinished"></translation>
+        <translation>Повреждён файл данных: </translation>
     </message>
 </context>
 <context>
@@ -1176,27 +1176,27 @@ Read the recorder anyway?</source>
     </message>
     <message>
         <source>No directory given for the user&apos;s private files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задан каталог для личных файлов пользователя.</translation>
     </message>
     <message>
         <source>Cannot create the private directory %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать личный каталог %s: %s</translation>
     </message>
     <message>
         <source>The private directory %s is a symbolic link: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Личный каталог %s является символической ссылкой: отклонён.</translation>
     </message>
     <message>
         <source>The private directory %s is not a directory: refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Личный каталог %s не является каталогом: отклонён.</translation>
     </message>
     <message>
         <source>The private directory %s belongs to another user (uid %u): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Личный каталог %s принадлежит другому пользователю (uid %u): отклонён.</translation>
     </message>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Личный каталог %s открыт для других пользователей (режим %s): отклонён.</translation>
     </message>
 </context>
 <context>
@@ -1630,11 +1630,11 @@ Read the recorder anyway?</source>
     </message>
     <message>
         <source>%d ECG segment could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось декодировать сегментов ЭКГ: %d</translation>
     </message>
     <message>
         <source>%d ECG segments could not be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось декодировать сегментов ЭКГ: %d</translation>
     </message>
 </context>
 <context>
@@ -1826,47 +1826,61 @@ Please, repeat it !</source>
         <source>The serial line to the infrared adapter was lost.
 Nothing was downloaded.
 Check the adapter&apos;s cable and read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеряна последовательная связь с ИК-адаптером.
+Ничего не загружено.
+Проверьте кабель адаптера и считайте регистратор ещё раз.</translation>
     </message>
     <message>
         <source>The recorder stopped answering.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор перестал отвечать.
+Ничего не загружено.
+Положите регистратор перед ИК-адаптером и считайте его ещё раз.</translation>
     </message>
     <message>
         <source>Too many answers of the recorder were corrupted.
 Nothing was downloaded.
 Place the recorder closer to the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много ответов регистратора искажено.
+Ничего не загружено.
+Положите регистратор ближе к ИК-адаптеру и считайте его ещё раз.</translation>
     </message>
     <message>
         <source>The download took far longer than the line allows and was stopped.
 Nothing was downloaded.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка длилась намного дольше, чем допускает линия, и была остановлена.
+Ничего не загружено.
+Считайте регистратор ещё раз.</translation>
     </message>
     <message>
         <source>The recorder did not answer.
 Nothing was downloaded.
 Place the recorder in front of the infrared adapter and read it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор не ответил.
+Ничего не загружено.
+Положите регистратор перед ИК-адаптером и считайте его ещё раз.</translation>
     </message>
     <message>
         <source>The recorder did not confirm the end of the download.
 Nothing was kept.
 Read the recorder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор не подтвердил окончание загрузки.
+Ничего не сохранено.
+Считайте регистратор ещё раз.</translation>
     </message>
     <message>
         <source>The recording is larger than the memory size the recorder reports.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись больше объёма памяти, который сообщает регистратор.
+Ничего не загружено.</translation>
     </message>
     <message>
         <source>The file name is longer than 300 characters.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла длиннее 300 символов.
+Ничего не загружено.</translation>
     </message>
 </context>
 <context>
@@ -2108,275 +2122,275 @@ Nothing was downloaded.</source>
     <name>virovu::ColourDialog</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>HR trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренд ЧСС</translation>
     </message>
     <message>
         <source>Ectopic event</source>
-        <translation type="unfinished"></translation>
+        <translation>Эктопическое событие</translation>
     </message>
     <message>
         <source>ST left</source>
-        <translation type="unfinished"></translation>
+        <translation>ST слева</translation>
     </message>
     <message>
         <source>ST right</source>
-        <translation type="unfinished"></translation>
+        <translation>ST справа</translation>
     </message>
     <message>
         <source>Average ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Усреднённая ЭКГ CH1</translation>
     </message>
     <message>
         <source>Average ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Усреднённая ЭКГ CH2</translation>
     </message>
     <message>
         <source>Average ECG, current</source>
-        <translation type="unfinished"></translation>
+        <translation>Усреднённая ЭКГ, текущая</translation>
     </message>
     <message>
         <source>Isoelectric and J marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Метки изолинии и J</translation>
     </message>
     <message>
         <source>Ectopic ECG CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эктопическая ЭКГ CH1</translation>
     </message>
     <message>
         <source>Ectopic ECG CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Эктопическая ЭКГ CH2</translation>
     </message>
     <message>
         <source>Selected beat CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный комплекс CH1</translation>
     </message>
     <message>
         <source>Selected beat CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный комплекс CH2</translation>
     </message>
     <message>
         <source>RR variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Вариабельность RR</translation>
     </message>
     <message>
         <source>RR variability, second</source>
-        <translation type="unfinished"></translation>
+        <translation>Вариабельность RR, вторая</translation>
     </message>
     <message>
         <source>Lead off</source>
-        <translation type="unfinished">Электрод отключён</translation>
+        <translation>Электрод отключён</translation>
     </message>
     <message>
         <source>Battery 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея 1</translation>
     </message>
     <message>
         <source>Battery 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея 2</translation>
     </message>
     <message>
         <source>Table text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст таблицы</translation>
     </message>
     <message>
         <source>Table lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Линии таблицы</translation>
     </message>
     <message>
         <source>Table, marked hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица, отмеченный час</translation>
     </message>
     <message>
         <source>Table, fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица, четвёртый</translation>
     </message>
     <message>
         <source>Cursor line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия курсора</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Красный:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зелёный:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Си&amp;ний:</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать...</translation>
     </message>
     <message>
         <source>Color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовая схема</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пользовательская</translation>
     </message>
     <message>
         <source>Default&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандарт&amp;%1</translation>
     </message>
 </context>
 <context>
     <name>virovu::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вперёд</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Поиск:</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти &amp;далее</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>&quot;%1&quot; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не найдено.</translation>
     </message>
     <message>
         <source>File not found &quot;%1&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден «%1» !</translation>
     </message>
 </context>
 <context>
     <name>virovu::OptionDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <source>Play speed (delay per step, ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость просмотра (задержка на шаг, мс)</translation>
     </message>
     <message>
         <source>&amp;Ectopic ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Эктопическая ЭКГ:</translation>
     </message>
     <message>
         <source>&amp;Average ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Усреднённая ЭКГ:</translation>
     </message>
 </context>
 <context>
     <name>virovu::ParametersDialog</name>
     <message>
         <source>&amp;J point (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка &amp;J (мс):</translation>
     </message>
     <message>
         <source>&amp;Tachycardia limit (beat/min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог &amp;тахикардии (уд/мин):</translation>
     </message>
     <message>
         <source>&amp;Pause limit (ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог па&amp;узы (мс):</translation>
     </message>
     <message>
         <source>S&amp;VE limit (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог Н&amp;ЖЭС (%):</translation>
     </message>
     <message>
         <source>ST &amp;elevation limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог &amp;подъёма ST (мВ):</translation>
     </message>
     <message>
         <source>ST &amp;depression limit (mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог &amp;депрессии ST (мВ):</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>F&amp;ixed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фиксированный</translation>
     </message>
     <message>
         <source>&amp;Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Адаптивный</translation>
     </message>
     <message>
         <source>Stored strips per event kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняемые полоски по видам событий</translation>
     </message>
     <message>
         <source>Ventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Желудочковые</translation>
     </message>
     <message>
         <source>Supraventricular</source>
-        <translation type="unfinished"></translation>
+        <translation>Наджелудочковые</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничения</translation>
     </message>
 </context>
 <context>
     <name>virovu::SettingsDialogBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По у&amp;молчанию</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Справка</translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Data error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка данных.</translation>
     </message>
 </context>
 </TS>
