@@ -549,7 +549,7 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Nastavení</translation>
+        <translation>N&amp;astavení</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ Zobrazený záznam zůstal zachován.</translation>
         <translation>&amp;O programu</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;TF trend</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>&amp;ST trend</translation>
     </message>
@@ -613,15 +609,11 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>F&amp;orms</source>
-        <translation>&amp;Tvary</translation>
+        <translation>Tvar&amp;y</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
         <translation>&amp;Celé EKG</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Události</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -633,7 +625,7 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>Rea&amp;d</source>
-        <translation>&amp;Přečíst</translation>
+        <translation>P&amp;řečíst</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -642,6 +634,14 @@ Zobrazený záznam zůstal zachován.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Nápověda k nápovědě</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>T&amp;F trend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>&amp;Události</translation>
     </message>
 </context>
 <context>

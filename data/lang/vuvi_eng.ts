@@ -592,10 +592,6 @@ The recording shown was kept.</translation>
         <translation>&amp;About</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;HRtrend</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>&amp;STtrend</translation>
     </message>
@@ -620,10 +616,6 @@ The recording shown was kept.</translation>
         <translation>ECG&amp;Full</translation>
     </message>
     <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Events</translation>
-    </message>
-    <message>
         <source>HR&amp;V</source>
         <translation>HR&amp;V</translation>
     </message>
@@ -642,6 +634,14 @@ The recording shown was kept.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Help on help</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>H&amp;Rtrend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Eve&amp;nts</translation>
     </message>
 </context>
 <context>

@@ -592,10 +592,6 @@ L&apos;enregistrement affiché est conservé.</translation>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Tendance &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Tendance &amp;ST</translation>
     </message>
@@ -617,15 +613,11 @@ L&apos;enregistrement affiché est conservé.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>ECG &amp;complet</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Événements</translation>
+        <translation>ECG co&amp;mplet</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
-        <translation>VF&amp;C</translation>
+        <translation>&amp;VFC</translation>
     </message>
     <message>
         <source>&amp;Patient</source>
@@ -642,6 +634,14 @@ L&apos;enregistrement affiché est conservé.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Utilisation de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;Tendance FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>&amp;Événements</translation>
     </message>
 </context>
 <context>

@@ -493,7 +493,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Sonstiges</translation>
+        <translation>Sonsti&amp;ges</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -525,7 +525,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>D&amp;Base</source>
-        <translation>&amp;Datenbank</translation>
+        <translation>Daten&amp;bank</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -549,7 +549,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>Einstell&amp;ungen</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;HF-Trend</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>&amp;ST-Trend</translation>
     </message>
@@ -617,11 +613,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>EKG &amp;voll</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Ereignisse</translation>
+        <translation>EKG vo&amp;ll</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -642,6 +634,14 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Hilfe zur Hilfe</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>HF-&amp;Trend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Ere&amp;ignisse</translation>
     </message>
 </context>
 <context>

@@ -493,7 +493,7 @@ A megjelenített felvétel megmaradt.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Egyéb</translation>
+        <translation>Eg&amp;yéb</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -549,7 +549,7 @@ A megjelenített felvétel megmaradt.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Beállítások</translation>
+        <translation>Beá&amp;llítások</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -581,7 +581,7 @@ A megjelenített felvétel megmaradt.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Súgó</translation>
+        <translation>Sú&amp;gó</translation>
     </message>
     <message>
         <source>&amp;Contents	F1</source>
@@ -590,10 +590,6 @@ A megjelenített felvétel megmaradt.</translation>
     <message>
         <source>&amp;About</source>
         <translation>&amp;Névjegy</translation>
-    </message>
-    <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;HR-trend</translation>
     </message>
     <message>
         <source>&amp;STtrend</source>
@@ -620,10 +616,6 @@ A megjelenített felvétel megmaradt.</translation>
         <translation>&amp;Teljes EKG</translation>
     </message>
     <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Események</translation>
-    </message>
-    <message>
         <source>HR&amp;V</source>
         <translation>HR&amp;V</translation>
     </message>
@@ -642,6 +634,14 @@ A megjelenített felvétel megmaradt.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Súgó használata</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;HR-trend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Ese&amp;mények</translation>
     </message>
 </context>
 <context>

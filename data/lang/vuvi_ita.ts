@@ -493,7 +493,7 @@ La registrazione visualizzata è stata conservata.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Varie</translation>
+        <translation>Va&amp;rie</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -592,12 +592,8 @@ La registrazione visualizzata è stata conservata.</translation>
         <translation>I&amp;nformazioni</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Andamento &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
-        <translation>Andamento &amp;ST</translation>
+        <translation>Andamento S&amp;T</translation>
     </message>
     <message>
         <source>CH1 level, CH1 slope</source>
@@ -620,10 +616,6 @@ La registrazione visualizzata è stata conservata.</translation>
         <translation>ECG &amp;completo</translation>
     </message>
     <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Eventi</translation>
-    </message>
-    <message>
         <source>HR&amp;V</source>
         <translation>HR&amp;V</translation>
     </message>
@@ -642,6 +634,14 @@ La registrazione visualizzata è stata conservata.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Uso della guida</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;Andamento FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Eve&amp;nti</translation>
     </message>
 </context>
 <context>

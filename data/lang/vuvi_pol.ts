@@ -592,10 +592,6 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <translation>&amp;O programie</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Trend &amp;HR</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Trend &amp;ST</translation>
     </message>
@@ -617,11 +613,7 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>&amp;Pełne EKG</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Zdarzenia</translation>
+        <translation>Pe&amp;łne EKG</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -642,6 +634,14 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Korzystanie z pomocy</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>Trend &amp;HR</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>&amp;Zdarzenia</translation>
     </message>
 </context>
 <context>

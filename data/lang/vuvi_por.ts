@@ -493,7 +493,7 @@ O registo apresentado foi mantido.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Diversos</translation>
+        <translation>Dive&amp;rsos</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -525,7 +525,7 @@ O registo apresentado foi mantido.</translation>
     </message>
     <message>
         <source>D&amp;Base</source>
-        <translation>Base de &amp;dados</translation>
+        <translation>&amp;Base de dados</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -549,7 +549,7 @@ O registo apresentado foi mantido.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Configuração</translation>
+        <translation>C&amp;onfiguração</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ O registo apresentado foi mantido.</translation>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Tendência &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Tendência &amp;ST</translation>
     </message>
@@ -617,11 +613,7 @@ O registo apresentado foi mantido.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>ECG &amp;completo</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Eventos</translation>
+        <translation>ECG co&amp;mpleto</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -642,6 +634,14 @@ O registo apresentado foi mantido.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Utilizar a ajuda</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;Tendência FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>E&amp;ventos</translation>
     </message>
 </context>
 <context>

@@ -525,7 +525,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>D&amp;Base</source>
-        <translation>Bază de &amp;date</translation>
+        <translation>&amp;Bază de date</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -549,7 +549,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Configurare</translation>
+        <translation>C&amp;onfigurare</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ The recording shown was kept.</source>
         <translation>&amp;Despre</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Tendință &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Tendință &amp;ST</translation>
     </message>
@@ -617,11 +613,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>ECG &amp;complet</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Evenimente</translation>
+        <translation>ECG co&amp;mplet</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -633,7 +625,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>Rea&amp;d</source>
-        <translation>Ci&amp;tire</translation>
+        <translation>Citi&amp;re</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -642,6 +634,14 @@ The recording shown was kept.</source>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Utilizarea ajutorului</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>Tendi&amp;nță FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>E&amp;venimente</translation>
     </message>
 </context>
 <context>

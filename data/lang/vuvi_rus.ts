@@ -525,7 +525,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>D&amp;Base</source>
-        <translation>&amp;База данных</translation>
+        <translation>Ба&amp;за данных</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -592,10 +592,6 @@ The recording shown was kept.</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Тренд &amp;ЧСС</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Тренд &amp;ST</translation>
     </message>
@@ -617,23 +613,19 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>&amp;Полная ЭКГ</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;События</translation>
+        <translation>П&amp;олная ЭКГ</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
-        <translation>В&amp;СР</translation>
+        <translation>&amp;ВСР</translation>
     </message>
     <message>
         <source>&amp;Patient</source>
-        <translation>&amp;Пациент</translation>
+        <translation>Па&amp;циент</translation>
     </message>
     <message>
         <source>Rea&amp;d</source>
-        <translation>&amp;Считать</translation>
+        <translation>Сч&amp;итать</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -642,6 +634,14 @@ The recording shown was kept.</source>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Как пользоваться справкой</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>Тренд &amp;ЧСС</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Со&amp;бытия</translation>
     </message>
 </context>
 <context>

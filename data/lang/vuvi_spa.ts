@@ -493,7 +493,7 @@ Se ha conservado el registro mostrado.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Varios</translation>
+        <translation>V&amp;arios</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -549,7 +549,7 @@ Se ha conservado el registro mostrado.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Configuración</translation>
+        <translation>C&amp;onfiguración</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ Se ha conservado el registro mostrado.</translation>
         <translation>Acerca &amp;de</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Tendencia &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Tendencia &amp;ST</translation>
     </message>
@@ -617,11 +613,7 @@ Se ha conservado el registro mostrado.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>ECG &amp;completo</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Eventos</translation>
+        <translation>ECG co&amp;mpleto</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -642,6 +634,14 @@ Se ha conservado el registro mostrado.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Uso de la ayuda</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;Tendencia FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>E&amp;ventos</translation>
     </message>
 </context>
 <context>

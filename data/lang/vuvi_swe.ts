@@ -592,12 +592,8 @@ Den visade registreringen behölls.</translation>
         <translation>&amp;Om</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;HF-trend</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
-        <translation>&amp;ST-trend</translation>
+        <translation>S&amp;T-trend</translation>
     </message>
     <message>
         <source>CH1 level, CH1 slope</source>
@@ -613,15 +609,11 @@ Den visade registreringen behölls.</translation>
     </message>
     <message>
         <source>F&amp;orms</source>
-        <translation>&amp;Former</translation>
+        <translation>F&amp;ormer</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>&amp;Hela EKG</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Händelser</translation>
+        <translation>Hel&amp;a EKG</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -642,6 +634,14 @@ Den visade registreringen behölls.</translation>
     <message>
         <source>&amp;Help on help</source>
         <translation>&amp;Hjälp om hjälpen</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>H&amp;F-trend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>H&amp;ändelser</translation>
     </message>
 </context>
 <context>

@@ -251,8 +251,7 @@ class SettingsHelpTest : public QObject {
     }
 
     // Alt and the underlined letter opens each menu of the menu bar (the Help
-    // menu in the right corner too); H, which HRtrend and Help share, opens
-    // one of them and, pressed again, the other.
+    // menu in the right corner too), each by a letter of its own.
     void menus_open_from_the_keyboard_data() {
         QTest::addColumn<QList<Qt::Key>>("keys");
         QTest::addColumn<QString>("menu");
@@ -260,8 +259,9 @@ class SettingsHelpTest : public QObject {
         QTest::newRow("Misc") << QList<Qt::Key>{Qt::Key_M} << "&Misc";
         QTest::newRow("D&Base") << QList<Qt::Key>{Qt::Key_B} << "D&Base";
         QTest::newRow("Setup") << QList<Qt::Key>{Qt::Key_U} << "Set&up";
-        QTest::newRow("HRtrend and Help") << QList<Qt::Key>{Qt::Key_H, Qt::Key_H}
-                                          << "&HRtrend,&Help";
+        QTest::newRow("HRtrend") << QList<Qt::Key>{Qt::Key_R} << "H&Rtrend";
+        QTest::newRow("ECGsignal") << QList<Qt::Key>{Qt::Key_E} << "&ECGsignal";
+        QTest::newRow("Help") << QList<Qt::Key>{Qt::Key_H} << "&Help";
     }
     void menus_open_from_the_keyboard() {
         QFETCH(QList<Qt::Key>, keys);
