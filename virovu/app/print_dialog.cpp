@@ -1,5 +1,7 @@
 #include "print_dialog.h"
 
+#include "dialog_script.h"
+
 #include <platform/language_files.h>
 
 #include <QCheckBox>
@@ -105,6 +107,7 @@ PrintDialog::PrintDialog(const PrintDialogState& state, const model::PageCounts&
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     refresh();
+    run_dialog_script(this);
 }
 
 PrintDialogState PrintDialog::state() const {
@@ -157,6 +160,7 @@ PrinterSetupDialog::PrinterSetupDialog(const std::vector<std::string>& printers,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     layout->addWidget(buttons);
+    run_dialog_script(this);
 }
 
 int PrinterSetupDialog::chosen() const {
