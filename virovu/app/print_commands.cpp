@@ -27,9 +27,6 @@ namespace virovu {
 
 namespace {
 
-constexpr ui::Key kDocumentName = UI_TEXT("Report", "Virovu printing");
-constexpr ui::Key kStatusTitle = UI_TEXT("Report", "Printing status");
-constexpr ui::Key kInitializing = UI_TEXT("Report", "Initializing...");
 constexpr ui::Key kCreateDcFailed = UI_TEXT("Report", "GetPrinterDC: CreateDC() failed");
 constexpr const char* kCreateDcCaption = "Virovu";
 constexpr ui::Key kUnableToInitialize = UI_TEXT("Report", "Unable to initialize printer.");
@@ -141,8 +138,8 @@ bool PrintCommands::run_job(const model::ReportSettings& sections, const model::
     const cfg::Settings& settings = shell_.context().settings;
     print::PrintJob job(window_);
     if (!pdf_file_.empty()) job.set_pdf_file(pdf_file_);
-    const print::JobStart start = job.begin(settings.printer_index, plat::qt::tx(kDocumentName),
-                                            plat::qt::tx(kStatusTitle));
+    const print::JobStart start = job.begin(settings.printer_index, plat::qt::tx(kReportDocumentName),
+                                            plat::qt::tx(kReportStatusTitle));
     const print::StartTrouble& trouble = job.trouble();
     if (trouble.setup_refused) say(ui::text(kCreateDcFailed), kCreateDcCaption);
     if (trouble.no_printer) say(ui::text(kUnableToInitialize), ui::text(kPrintFatalErrorCaption));
@@ -152,7 +149,7 @@ bool PrintCommands::run_job(const model::ReportSettings& sections, const model::
     // A printer that failed prints nothing; the HRV pages are Hrv's own job.
     if (start != print::JobStart::Started) return true;
 
-    job.status(plat::qt::tx(kInitializing));
+    job.status(plat::qt::tx(kReportInitializing));
     ReportContent content;
     content.model = &model_;
     content.decoder = decoder_.get();
