@@ -2334,10 +2334,6 @@ Nic nebylo staženo.</translation>
         <translation>Mez &amp;elevace ST (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>Mez &amp;deprese ST (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parametry</translation>
     </message>
@@ -2368,6 +2364,10 @@ Nic nebylo staženo.</translation>
     <message>
         <source>No limit</source>
         <translation>Bez omezení</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Mez &amp;deprese ST (mV):</translation>
     </message>
 </context>
 <context>

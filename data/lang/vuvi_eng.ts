@@ -2334,10 +2334,6 @@ Nothing was downloaded.</translation>
         <translation>ST &amp;elevation limit (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>ST &amp;depression limit (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parameters</translation>
     </message>
@@ -2368,6 +2364,10 @@ Nothing was downloaded.</translation>
     <message>
         <source>No limit</source>
         <translation>No limit</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>ST dep&amp;ression limit (mV):</translation>
     </message>
 </context>
 <context>

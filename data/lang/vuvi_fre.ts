@@ -2334,10 +2334,6 @@ Rien n&apos;a été téléchargé.</translation>
         <translation>Limite de s&amp;us-décalage ST (mV) :</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>Limite de s&amp;ous-décalage ST (mV) :</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Paramètres</translation>
     </message>
@@ -2368,6 +2364,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>No limit</source>
         <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Limite de s&amp;ous-décalage ST (mV) :</translation>
     </message>
 </context>
 <context>

@@ -2334,10 +2334,6 @@ Es wurde nichts heruntergeladen.</translation>
         <translation>ST-He&amp;bungsgrenze (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>ST-&amp;Senkungsgrenze (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parameter</translation>
     </message>
@@ -2368,6 +2364,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>No limit</source>
         <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>ST-&amp;Senkungsgrenze (mV):</translation>
     </message>
 </context>
 <context>

@@ -2334,10 +2334,6 @@ Semmi sem töltődött le.</translation>
         <translation>ST-&amp;eleváció határérték (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>ST-&amp;depresszió határérték (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Paraméterek</translation>
     </message>
@@ -2368,6 +2364,10 @@ Semmi sem töltődött le.</translation>
     <message>
         <source>No limit</source>
         <translation>Nincs korlát</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>ST-&amp;depresszió határérték (mV):</translation>
     </message>
 </context>
 <context>

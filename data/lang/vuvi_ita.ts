@@ -2334,10 +2334,6 @@ Non è stato scaricato nulla.</translation>
         <translation>Limite &amp;sopraslivellamento ST (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>Limite s&amp;ottoslivellamento ST (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
@@ -2368,6 +2364,10 @@ Non è stato scaricato nulla.</translation>
     <message>
         <source>No limit</source>
         <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Limite s&amp;ottoslivellamento ST (mV):</translation>
     </message>
 </context>
 <context>

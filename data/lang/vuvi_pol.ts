@@ -2334,10 +2334,6 @@ Nic nie zostało pobrane.</translation>
         <translation>Próg &amp;uniesienia ST (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>Próg &amp;obniżenia ST (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parametry</translation>
     </message>
@@ -2368,6 +2364,10 @@ Nic nie zostało pobrane.</translation>
     <message>
         <source>No limit</source>
         <translation>Bez limitu</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Próg &amp;obniżenia ST (mV):</translation>
     </message>
 </context>
 <context>

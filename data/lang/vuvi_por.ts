@@ -2334,10 +2334,6 @@ Nada foi transferido.</translation>
         <translation>Limite de &amp;supradesnivelamento ST (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>Limite de inf&amp;radesnivelamento ST (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parâmetros</translation>
     </message>
@@ -2368,6 +2364,10 @@ Nada foi transferido.</translation>
     <message>
         <source>No limit</source>
         <translation>Sem limite</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Limite de inf&amp;radesnivelamento ST (mV):</translation>
     </message>
 </context>
 <context>

@@ -2334,10 +2334,6 @@ Nu s-a descărcat nimic.</translation>
         <translation>Limită supra&amp;denivelare ST (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>Limită su&amp;bdenivelare ST (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
@@ -2369,6 +2365,10 @@ Nu s-a descărcat nimic.</translation>
         <source>No limit</source>
         <translation>Fără limită</translation>
     </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Limită su&amp;bdenivelare ST (mV):</translation>
+    </message>
 </context>
 <context>
     <name>virovu::SettingsDialogBase</name>
@@ -2386,7 +2386,7 @@ Nu s-a descărcat nimic.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;jutor</translation>
+        <translation>Aj&amp;utor</translation>
     </message>
     <message>
         <source>Data error.</source>

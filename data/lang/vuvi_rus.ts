@@ -2334,10 +2334,6 @@ Nothing was downloaded.</source>
         <translation>Порог &amp;подъёма ST (мВ):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>Порог &amp;депрессии ST (мВ):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Параметры</translation>
     </message>
@@ -2368,6 +2364,10 @@ Nothing was downloaded.</source>
     <message>
         <source>No limit</source>
         <translation>Без ограничения</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Порог &amp;депрессии ST (мВ):</translation>
     </message>
 </context>
 <context>

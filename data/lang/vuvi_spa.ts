@@ -2334,10 +2334,6 @@ No se ha descargado nada.</translation>
         <translation>Límite de &amp;elevación ST (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>Límite de &amp;depresión ST (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parámetros</translation>
     </message>
@@ -2368,6 +2364,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>No limit</source>
         <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Límite de &amp;depresión ST (mV):</translation>
     </message>
 </context>
 <context>

@@ -2334,10 +2334,6 @@ Ingenting laddades ned.</translation>
         <translation>ST-h&amp;öjningsgräns (mV):</translation>
     </message>
     <message>
-        <source>ST &amp;depression limit (mV):</source>
-        <translation>ST-s&amp;änkningsgräns (mV):</translation>
-    </message>
-    <message>
         <source>Parameters</source>
         <translation>Parametrar</translation>
     </message>
@@ -2368,6 +2364,10 @@ Ingenting laddades ned.</translation>
     <message>
         <source>No limit</source>
         <translation>Ingen gräns</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>ST-s&amp;änkningsgräns (mV):</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ constexpr FieldRow kRows[] = {
     {ParameterField::Pause, 603, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "&Pause limit (ms):"), 100},
     {ParameterField::Sve, 620, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "S&VE limit (%):"), 1},
     {ParameterField::StElevation, 604, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "ST &elevation limit (mV):"), 1},
-    {ParameterField::StDepression, 605, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "ST &depression limit (mV):"), 1},
+    {ParameterField::StDepression, 605, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "ST dep&ression limit (mV):"), 1},
 };
 
 const char* const kStripNames[model::kStripLimitCount] = {
