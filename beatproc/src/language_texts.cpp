@@ -40,4 +40,16 @@ std::string window_title(int language, int year, int month, int day) {
     return text;
 }
 
+std::string corrupt_segments_text(int segments, int language) {
+    const ui::Key key = segments == 1 ? UI_TEXT("beatproc", "%d ECG segment could not be decoded")
+                                      : UI_TEXT("beatproc", "%d ECG segments could not be decoded");
+    const std::string format = ui::text(key, ui::companion_language(language));
+    char text[256];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(text, sizeof text, format.c_str(), segments);
+#pragma GCC diagnostic pop
+    return text;
+}
+
 } // namespace beatproc

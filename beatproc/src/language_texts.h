@@ -31,4 +31,8 @@ inline constexpr std::string_view kVersionText = "V3.8";
 // version and the program file's date as two-digit year, month, day.
 std::string window_title(int language, int year, int month, int day);
 
+// "3 ECG segments could not be decoded" in a language: told in the window and
+// on stderr; those segments are analysed as the previous segment's samples.
+std::string corrupt_segments_text(int segments, int language);
+
 } // namespace beatproc

@@ -186,7 +186,9 @@ int main(int argc, char** argv) {
     if (window) window->hide();
     if (result.corrupt_segments > 0)
         std::fprintf(stderr, "beatproc: %s (analysed as the segment before)\n",
-                     beatproc::corrupt_segments_text(result.corrupt_segments).c_str());
+                     beatproc::corrupt_segments_text(result.corrupt_segments,
+                                                     cfg::language::kEnglish)
+                         .c_str());
     // An abort that came after the analysed copy replaced the recording is
     // no abort: the results stand and Virovu must reload them.
     const bool undone = result.outcome.kind == beatproc::Outcome::kAborted;

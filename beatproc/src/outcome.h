@@ -48,11 +48,4 @@ inline constexpr const char* kTextRecordingCleared = "Misc error: cleared patien
 inline constexpr const char* kTextNoMemory = "Memory error: unsufficent memory";
 inline constexpr const char* kTextRecordingEmpty = "Misc error: empty patient datafile";
 
-// "3 ECG segments could not be decoded": told in the window and on stderr;
-// those segments are analysed as the previous segment's samples.
-inline std::string corrupt_segments_text(int segments) {
-    return std::to_string(segments) +
-           (segments == 1 ? " ECG segment could not be decoded" : " ECG segments could not be decoded");
-}
-
 } // namespace beatproc

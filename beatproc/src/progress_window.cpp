@@ -2,6 +2,8 @@
 
 #include "outcome.h"
 
+#include <platform/ui_text.h>
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -81,7 +83,7 @@ void ProgressWindow::paintEvent(QPaintEvent*) {
     corrupt_shown_ = board_.corrupt_segments.load();
     if (corrupt_shown_ > 0)
         p.drawText(kPleaseWaitX, kCorruptY,
-                   QString::fromStdString(corrupt_segments_text(corrupt_shown_)));
+                   QString::fromStdString(corrupt_segments_text(corrupt_shown_, ui::current_language())));
     please_wait_shown_ = board_.please_wait.load();
     if (please_wait_shown_ || !fatal_.isEmpty()) {
         p.setPen(Qt::red);

@@ -592,10 +592,6 @@ The recording shown was kept.</translation>
         <translation>&amp;About</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;HRtrend</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>&amp;STtrend</translation>
     </message>
@@ -620,10 +616,6 @@ The recording shown was kept.</translation>
         <translation>ECG&amp;Full</translation>
     </message>
     <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Events</translation>
-    </message>
-    <message>
         <source>HR&amp;V</source>
         <translation>HR&amp;V</translation>
     </message>
@@ -638,6 +630,18 @@ The recording shown was kept.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Help on help</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>H&amp;Rtrend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Eve&amp;nts</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ The recording shown was kept.</translation>
     <message>
         <source>BPM</source>
         <translation>BPM</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>RR-HR variability: not printed by this version</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ The recording shown was kept.</translation>
         <source>Initializing...</source>
         <translation>Initializing...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: CreateDC() failed</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Unable to initialize printer.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Total pages:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Choose a printer</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Installed printers:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Fatal error</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>Cannot execute HRV.EXE .( Code: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ The recording shown was kept.</translation>
         <source>Insufficient memory error!</source>
         <translation>Insufficient memory error!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Damaged datafile: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>The recording shown has changes that are not saved.
 Reading the recorder replaces it and the changes are lost.
 Read the recorder anyway?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>No directory given for the user&apos;s private files.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Cannot create the private directory %s: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>The private directory %s is a symbolic link: refused.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>The private directory %s is not a directory: refused.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>The private directory %s belongs to another user (uid %u): refused.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>The private directory %s is open to other users (mode %s): refused.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Read the recorder anyway?</translation>
         <source>Please wait !</source>
         <translation>Please wait !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d ECG segment could not be decoded</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>%d ECG segments could not be decoded</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Please, repeat it !</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>The file name is longer than 300 characters.
+Nothing was downloaded.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Please, repeat it !</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>HR trend</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Ectopic event</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST left</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST right</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>Average ECG CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>Average ECG CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>Average ECG, current</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Isoelectric and J marks</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>Ectopic ECG CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>Ectopic ECG CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Selected beat CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Selected beat CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>RR variability</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>RR variability, second</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Lead off</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Battery 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Battery 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Table text</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Table lines</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Table, marked hour</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Table, fourth</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Cursor line</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Red:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Green:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>Bl&amp;ue:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>C&amp;hoose...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Color scheme</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Custom</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Default&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Find &amp;next</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>&quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>File not found &quot;%1&quot; !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Play speed (delay per step, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>&amp;Ectopic ECG:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>&amp;Average ECG:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>&amp;J point (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>&amp;Tachycardia limit (beat/min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>&amp;Pause limit (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>S&amp;VE limit (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>ST &amp;elevation limit (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>F&amp;ixed</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adaptive</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Stored strips per event kind</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Ventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventricular</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>ST dep&amp;ression limit (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Default</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Data error.</translation>
     </message>
 </context>
 </TS>

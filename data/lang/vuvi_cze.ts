@@ -549,7 +549,7 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Nastavení</translation>
+        <translation>N&amp;astavení</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ Zobrazený záznam zůstal zachován.</translation>
         <translation>&amp;O programu</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;TF trend</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>&amp;ST trend</translation>
     </message>
@@ -613,15 +609,11 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>F&amp;orms</source>
-        <translation>&amp;Tvary</translation>
+        <translation>Tvar&amp;y</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
         <translation>&amp;Celé EKG</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Události</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -633,11 +625,23 @@ Zobrazený záznam zůstal zachován.</translation>
     </message>
     <message>
         <source>Rea&amp;d</source>
-        <translation>&amp;Přečíst</translation>
+        <translation>P&amp;řečíst</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Tisk</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Nápověda k nápovědě</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>T&amp;F trend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>&amp;Události</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ Zobrazený záznam zůstal zachován.</translation>
     <message>
         <source>BPM</source>
         <translation>tep/min</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>Variabilita RR-TF: tato verze ji netiskne</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ Zobrazený záznam zůstal zachován.</translation>
         <source>Initializing...</source>
         <translation>Inicializace...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: CreateDC() selhalo</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Tiskárnu nelze inicializovat.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Tiskárna:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stran</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopií</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Stran celkem:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Vyberte tiskárnu</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Nainstalované tiskárny:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Závažná chyba</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>HRV.EXE nelze spustit .( Kód: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ Zobrazený záznam zůstal zachován.</translation>
         <source>Insufficient memory error!</source>
         <translation>Nedostatek paměti!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Poškozený datový soubor: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>Zobrazený záznam obsahuje neuložené změny.
 Přečtení rekordéru jej nahradí a změny budou ztraceny.
 Přesto rekordér přečíst?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Není zadán adresář pro soukromé soubory uživatele.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Soukromý adresář %s nelze vytvořit: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>Soukromý adresář %s je symbolický odkaz: odmítnuto.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>Soukromý adresář %s není adresář: odmítnuto.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>Soukromý adresář %s patří jinému uživateli (uid %u): odmítnuto.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>Soukromý adresář %s je přístupný jiným uživatelům (režim %s): odmítnuto.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Přesto rekordér přečíst?</translation>
         <source>Please wait !</source>
         <translation>Čekejte prosím !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>Nepodařilo se dekódovat úseků EKG: %d</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>Nepodařilo se dekódovat úseků EKG: %d</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Opakujte jej prosím!</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>Sériové spojení s infračerveným adaptérem bylo ztraceno.
+Nic nebylo staženo.
+Zkontrolujte kabel adaptéru a načtěte rekordér znovu.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Rekordér přestal odpovídat.
+Nic nebylo staženo.
+Položte rekordér před infračervený adaptér a načtěte jej znovu.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Příliš mnoho odpovědí rekordéru bylo poškozeno.
+Nic nebylo staženo.
+Přibližte rekordér k infračervenému adaptéru a načtěte jej znovu.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>Stahování trvalo mnohem déle, než linka dovoluje, a bylo zastaveno.
+Nic nebylo staženo.
+Načtěte rekordér znovu.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Rekordér neodpověděl.
+Nic nebylo staženo.
+Položte rekordér před infračervený adaptér a načtěte jej znovu.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>Rekordér nepotvrdil konec stahování.
+Nic nebylo uloženo.
+Načtěte rekordér znovu.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>Záznam je větší než velikost paměti, kterou rekordér hlásí.
+Nic nebylo staženo.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>Název souboru je delší než 300 znaků.
+Nic nebylo staženo.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Opakujte jej prosím!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Pozadí</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>Trend TF</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Ektopická událost</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST vlevo</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST vpravo</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>Průměrné EKG CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>Průměrné EKG CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>Průměrné EKG, aktuální</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Značky izoelektrické linie a J</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>Ektopické EKG CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>Ektopické EKG CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Vybraný stah CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Vybraný stah CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>Variabilita RR</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>Variabilita RR, druhá</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektroda odpojena</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Baterie 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Baterie 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Text tabulky</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Čáry tabulky</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tabulka, označená hodina</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tabulka, čtvrtá</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Čára kurzoru</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Barvy</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Položka</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>Če&amp;rvená:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Zelená:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Modrá:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Vybrat...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Barevné schéma</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>V&amp;lastní</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Výchozí&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vpřed</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Obsah</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Hledat:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Najít &amp;další</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Zavří&amp;t</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>„%1“ nenalezeno.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Soubor nenalezen „%1“ !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Volby</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Rychlost přehrávání (prodleva na krok, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>&amp;Ektopické EKG:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>&amp;Průměrné EKG:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>Bod &amp;J (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>Mez &amp;tachykardie (tepů/min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>Mez &amp;pauzy (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>Mez S&amp;VES (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>Mez &amp;elevace ST (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>Pevn&amp;á</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adaptivní</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Uložené úseky podle druhu události</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Komorové</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventrikulární</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Bez omezení</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Mez &amp;deprese ST (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Vý&amp;chozí</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Chyba dat.</translation>
     </message>
 </context>
 </TS>

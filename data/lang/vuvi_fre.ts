@@ -592,10 +592,6 @@ L&apos;enregistrement affiché est conservé.</translation>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Tendance &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Tendance &amp;ST</translation>
     </message>
@@ -617,15 +613,11 @@ L&apos;enregistrement affiché est conservé.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>ECG &amp;complet</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Événements</translation>
+        <translation>ECG co&amp;mplet</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
-        <translation>VF&amp;C</translation>
+        <translation>&amp;VFC</translation>
     </message>
     <message>
         <source>&amp;Patient</source>
@@ -638,6 +630,18 @@ L&apos;enregistrement affiché est conservé.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Utilisation de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;Tendance FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>&amp;Événements</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ L&apos;enregistrement affiché est conservé.</translation>
     <message>
         <source>BPM</source>
         <translation>bpm</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>Variabilité RR-FC : non imprimée par cette version</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ L&apos;enregistrement affiché est conservé.</translation>
         <source>Initializing...</source>
         <translation>Initialisation...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC : échec de CreateDC()</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Impossible d&apos;initialiser l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Imprimante :</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Total des pages :</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Choisir une imprimante</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Imprimantes installées :</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Erreur fatale</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>Impossible d&apos;exécuter HRV.EXE .( Code : %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ L&apos;enregistrement affiché est conservé.</translation>
         <source>Insufficient memory error!</source>
         <translation>Mémoire insuffisante !</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Fichier de données endommagé : </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>L&apos;enregistrement affiché contient des modifications non enregistrées.
 La lecture de l&apos;enregistreur le remplace et les modifications sont perdues.
 Lire l&apos;enregistreur quand même ?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Aucun répertoire n&apos;est indiqué pour les fichiers privés de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Impossible de créer le répertoire privé %s : %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>Le répertoire privé %s est un lien symbolique : refusé.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>Le répertoire privé %s n&apos;est pas un répertoire : refusé.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>Le répertoire privé %s appartient à un autre utilisateur (uid %u) : refusé.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>Le répertoire privé %s est ouvert aux autres utilisateurs (mode %s) : refusé.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Lire l&apos;enregistreur quand même ?</translation>
         <source>Please wait !</source>
         <translation>Veuillez patienter !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d segment d&apos;ECG n&apos;a pas pu être décodé</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>%d segments d&apos;ECG n&apos;ont pas pu être décodés</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Veuillez la recommencer !</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>La liaison série avec l&apos;adaptateur infrarouge a été perdue.
+Rien n&apos;a été téléchargé.
+Vérifiez le câble de l&apos;adaptateur et relisez l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>L&apos;enregistreur a cessé de répondre.
+Rien n&apos;a été téléchargé.
+Placez l&apos;enregistreur devant l&apos;adaptateur infrarouge et relisez-le.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Trop de réponses de l&apos;enregistreur étaient altérées.
+Rien n&apos;a été téléchargé.
+Rapprochez l&apos;enregistreur de l&apos;adaptateur infrarouge et relisez-le.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>Le téléchargement a duré bien plus longtemps que la liaison ne le permet et a été arrêté.
+Rien n&apos;a été téléchargé.
+Relisez l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>L&apos;enregistreur n&apos;a pas répondu.
+Rien n&apos;a été téléchargé.
+Placez l&apos;enregistreur devant l&apos;adaptateur infrarouge et relisez-le.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>L&apos;enregistreur n&apos;a pas confirmé la fin du téléchargement.
+Rien n&apos;a été conservé.
+Relisez l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>L&apos;enregistrement dépasse la taille de mémoire indiquée par l&apos;enregistreur.
+Rien n&apos;a été téléchargé.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>Le nom de fichier dépasse 300 caractères.
+Rien n&apos;a été téléchargé.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Veuillez la recommencer !</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>Tendance FC</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Événement ectopique</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST gauche</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST droite</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>ECG moyen CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>ECG moyen CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>ECG moyen, actuel</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Repères isoélectrique et J</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>ECG ectopique CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>ECG ectopique CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Battement choisi CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Battement choisi CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>Variabilité RR</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>Variabilité RR, seconde</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Électrode déconnectée</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Pile 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Pile 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Texte du tableau</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Lignes du tableau</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tableau, heure marquée</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tableau, quatrième</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Ligne du curseur</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rouge :</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Vert :</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Bleu :</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Choisir...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Personnalisé</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Standard&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>S&amp;ommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Occurrence suiva&amp;nte</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>« %1 » introuvable.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Fichier introuvable « %1 » !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Vitesse de défilement (délai par pas, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>ECG &amp;ectopique :</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>ECG &amp;moyen :</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>Point &amp;J (ms) :</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>Limite de &amp;tachycardie (batt/min) :</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>Limite de &amp;pause (ms) :</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>Limite ESS&amp;V (%) :</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>Limite de s&amp;us-décalage ST (mV) :</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>F&amp;ixe</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>Adaptati&amp;f</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Bandes enregistrées par type d&apos;événement</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Ventriculaire</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventriculaire</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Limite de s&amp;ous-décalage ST (mV) :</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Erreur de données.</translation>
     </message>
 </context>
 </TS>

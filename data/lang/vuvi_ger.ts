@@ -493,7 +493,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Sonstiges</translation>
+        <translation>Sonsti&amp;ges</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -525,7 +525,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>D&amp;Base</source>
-        <translation>&amp;Datenbank</translation>
+        <translation>Daten&amp;bank</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -549,7 +549,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>Einstell&amp;ungen</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;HF-Trend</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>&amp;ST-Trend</translation>
     </message>
@@ -617,11 +613,7 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>EKG &amp;voll</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Ereignisse</translation>
+        <translation>EKG vo&amp;ll</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -638,6 +630,18 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Hilfe zur Hilfe</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>HF-&amp;Trend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Ere&amp;ignisse</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     <message>
         <source>BPM</source>
         <translation>S/min</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>RR-HF-Variabilität: in dieser Version nicht gedruckt</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <source>Initializing...</source>
         <translation>Initialisierung...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: CreateDC() fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Der Drucker kann nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Drucker:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Seiten gesamt:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Drucker wählen</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Installierte Drucker:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Schwerwiegender Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>HRV.EXE kann nicht gestartet werden .( Code: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <source>Insufficient memory error!</source>
         <translation>Nicht genügend Arbeitsspeicher!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Beschädigte Datendatei: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>Die angezeigte Aufzeichnung enthält nicht gespeicherte Änderungen.
 Das Auslesen des Rekorders ersetzt sie, die Änderungen gehen verloren.
 Rekorder trotzdem auslesen?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Kein Verzeichnis für die privaten Dateien des Benutzers angegeben.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Das private Verzeichnis %s kann nicht angelegt werden: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>Das private Verzeichnis %s ist ein symbolischer Link: abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>Das private Verzeichnis %s ist kein Verzeichnis: abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>Das private Verzeichnis %s gehört einem anderen Benutzer (uid %u): abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>Das private Verzeichnis %s ist für andere Benutzer offen (Modus %s): abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Rekorder trotzdem auslesen?</translation>
         <source>Please wait !</source>
         <translation>Bitte warten !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d EKG-Abschnitt konnte nicht dekodiert werden</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>%d EKG-Abschnitte konnten nicht dekodiert werden</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Bitte wiederholen!</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>Die serielle Verbindung zum Infrarotadapter ist verloren gegangen.
+Es wurde nichts heruntergeladen.
+Prüfen Sie das Kabel des Adapters und lesen Sie den Rekorder erneut aus.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Der Rekorder antwortet nicht mehr.
+Es wurde nichts heruntergeladen.
+Legen Sie den Rekorder vor den Infrarotadapter und lesen Sie ihn erneut aus.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Zu viele Antworten des Rekorders waren fehlerhaft.
+Es wurde nichts heruntergeladen.
+Legen Sie den Rekorder näher an den Infrarotadapter und lesen Sie ihn erneut aus.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>Das Herunterladen dauerte weit länger, als die Leitung erlaubt, und wurde abgebrochen.
+Es wurde nichts heruntergeladen.
+Lesen Sie den Rekorder erneut aus.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Der Rekorder hat nicht geantwortet.
+Es wurde nichts heruntergeladen.
+Legen Sie den Rekorder vor den Infrarotadapter und lesen Sie ihn erneut aus.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>Der Rekorder hat das Ende des Herunterladens nicht bestätigt.
+Es wurde nichts behalten.
+Lesen Sie den Rekorder erneut aus.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>Die Aufzeichnung ist größer als die vom Rekorder gemeldete Speichergröße.
+Es wurde nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>Der Dateiname ist länger als 300 Zeichen.
+Es wurde nichts heruntergeladen.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Bitte wiederholen!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>HF-Trend</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Ektopes Ereignis</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST links</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST rechts</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>Gemitteltes EKG CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>Gemitteltes EKG CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>Gemitteltes EKG, aktuell</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Isoelektrische und J-Marken</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>Ektopes EKG CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>Ektopes EKG CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Gewählter Schlag CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Gewählter Schlag CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>RR-Variabilität</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>RR-Variabilität, zweite</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektrode ab</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Batterie 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Batterie 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Tabellentext</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Tabellenlinien</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tabelle, markierte Stunde</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tabelle, vierte</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Cursorlinie</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rot:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Grün:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Blau:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Auswählen...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>Ben&amp;utzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Standard&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>„%1“ nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Datei nicht gefunden „%1“ !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Abspielgeschwindigkeit (Verzögerung je Schritt, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>&amp;Ektopes EKG:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>&amp;Gemitteltes EKG:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>&amp;J-Punkt (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>&amp;Tachykardiegrenze (Schläge/min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>&amp;Pausengrenze (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>S&amp;VES-Grenze (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>ST-He&amp;bungsgrenze (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>&amp;Fest</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adaptiv</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Gespeicherte Streifen je Ereignisart</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Ventrikulär</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventrikulär</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>ST-&amp;Senkungsgrenze (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Stan&amp;dard</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Datenfehler.</translation>
     </message>
 </context>
 </TS>

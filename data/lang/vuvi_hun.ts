@@ -493,7 +493,7 @@ A megjelenített felvétel megmaradt.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Egyéb</translation>
+        <translation>Eg&amp;yéb</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -549,7 +549,7 @@ A megjelenített felvétel megmaradt.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Beállítások</translation>
+        <translation>Beá&amp;llítások</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -581,7 +581,7 @@ A megjelenített felvétel megmaradt.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Súgó</translation>
+        <translation>Sú&amp;gó</translation>
     </message>
     <message>
         <source>&amp;Contents	F1</source>
@@ -590,10 +590,6 @@ A megjelenített felvétel megmaradt.</translation>
     <message>
         <source>&amp;About</source>
         <translation>&amp;Névjegy</translation>
-    </message>
-    <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;HR-trend</translation>
     </message>
     <message>
         <source>&amp;STtrend</source>
@@ -620,10 +616,6 @@ A megjelenített felvétel megmaradt.</translation>
         <translation>&amp;Teljes EKG</translation>
     </message>
     <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Események</translation>
-    </message>
-    <message>
         <source>HR&amp;V</source>
         <translation>HR&amp;V</translation>
     </message>
@@ -638,6 +630,18 @@ A megjelenített felvétel megmaradt.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Nyomtatás</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Súgó használata</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;HR-trend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Ese&amp;mények</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ A megjelenített felvétel megmaradt.</translation>
     <message>
         <source>BPM</source>
         <translation>/perc</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>RR-HR variabilitás: ez a változat nem nyomtatja</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ A megjelenített felvétel megmaradt.</translation>
         <source>Initializing...</source>
         <translation>Inicializálás...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: a CreateDC() nem sikerült</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>A nyomtató nem inicializálható.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Nyomtató:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Oldal</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Példány</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Összes oldal:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Nyomtató kiválasztása</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Telepített nyomtatók:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Végzetes hiba</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>A HRV.EXE nem indítható .( Kód: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ A megjelenített felvétel megmaradt.</translation>
         <source>Insufficient memory error!</source>
         <translation>Nincs elég memória!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Sérült adatfájl: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>A megjelenített felvétel nem mentett változásokat tartalmaz.
 A rögzítő kiolvasása felülírja, és a változások elvesznek.
 Mégis kiolvassa a rögzítőt?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Nincs megadva mappa a felhasználó saját fájljai számára.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>A(z) %s saját mappa nem hozható létre: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>A(z) %s saját mappa szimbolikus hivatkozás: elutasítva.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>A(z) %s saját mappa nem mappa: elutasítva.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>A(z) %s saját mappa másik felhasználóé (uid %u): elutasítva.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>A(z) %s saját mappa más felhasználók számára is nyitott (mód %s): elutasítva.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Mégis kiolvassa a rögzítőt?</translation>
         <source>Please wait !</source>
         <translation>Kérem várjon !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d EKG-szakasz nem dekódolható</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>%d EKG-szakasz nem dekódolható</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Kérem, ismételje meg!</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>Megszakadt a soros kapcsolat az infravörös adapterrel.
+Semmi sem töltődött le.
+Ellenőrizze az adapter kábelét, és olvassa ki újra a készüléket.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>A készülék nem válaszol tovább.
+Semmi sem töltődött le.
+Helyezze a készüléket az infravörös adapter elé, és olvassa ki újra.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>A készülék túl sok válasza sérült.
+Semmi sem töltődött le.
+Helyezze a készüléket közelebb az infravörös adapterhez, és olvassa ki újra.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>A letöltés sokkal tovább tartott, mint amit a vonal lehetővé tesz, ezért leállt.
+Semmi sem töltődött le.
+Olvassa ki újra a készüléket.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>A készülék nem válaszolt.
+Semmi sem töltődött le.
+Helyezze a készüléket az infravörös adapter elé, és olvassa ki újra.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>A készülék nem igazolta vissza a letöltés végét.
+Semmi sem maradt meg.
+Olvassa ki újra a készüléket.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>A felvétel nagyobb, mint a készülék által jelzett memóriaméret.
+Semmi sem töltődött le.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>A fájlnév hosszabb 300 karakternél.
+Semmi sem töltődött le.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Kérem, ismételje meg!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Háttér</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>HR trend</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Extraszisztolés esemény</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST bal</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST jobb</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>Átlagolt EKG CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>Átlagolt EKG CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>Átlagolt EKG, aktuális</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Izoelektromos és J jelek</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>Extraszisztolés EKG CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>Extraszisztolés EKG CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Kijelölt ütés CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Kijelölt ütés CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>RR variabilitás</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>RR variabilitás, második</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektróda leesett</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Elem 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Elem 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Táblázat szöveg</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Táblázat vonalai</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Táblázat, kijelölt óra</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Táblázat, negyedik</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Kurzorvonal</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Színek</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elem</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Szín</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Vörös:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Zöld:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Kék:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>Vá&amp;lasztás...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Színséma</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Egyéni</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Alap&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Vissza</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Előre</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Tartalom</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>Ke&amp;resés:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>&amp;Következő</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Bezárás</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>&quot;%1&quot; nem található.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>A fájl nem található: &quot;%1&quot; !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciók</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Lejátszási sebesség (késleltetés lépésenként, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>&amp;Extraszisztolés EKG:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>Át&amp;lagolt EKG:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>&amp;J pont (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>&amp;Tachycardia határérték (ütés/perc):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>S&amp;zünet határérték (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>S&amp;VES határérték (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>ST-&amp;eleváció határérték (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paraméterek</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analízis</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>&amp;Rögzített</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>Ada&amp;ptív</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Tárolt csíkok eseménytípusonként</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Kamrai</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventricularis</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Nincs korlát</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>ST-&amp;depresszió határérték (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Alapértelmezés</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Adathiba.</translation>
     </message>
 </context>
 </TS>

@@ -493,7 +493,7 @@ La registrazione visualizzata è stata conservata.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Varie</translation>
+        <translation>Va&amp;rie</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -592,12 +592,8 @@ La registrazione visualizzata è stata conservata.</translation>
         <translation>I&amp;nformazioni</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Andamento &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
-        <translation>Andamento &amp;ST</translation>
+        <translation>Andamento S&amp;T</translation>
     </message>
     <message>
         <source>CH1 level, CH1 slope</source>
@@ -620,10 +616,6 @@ La registrazione visualizzata è stata conservata.</translation>
         <translation>ECG &amp;completo</translation>
     </message>
     <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Eventi</translation>
-    </message>
-    <message>
         <source>HR&amp;V</source>
         <translation>HR&amp;V</translation>
     </message>
@@ -638,6 +630,18 @@ La registrazione visualizzata è stata conservata.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Uso della guida</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;Andamento FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Eve&amp;nti</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ La registrazione visualizzata è stata conservata.</translation>
     <message>
         <source>BPM</source>
         <translation>bpm</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>Variabilità RR-FC: non stampata da questa versione</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ La registrazione visualizzata è stata conservata.</translation>
         <source>Initializing...</source>
         <translation>Inizializzazione...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: CreateDC() non riuscito</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Impossibile inizializzare la stampante.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Stampante:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Pagine totali:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Scegliere una stampante</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Stampanti installate:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Errore irreversibile</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>Impossibile eseguire HRV.EXE .( Codice: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ La registrazione visualizzata è stata conservata.</translation>
         <source>Insufficient memory error!</source>
         <translation>Memoria insufficiente!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>File di dati danneggiato: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>La registrazione visualizzata contiene modifiche non salvate.
 La lettura del registratore la sostituisce e le modifiche vanno perse.
 Leggere comunque il registratore?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Nessuna cartella indicata per i file privati dell&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Impossibile creare la cartella privata %s: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>La cartella privata %s è un collegamento simbolico: rifiutata.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>La cartella privata %s non è una cartella: rifiutata.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>La cartella privata %s appartiene a un altro utente (uid %u): rifiutata.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>La cartella privata %s è aperta ad altri utenti (modo %s): rifiutata.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Leggere comunque il registratore?</translation>
         <source>Please wait !</source>
         <translation>Attendere prego !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d segmento ECG non ha potuto essere decodificato</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>%d segmenti ECG non hanno potuto essere decodificati</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Ripeterla, prego!</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>La linea seriale verso l&apos;adattatore a infrarossi è stata persa.
+Non è stato scaricato nulla.
+Controllare il cavo dell&apos;adattatore e rileggere il registratore.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Il registratore ha smesso di rispondere.
+Non è stato scaricato nulla.
+Posizionare il registratore davanti all&apos;adattatore a infrarossi e rileggerlo.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Troppe risposte del registratore erano corrotte.
+Non è stato scaricato nulla.
+Avvicinare il registratore all&apos;adattatore a infrarossi e rileggerlo.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>Lo scaricamento ha richiesto molto più tempo di quanto la linea consenta ed è stato interrotto.
+Non è stato scaricato nulla.
+Rileggere il registratore.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Il registratore non ha risposto.
+Non è stato scaricato nulla.
+Posizionare il registratore davanti all&apos;adattatore a infrarossi e rileggerlo.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>Il registratore non ha confermato la fine dello scaricamento.
+Non è stato conservato nulla.
+Rileggere il registratore.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>La registrazione è più grande della memoria dichiarata dal registratore.
+Non è stato scaricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>Il nome del file supera i 300 caratteri.
+Non è stato scaricato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Ripeterla, prego!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>Trend FC</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Evento ectopico</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST sinistro</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST destro</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>ECG medio CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>ECG medio CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>ECG medio, attuale</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Marcatori isoelettrico e J</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>ECG ectopico CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>ECG ectopico CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Battito selezionato CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Battito selezionato CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>Variabilità RR</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>Variabilità RR, seconda</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elettrodo staccato</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Batteria 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Batteria 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Testo tabella</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Linee tabella</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tabella, ora evidenziata</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tabella, quarto</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Linea del cursore</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rosso:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Verde:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Blu:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Scegli...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Schema di colori</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Personalizzato</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Predefinito&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Cerca:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>&amp;Trova successivo</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>&quot;%1&quot; non trovato.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>File non trovato &quot;%1&quot; !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Velocità di scorrimento (ritardo per passo, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>ECG e&amp;ctopico:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>ECG &amp;medio:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>Punto &amp;J (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>Limite &amp;tachicardia (batt/min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>Limite &amp;pausa (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>Limite BES&amp;V (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>Limite &amp;sopraslivellamento ST (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>F&amp;isso</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adattivo</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Strisce memorizzate per tipo di evento</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Ventricolare</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Sopraventricolare</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Limite s&amp;ottoslivellamento ST (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Prede&amp;finiti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Errore nei dati.</translation>
     </message>
 </context>
 </TS>

@@ -592,10 +592,6 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <translation>&amp;O programie</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Trend &amp;HR</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Trend &amp;ST</translation>
     </message>
@@ -617,11 +613,7 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>&amp;Pełne EKG</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Zdarzenia</translation>
+        <translation>Pe&amp;łne EKG</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -638,6 +630,18 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Korzystanie z pomocy</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>Trend &amp;HR</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>&amp;Zdarzenia</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     <message>
         <source>BPM</source>
         <translation>ud/min</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>Zmienność RR-HR: ta wersja jej nie drukuje</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <source>Initializing...</source>
         <translation>Inicjalizacja...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: błąd CreateDC()</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Nie można zainicjować drukarki.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Drukarka:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Razem stron:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Wybierz drukarkę</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Zainstalowane drukarki:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Błąd krytyczny</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>Nie można uruchomić HRV.EXE .( Kod: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <source>Insufficient memory error!</source>
         <translation>Za mało pamięci!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Uszkodzony plik danych: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>Wyświetlany zapis zawiera niezapisane zmiany.
 Odczyt rejestratora zastąpi go, a zmiany zostaną utracone.
 Mimo to odczytać rejestrator?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Nie podano katalogu na prywatne pliki użytkownika.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Nie można utworzyć prywatnego katalogu %s: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>Prywatny katalog %s jest dowiązaniem symbolicznym: odrzucono.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>Prywatny katalog %s nie jest katalogiem: odrzucono.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>Prywatny katalog %s należy do innego użytkownika (uid %u): odrzucono.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>Prywatny katalog %s jest dostępny dla innych użytkowników (tryb %s): odrzucono.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Mimo to odczytać rejestrator?</translation>
         <source>Please wait !</source>
         <translation>Proszę czekać !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>Nie udało się zdekodować odcinków EKG: %d</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>Nie udało się zdekodować odcinków EKG: %d</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Proszę go powtórzyć!</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>Utracono połączenie szeregowe z adapterem podczerwieni.
+Nic nie zostało pobrane.
+Sprawdź kabel adaptera i odczytaj rejestrator ponownie.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Rejestrator przestał odpowiadać.
+Nic nie zostało pobrane.
+Umieść rejestrator przed adapterem podczerwieni i odczytaj go ponownie.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Zbyt wiele odpowiedzi rejestratora było uszkodzonych.
+Nic nie zostało pobrane.
+Umieść rejestrator bliżej adaptera podczerwieni i odczytaj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>Pobieranie trwało znacznie dłużej, niż pozwala łącze, i zostało przerwane.
+Nic nie zostało pobrane.
+Odczytaj rejestrator ponownie.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Rejestrator nie odpowiedział.
+Nic nie zostało pobrane.
+Umieść rejestrator przed adapterem podczerwieni i odczytaj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>Rejestrator nie potwierdził końca pobierania.
+Nic nie zostało zachowane.
+Odczytaj rejestrator ponownie.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>Zapis jest większy niż rozmiar pamięci zgłaszany przez rejestrator.
+Nic nie zostało pobrane.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>Nazwa pliku jest dłuższa niż 300 znaków.
+Nic nie zostało pobrane.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Proszę go powtórzyć!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>Trend HR</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Zdarzenie ektopowe</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST lewy</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST prawy</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>Uśrednione EKG CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>Uśrednione EKG CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>Uśrednione EKG, bieżące</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Znaczniki izoelektryczny i J</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>Ektopowe EKG CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>Ektopowe EKG CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Wybrane pobudzenie CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Wybrane pobudzenie CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>Zmienność RR</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>Zmienność RR, druga</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektroda odłączona</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Bateria 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Bateria 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Tekst tabeli</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Linie tabeli</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tabela, zaznaczona godzina</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tabela, czwarty</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Linia kursora</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>Czer&amp;wony:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Zielony:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Niebieski:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>Wy&amp;bierz...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Schemat kolorów</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>Wł&amp;asne</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Domyślny&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>Sz&amp;ukaj:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Znajdź &amp;następny</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>Nie znaleziono „%1”.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Nie znaleziono pliku „%1” !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Szybkość odtwarzania (opóźnienie na krok, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>&amp;Ektopowe EKG:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>&amp;Uśrednione EKG:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>Punkt &amp;J (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>Próg &amp;tachykardii (ud./min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>Próg &amp;pauzy (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>Próg S&amp;VES (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>Próg &amp;uniesienia ST (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>&amp;Stały</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adaptacyjny</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Zapisane paski na rodzaj zdarzenia</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Komorowe</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Nadkomorowe</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Bez limitu</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Próg &amp;obniżenia ST (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Domyślne</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Błąd danych.</translation>
     </message>
 </context>
 </TS>

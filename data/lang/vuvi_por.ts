@@ -493,7 +493,7 @@ O registo apresentado foi mantido.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Diversos</translation>
+        <translation>Dive&amp;rsos</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -525,7 +525,7 @@ O registo apresentado foi mantido.</translation>
     </message>
     <message>
         <source>D&amp;Base</source>
-        <translation>Base de &amp;dados</translation>
+        <translation>&amp;Base de dados</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -549,7 +549,7 @@ O registo apresentado foi mantido.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Configuração</translation>
+        <translation>C&amp;onfiguração</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ O registo apresentado foi mantido.</translation>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Tendência &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Tendência &amp;ST</translation>
     </message>
@@ -617,11 +613,7 @@ O registo apresentado foi mantido.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>ECG &amp;completo</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Eventos</translation>
+        <translation>ECG co&amp;mpleto</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -638,6 +630,18 @@ O registo apresentado foi mantido.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Utilizar a ajuda</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;Tendência FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>E&amp;ventos</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ O registo apresentado foi mantido.</translation>
     <message>
         <source>BPM</source>
         <translation>bpm</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>Variabilidade RR-FC: não impressa por esta versão</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ O registo apresentado foi mantido.</translation>
         <source>Initializing...</source>
         <translation>A inicializar...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: falha de CreateDC()</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Não é possível inicializar a impressora.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Impressora:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Cópias</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Total de páginas:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Escolha uma impressora</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Impressoras instaladas:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Erro fatal</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>Não é possível executar HRV.EXE .( Código: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ O registo apresentado foi mantido.</translation>
         <source>Insufficient memory error!</source>
         <translation>Memória insuficiente!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Ficheiro de dados danificado: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>O registo apresentado tem alterações não guardadas.
 A leitura do gravador substitui-o e as alterações perdem-se.
 Ler o gravador mesmo assim?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Não foi indicada nenhuma pasta para os ficheiros privados do utilizador.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Não é possível criar a pasta privada %s: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>A pasta privada %s é uma ligação simbólica: recusada.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>A pasta privada %s não é uma pasta: recusada.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>A pasta privada %s pertence a outro utilizador (uid %u): recusada.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>A pasta privada %s está aberta a outros utilizadores (modo %s): recusada.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Ler o gravador mesmo assim?</translation>
         <source>Please wait !</source>
         <translation>Aguarde, por favor !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d segmento de ECG não pôde ser descodificado</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>%d segmentos de ECG não puderam ser descodificados</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Repita-a, por favor!</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>A ligação série ao adaptador de infravermelhos perdeu-se.
+Nada foi transferido.
+Verifique o cabo do adaptador e leia o gravador novamente.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>O gravador deixou de responder.
+Nada foi transferido.
+Coloque o gravador em frente do adaptador de infravermelhos e leia-o novamente.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Demasiadas respostas do gravador estavam corrompidas.
+Nada foi transferido.
+Aproxime o gravador do adaptador de infravermelhos e leia-o novamente.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>A transferência demorou muito mais do que a ligação permite e foi interrompida.
+Nada foi transferido.
+Leia o gravador novamente.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>O gravador não respondeu.
+Nada foi transferido.
+Coloque o gravador em frente do adaptador de infravermelhos e leia-o novamente.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>O gravador não confirmou o fim da transferência.
+Nada foi guardado.
+Leia o gravador novamente.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>O registo é maior do que o tamanho de memória indicado pelo gravador.
+Nada foi transferido.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>O nome do ficheiro tem mais de 300 caracteres.
+Nada foi transferido.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Repita-a, por favor!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>Tendência FC</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Evento ectópico</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST esquerdo</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST direito</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>ECG médio CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>ECG médio CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>ECG médio, atual</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Marcas isoelétrica e J</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>ECG ectópico CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>ECG ectópico CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Batimento selecionado CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Batimento selecionado CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>Variabilidade RR</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>Variabilidade RR, segunda</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elétrodo desligado</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Bateria 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Bateria 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Texto da tabela</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Linhas da tabela</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tabela, hora marcada</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tabela, quarta</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Linha do cursor</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Vermelho:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>V&amp;erde:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Azul:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>Esco&amp;lher...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Esquema de cores</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Personalizado</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Predefinição&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retroceder</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Procurar:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Procurar &amp;seguinte</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>&quot;%1&quot; não encontrado.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Ficheiro não encontrado &quot;%1&quot; !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Velocidade de reprodução (atraso por passo, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>ECG e&amp;ctópico:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>ECG &amp;médio:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>Ponto &amp;J (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>Limite de &amp;taquicardia (bat/min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>Limite de &amp;pausa (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>Limite de ESS&amp;V (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>Limite de &amp;supradesnivelamento ST (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Análise</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>&amp;Fixo</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adaptativo</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Tiras guardadas por tipo de evento</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Ventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventricular</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sem limite</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Limite de inf&amp;radesnivelamento ST (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Predefi&amp;nição</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Erro nos dados.</translation>
     </message>
 </context>
 </TS>

@@ -525,7 +525,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>D&amp;Base</source>
-        <translation>Bază de &amp;date</translation>
+        <translation>&amp;Bază de date</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -549,7 +549,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Configurare</translation>
+        <translation>C&amp;onfigurare</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ The recording shown was kept.</source>
         <translation>&amp;Despre</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Tendință &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Tendință &amp;ST</translation>
     </message>
@@ -617,11 +613,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>ECG &amp;complet</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Evenimente</translation>
+        <translation>ECG co&amp;mplet</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -633,11 +625,23 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>Rea&amp;d</source>
-        <translation>Ci&amp;tire</translation>
+        <translation>Citi&amp;re</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Tipărire</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Utilizarea ajutorului</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>Tendi&amp;nță FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>E&amp;venimente</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ The recording shown was kept.</source>
     <message>
         <source>BPM</source>
         <translation>bpm</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>Variabilitate RR-FC: nu este tipărită de această versiune</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ The recording shown was kept.</source>
         <source>Initializing...</source>
         <translation>Inițializare...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: CreateDC() a eșuat</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Imprimanta nu poate fi inițializată.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Imprimantă:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagini</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Exemplare</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Total pagini:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Alegeți o imprimantă</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Imprimante instalate:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Eroare fatală</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>HRV.EXE nu poate fi executat .( Cod: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ The recording shown was kept.</source>
         <source>Insufficient memory error!</source>
         <translation>Memorie insuficientă!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Fișier de date deteriorat: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>Înregistrarea afișată are modificări nesalvate.
 Citirea înregistratorului o înlocuiește, iar modificările se pierd.
 Citiți totuși înregistratorul?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Nu este indicat niciun director pentru fișierele private ale utilizatorului.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Directorul privat %s nu poate fi creat: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>Directorul privat %s este o legătură simbolică: refuzat.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>Directorul privat %s nu este un director: refuzat.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>Directorul privat %s aparține altui utilizator (uid %u): refuzat.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>Directorul privat %s este deschis altor utilizatori (mod %s): refuzat.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Citiți totuși înregistratorul?</translation>
         <source>Please wait !</source>
         <translation>Vă rugăm așteptați !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d segment ECG nu a putut fi decodat</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>Segmente ECG care nu au putut fi decodate: %d</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Vă rugăm să o repetați!</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>Legătura serială cu adaptorul infraroșu s-a pierdut.
+Nu s-a descărcat nimic.
+Verificați cablul adaptorului și citiți din nou înregistratorul.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Înregistratorul nu mai răspunde.
+Nu s-a descărcat nimic.
+Așezați înregistratorul în fața adaptorului infraroșu și citiți-l din nou.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Prea multe răspunsuri ale înregistratorului au fost alterate.
+Nu s-a descărcat nimic.
+Apropiați înregistratorul de adaptorul infraroșu și citiți-l din nou.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>Descărcarea a durat mult mai mult decât permite linia și a fost oprită.
+Nu s-a descărcat nimic.
+Citiți din nou înregistratorul.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Înregistratorul nu a răspuns.
+Nu s-a descărcat nimic.
+Așezați înregistratorul în fața adaptorului infraroșu și citiți-l din nou.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>Înregistratorul nu a confirmat sfârșitul descărcării.
+Nu s-a păstrat nimic.
+Citiți din nou înregistratorul.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>Înregistrarea este mai mare decât dimensiunea memoriei raportată de înregistrator.
+Nu s-a descărcat nimic.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>Numele fișierului are mai mult de 300 de caractere.
+Nu s-a descărcat nimic.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Vă rugăm să o repetați!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Fundal</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>Tendință FC</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Eveniment ectopic</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST stânga</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST dreapta</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>ECG mediat CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>ECG mediat CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>ECG mediat, curent</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Repere izoelectric și J</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>ECG ectopic CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>ECG ectopic CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Bătaie selectată CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Bătaie selectată CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>Variabilitate RR</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>Variabilitate RR, a doua</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Electrod deconectat</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Baterie 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Baterie 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Text tabel</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Linii tabel</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tabel, ora marcată</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tabel, a patra</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Linie cursor</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Culori</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Culoare</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Roșu:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Verde:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Albastru:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>Ale&amp;gere...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Schemă de culori</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Personalizat</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Implicit&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Îna&amp;poi</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Îna&amp;inte</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Cuprins</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>Că&amp;utare:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Următ&amp;orul</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Înc&amp;hide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>„%1” nu a fost găsit.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Fișierul nu a fost găsit „%1” !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opțiuni</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Viteză de redare (întârziere pe pas, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>ECG e&amp;ctopic:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>ECG &amp;mediat:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>Punct &amp;J (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>Limită &amp;tahicardie (bătăi/min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>Limită &amp;pauză (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>Limită ESS&amp;V (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>Limită supra&amp;denivelare ST (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiză</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>&amp;Fix</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adaptiv</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Benzi stocate pe tip de eveniment</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Ventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventricular</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Fără limită</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Limită su&amp;bdenivelare ST (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Implicit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;utor</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Eroare de date.</translation>
     </message>
 </context>
 </TS>

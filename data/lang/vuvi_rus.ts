@@ -525,7 +525,7 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>D&amp;Base</source>
-        <translation>&amp;База данных</translation>
+        <translation>Ба&amp;за данных</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -592,10 +592,6 @@ The recording shown was kept.</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Тренд &amp;ЧСС</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Тренд &amp;ST</translation>
     </message>
@@ -617,27 +613,35 @@ The recording shown was kept.</source>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>&amp;Полная ЭКГ</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;События</translation>
+        <translation>П&amp;олная ЭКГ</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
-        <translation>В&amp;СР</translation>
+        <translation>&amp;ВСР</translation>
     </message>
     <message>
         <source>&amp;Patient</source>
-        <translation>&amp;Пациент</translation>
+        <translation>Па&amp;циент</translation>
     </message>
     <message>
         <source>Rea&amp;d</source>
-        <translation>&amp;Считать</translation>
+        <translation>Сч&amp;итать</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Как пользоваться справкой</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>Тренд &amp;ЧСС</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>Со&amp;бытия</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ The recording shown was kept.</source>
     <message>
         <source>BPM</source>
         <translation>уд/мин</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>Вариабельность RR-ЧСС: эта версия её не печатает</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ The recording shown was kept.</source>
         <source>Initializing...</source>
         <translation>Инициализация...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: сбой CreateDC()</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Не удаётся инициализировать принтер.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Принтер:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страниц</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Копий</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Всего страниц:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Выберите принтер</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Установленные принтеры:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Критическая ошибка</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>Не удаётся запустить HRV.EXE .( Код: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ The recording shown was kept.</source>
         <source>Insufficient memory error!</source>
         <translation>Недостаточно памяти!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Повреждён файл данных: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>В показанной записи есть несохранённые изменения.
 Считывание регистратора заменит её, и изменения будут потеряны.
 Всё равно считать регистратор?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Не задан каталог для личных файлов пользователя.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Не удаётся создать личный каталог %s: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>Личный каталог %s является символической ссылкой: отклонён.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>Личный каталог %s не является каталогом: отклонён.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>Личный каталог %s принадлежит другому пользователю (uid %u): отклонён.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>Личный каталог %s открыт для других пользователей (режим %s): отклонён.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Read the recorder anyway?</source>
         <source>Please wait !</source>
         <translation>Подождите !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>Не удалось декодировать сегментов ЭКГ: %d</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>Не удалось декодировать сегментов ЭКГ: %d</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Please, repeat it !</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>Потеряна последовательная связь с ИК-адаптером.
+Ничего не загружено.
+Проверьте кабель адаптера и считайте регистратор ещё раз.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Регистратор перестал отвечать.
+Ничего не загружено.
+Положите регистратор перед ИК-адаптером и считайте его ещё раз.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Слишком много ответов регистратора искажено.
+Ничего не загружено.
+Положите регистратор ближе к ИК-адаптеру и считайте его ещё раз.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>Загрузка длилась намного дольше, чем допускает линия, и была остановлена.
+Ничего не загружено.
+Считайте регистратор ещё раз.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Регистратор не ответил.
+Ничего не загружено.
+Положите регистратор перед ИК-адаптером и считайте его ещё раз.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>Регистратор не подтвердил окончание загрузки.
+Ничего не сохранено.
+Считайте регистратор ещё раз.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>Запись больше объёма памяти, который сообщает регистратор.
+Ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>Имя файла длиннее 300 символов.
+Ничего не загружено.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Please, repeat it !</source>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>Тренд ЧСС</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Эктопическое событие</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST слева</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST справа</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>Усреднённая ЭКГ CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>Усреднённая ЭКГ CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>Усреднённая ЭКГ, текущая</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Метки изолинии и J</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>Эктопическая ЭКГ CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>Эктопическая ЭКГ CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Выбранный комплекс CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Выбранный комплекс CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>Вариабельность RR</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>Вариабельность RR, вторая</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Электрод отключён</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Батарея 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Батарея 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Текст таблицы</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Линии таблицы</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Таблица, отмеченный час</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Таблица, четвёртый</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Линия курсора</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Элемент</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Красный:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Зелёный:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>Си&amp;ний:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Цветовая схема</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Пользовательская</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Стандарт&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Вперёд</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Найти &amp;далее</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>«%1» не найдено.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Файл не найден «%1» !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Опции</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Скорость просмотра (задержка на шаг, мс)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>&amp;Эктопическая ЭКГ:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>&amp;Усреднённая ЭКГ:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>Точка &amp;J (мс):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>Порог &amp;тахикардии (уд/мин):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>Порог па&amp;узы (мс):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>Порог Н&amp;ЖЭС (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>Порог &amp;подъёма ST (мВ):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>&amp;Фиксированный</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Адаптивный</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Сохраняемые полоски по видам событий</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Желудочковые</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Наджелудочковые</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Без ограничения</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Порог &amp;депрессии ST (мВ):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>По у&amp;молчанию</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Ошибка данных.</translation>
     </message>
 </context>
 </TS>

@@ -493,7 +493,7 @@ Se ha conservado el registro mostrado.</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation>&amp;Varios</translation>
+        <translation>V&amp;arios</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -549,7 +549,7 @@ Se ha conservado el registro mostrado.</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation>&amp;Configuración</translation>
+        <translation>C&amp;onfiguración</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
@@ -592,10 +592,6 @@ Se ha conservado el registro mostrado.</translation>
         <translation>Acerca &amp;de</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>Tendencia &amp;FC</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
         <translation>Tendencia &amp;ST</translation>
     </message>
@@ -617,11 +613,7 @@ Se ha conservado el registro mostrado.</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>ECG &amp;completo</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Eventos</translation>
+        <translation>ECG co&amp;mpleto</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -638,6 +630,18 @@ Se ha conservado el registro mostrado.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Uso de la ayuda</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>&amp;Tendencia FC</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>E&amp;ventos</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ Se ha conservado el registro mostrado.</translation>
     <message>
         <source>BPM</source>
         <translation>lpm</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>Variabilidad RR-FC: esta versión no la imprime</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ Se ha conservado el registro mostrado.</translation>
         <source>Initializing...</source>
         <translation>Inicializando...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: error de CreateDC()</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>No se puede inicializar la impresora.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Impresora:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Total de páginas:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Elija una impresora</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Impresoras instaladas:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>No se puede ejecutar HRV.EXE .( Código: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ Se ha conservado el registro mostrado.</translation>
         <source>Insufficient memory error!</source>
         <translation>¡Memoria insuficiente!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Archivo de datos dañado: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>El registro mostrado tiene cambios sin guardar.
 La lectura de la grabadora lo sustituye y los cambios se pierden.
 ¿Leer la grabadora de todos modos?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>No se ha indicado ninguna carpeta para los archivos privados del usuario.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>No se puede crear la carpeta privada %s: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>La carpeta privada %s es un enlace simbólico: rechazada.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>La carpeta privada %s no es una carpeta: rechazada.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>La carpeta privada %s pertenece a otro usuario (uid %u): rechazada.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>La carpeta privada %s está abierta a otros usuarios (modo %s): rechazada.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ La lectura de la grabadora lo sustituye y los cambios se pierden.
         <source>Please wait !</source>
         <translation>¡Espere, por favor !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d segmento de ECG no se pudo decodificar</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>%d segmentos de ECG no se pudieron decodificar</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Please, repeat it !</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>Se perdió la línea serie con el adaptador de infrarrojos.
+No se ha descargado nada.
+Compruebe el cable del adaptador y vuelva a leer el registrador.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>El registrador dejó de responder.
+No se ha descargado nada.
+Coloque el registrador delante del adaptador de infrarrojos y vuelva a leerlo.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>Demasiadas respuestas del registrador llegaron dañadas.
+No se ha descargado nada.
+Acerque el registrador al adaptador de infrarrojos y vuelva a leerlo.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>La descarga tardó mucho más de lo que permite la línea y se detuvo.
+No se ha descargado nada.
+Vuelva a leer el registrador.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>El registrador no respondió.
+No se ha descargado nada.
+Coloque el registrador delante del adaptador de infrarrojos y vuelva a leerlo.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>El registrador no confirmó el final de la descarga.
+No se ha conservado nada.
+Vuelva a leer el registrador.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>La grabación es mayor que el tamaño de memoria que indica el registrador.
+No se ha descargado nada.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>El nombre del archivo tiene más de 300 caracteres.
+No se ha descargado nada.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Please, repeat it !</source>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>Tendencia FC</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Evento ectópico</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST izquierdo</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST derecho</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>ECG promediado CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>ECG promediado CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>ECG promediado, actual</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Marcas isoeléctrica y J</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>ECG ectópico CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>ECG ectópico CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Latido seleccionado CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Latido seleccionado CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>Variabilidad RR</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>Variabilidad RR, segunda</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Electrodo desconectado</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Batería 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Batería 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Texto de la tabla</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Líneas de la tabla</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tabla, hora marcada</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tabla, cuarto</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Línea del cursor</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rojo:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Verde:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Azul:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Esquema de colores</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Personalizado</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Predeterminado&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Ade&amp;lante</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>No se encontró &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Archivo no encontrado &quot;%1&quot; !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Velocidad de reproducción (retardo por paso, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>ECG e&amp;ctópico:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>ECG p&amp;romediado:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>Punto &amp;J (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>Límite de &amp;taquicardia (lat/min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>Límite de &amp;pausa (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>Límite de ES&amp;V (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>Límite de &amp;elevación ST (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>&amp;Fijo</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adaptativo</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Tiras guardadas por tipo de evento</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Ventricular</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventricular</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>Límite de &amp;depresión ST (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Predetermi&amp;nado</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Error de datos.</translation>
     </message>
 </context>
 </TS>

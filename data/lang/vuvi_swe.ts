@@ -592,12 +592,8 @@ Den visade registreringen behölls.</translation>
         <translation>&amp;Om</translation>
     </message>
     <message>
-        <source>&amp;HRtrend</source>
-        <translation>&amp;HF-trend</translation>
-    </message>
-    <message>
         <source>&amp;STtrend</source>
-        <translation>&amp;ST-trend</translation>
+        <translation>S&amp;T-trend</translation>
     </message>
     <message>
         <source>CH1 level, CH1 slope</source>
@@ -613,15 +609,11 @@ Den visade registreringen behölls.</translation>
     </message>
     <message>
         <source>F&amp;orms</source>
-        <translation>&amp;Former</translation>
+        <translation>F&amp;ormer</translation>
     </message>
     <message>
         <source>ECG&amp;Full</source>
-        <translation>&amp;Hela EKG</translation>
-    </message>
-    <message>
-        <source>&amp;Events</source>
-        <translation>&amp;Händelser</translation>
+        <translation>Hel&amp;a EKG</translation>
     </message>
     <message>
         <source>HR&amp;V</source>
@@ -638,6 +630,18 @@ Den visade registreringen behölls.</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>&amp;Help on help</source>
+        <translation>&amp;Hjälp om hjälpen</translation>
+    </message>
+    <message>
+        <source>H&amp;Rtrend</source>
+        <translation>H&amp;F-trend</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nts</source>
+        <translation>H&amp;ändelser</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ Den visade registreringen behölls.</translation>
     <message>
         <source>BPM</source>
         <translation>slag/min</translation>
-    </message>
-    <message>
-        <source>RR-HR variability: not printed by this version</source>
-        <translation>RR-HF-variabilitet: skrivs inte ut av denna version</translation>
     </message>
     <message>
         <source>Unpack error!</source>
@@ -892,6 +892,58 @@ Den visade registreringen behölls.</translation>
         <source>Initializing...</source>
         <translation>Initierar...</translation>
     </message>
+    <message>
+        <source>GetPrinterDC: CreateDC() failed</source>
+        <translation>GetPrinterDC: CreateDC() misslyckades</translation>
+    </message>
+    <message>
+        <source>Unable to initialize printer.</source>
+        <translation>Det går inte att initiera skrivaren.</translation>
+    </message>
+    <message>
+        <source>TPrint(): StartDoc(): %d</source>
+        <translation>TPrint(): StartDoc(): %d</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Skrivare:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Sidor</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopior</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>Sidor totalt:</translation>
+    </message>
+    <message>
+        <source>Choose a printer</source>
+        <translation>Välj en skrivare</translation>
+    </message>
+    <message>
+        <source>Installed printers:</source>
+        <translation>Installerade skrivare:</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>Allvarligt fel</translation>
+    </message>
+    <message>
+        <source>Cannot execute HRV.EXE .( Code: %d)</source>
+        <translation>Det går inte att starta HRV.EXE .( Kod: %d)</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
@@ -1047,6 +1099,10 @@ Den visade registreringen behölls.</translation>
         <source>Insufficient memory error!</source>
         <translation>Otillräckligt minne!</translation>
     </message>
+    <message>
+        <source>Damaged datafile: </source>
+        <translation>Skadad datafil: </translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1117,6 +1173,30 @@ Read the recorder anyway?</source>
         <translation>Den visade registreringen har ändringar som inte är sparade.
 Avläsningen av registreringsenheten ersätter den och ändringarna går förlorade.
 Läsa av registreringsenheten ändå?</translation>
+    </message>
+    <message>
+        <source>No directory given for the user&apos;s private files.</source>
+        <translation>Ingen katalog har angetts för användarens privata filer.</translation>
+    </message>
+    <message>
+        <source>Cannot create the private directory %s: %s</source>
+        <translation>Det går inte att skapa den privata katalogen %s: %s</translation>
+    </message>
+    <message>
+        <source>The private directory %s is a symbolic link: refused.</source>
+        <translation>Den privata katalogen %s är en symbolisk länk: avvisad.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is not a directory: refused.</source>
+        <translation>Den privata katalogen %s är ingen katalog: avvisad.</translation>
+    </message>
+    <message>
+        <source>The private directory %s belongs to another user (uid %u): refused.</source>
+        <translation>Den privata katalogen %s tillhör en annan användare (uid %u): avvisad.</translation>
+    </message>
+    <message>
+        <source>The private directory %s is open to other users (mode %s): refused.</source>
+        <translation>Den privata katalogen %s är öppen för andra användare (läge %s): avvisad.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1628,14 @@ Läsa av registreringsenheten ändå?</translation>
         <source>Please wait !</source>
         <translation>Var god vänta !</translation>
     </message>
+    <message>
+        <source>%d ECG segment could not be decoded</source>
+        <translation>%d EKG-avsnitt kunde inte avkodas</translation>
+    </message>
+    <message>
+        <source>%d ECG segments could not be decoded</source>
+        <translation>%d EKG-avsnitt kunde inte avkodas</translation>
+    </message>
 </context>
 <context>
     <name>hookup</name>
@@ -1733,6 +1821,66 @@ Var god upprepa!</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The serial line to the infrared adapter was lost.
+Nothing was downloaded.
+Check the adapter&apos;s cable and read the recorder again.</source>
+        <translation>Seriella förbindelsen till IR-adaptern förlorades.
+Ingenting laddades ned.
+Kontrollera adapterns kabel och läs av inspelaren igen.</translation>
+    </message>
+    <message>
+        <source>The recorder stopped answering.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Inspelaren slutade svara.
+Ingenting laddades ned.
+Placera inspelaren framför IR-adaptern och läs av den igen.</translation>
+    </message>
+    <message>
+        <source>Too many answers of the recorder were corrupted.
+Nothing was downloaded.
+Place the recorder closer to the infrared adapter and read it again.</source>
+        <translation>För många svar från inspelaren var förvanskade.
+Ingenting laddades ned.
+Placera inspelaren närmare IR-adaptern och läs av den igen.</translation>
+    </message>
+    <message>
+        <source>The download took far longer than the line allows and was stopped.
+Nothing was downloaded.
+Read the recorder again.</source>
+        <translation>Nedladdningen tog mycket längre tid än förbindelsen medger och stoppades.
+Ingenting laddades ned.
+Läs av inspelaren igen.</translation>
+    </message>
+    <message>
+        <source>The recorder did not answer.
+Nothing was downloaded.
+Place the recorder in front of the infrared adapter and read it again.</source>
+        <translation>Inspelaren svarade inte.
+Ingenting laddades ned.
+Placera inspelaren framför IR-adaptern och läs av den igen.</translation>
+    </message>
+    <message>
+        <source>The recorder did not confirm the end of the download.
+Nothing was kept.
+Read the recorder again.</source>
+        <translation>Inspelaren bekräftade inte att nedladdningen var klar.
+Ingenting sparades.
+Läs av inspelaren igen.</translation>
+    </message>
+    <message>
+        <source>The recording is larger than the memory size the recorder reports.
+Nothing was downloaded.</source>
+        <translation>Inspelningen är större än den minnesstorlek som inspelaren anger.
+Ingenting laddades ned.</translation>
+    </message>
+    <message>
+        <source>The file name is longer than 300 characters.
+Nothing was downloaded.</source>
+        <translation>Filnamnet är längre än 300 tecken.
+Ingenting laddades ned.</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2116,281 @@ Var god upprepa!</translation>
     <message>
         <source>&gt;&gt;</source>
         <translation>&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ColourDialog</name>
+    <message>
+        <source>Background</source>
+        <translation>Bakgrund</translation>
+    </message>
+    <message>
+        <source>HR trend</source>
+        <translation>HF-trend</translation>
+    </message>
+    <message>
+        <source>Ectopic event</source>
+        <translation>Ektopisk händelse</translation>
+    </message>
+    <message>
+        <source>ST left</source>
+        <translation>ST vänster</translation>
+    </message>
+    <message>
+        <source>ST right</source>
+        <translation>ST höger</translation>
+    </message>
+    <message>
+        <source>Average ECG CH1</source>
+        <translation>Medelvärdes-EKG CH1</translation>
+    </message>
+    <message>
+        <source>Average ECG CH2</source>
+        <translation>Medelvärdes-EKG CH2</translation>
+    </message>
+    <message>
+        <source>Average ECG, current</source>
+        <translation>Medelvärdes-EKG, aktuellt</translation>
+    </message>
+    <message>
+        <source>Isoelectric and J marks</source>
+        <translation>Isoelektrisk och J-markering</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH1</source>
+        <translation>Ektopiskt EKG CH1</translation>
+    </message>
+    <message>
+        <source>Ectopic ECG CH2</source>
+        <translation>Ektopiskt EKG CH2</translation>
+    </message>
+    <message>
+        <source>Selected beat CH1</source>
+        <translation>Valt slag CH1</translation>
+    </message>
+    <message>
+        <source>Selected beat CH2</source>
+        <translation>Valt slag CH2</translation>
+    </message>
+    <message>
+        <source>RR variability</source>
+        <translation>RR-variabilitet</translation>
+    </message>
+    <message>
+        <source>RR variability, second</source>
+        <translation>RR-variabilitet, andra</translation>
+    </message>
+    <message>
+        <source>Lead off</source>
+        <translation>Elektrod lossnat</translation>
+    </message>
+    <message>
+        <source>Battery 1</source>
+        <translation>Batteri 1</translation>
+    </message>
+    <message>
+        <source>Battery 2</source>
+        <translation>Batteri 2</translation>
+    </message>
+    <message>
+        <source>Table text</source>
+        <translation>Tabelltext</translation>
+    </message>
+    <message>
+        <source>Table lines</source>
+        <translation>Tabellinjer</translation>
+    </message>
+    <message>
+        <source>Table, marked hour</source>
+        <translation>Tabell, markerad timme</translation>
+    </message>
+    <message>
+        <source>Table, fourth</source>
+        <translation>Tabell, fjärde</translation>
+    </message>
+    <message>
+        <source>Cursor line</source>
+        <translation>Markörlinje</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Färger</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Röd:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Grön:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Blå:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Välj...</translation>
+    </message>
+    <message>
+        <source>Color scheme</source>
+        <translation>Färgschema</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Anpassat</translation>
+    </message>
+    <message>
+        <source>Default&amp;%1</source>
+        <translation>Standard&amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Bakåt</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Framåt</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Innehåll</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Sök:</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Sök &amp;nästa</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>St&amp;äng</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>&quot;%1&quot; hittades inte.</translation>
+    </message>
+    <message>
+        <source>File not found &quot;%1&quot; !</source>
+        <translation>Filen hittades inte &quot;%1&quot; !</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::OptionDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Play speed (delay per step, ms)</source>
+        <translation>Uppspelningshastighet (fördröjning per steg, ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Ectopic ECG:</source>
+        <translation>&amp;Ektopiskt EKG:</translation>
+    </message>
+    <message>
+        <source>&amp;Average ECG:</source>
+        <translation>&amp;Medelvärdes-EKG:</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::ParametersDialog</name>
+    <message>
+        <source>&amp;J point (ms):</source>
+        <translation>&amp;J-punkt (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Tachycardia limit (beat/min):</source>
+        <translation>&amp;Takykardigräns (slag/min):</translation>
+    </message>
+    <message>
+        <source>&amp;Pause limit (ms):</source>
+        <translation>&amp;Pausgräns (ms):</translation>
+    </message>
+    <message>
+        <source>S&amp;VE limit (%):</source>
+        <translation>S&amp;VES-gräns (%):</translation>
+    </message>
+    <message>
+        <source>ST &amp;elevation limit (mV):</source>
+        <translation>ST-h&amp;öjningsgräns (mV):</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametrar</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>F&amp;ixed</source>
+        <translation>&amp;Fast</translation>
+    </message>
+    <message>
+        <source>&amp;Adaptive</source>
+        <translation>&amp;Adaptiv</translation>
+    </message>
+    <message>
+        <source>Stored strips per event kind</source>
+        <translation>Sparade remsor per händelsetyp</translation>
+    </message>
+    <message>
+        <source>Ventricular</source>
+        <translation>Ventrikulär</translation>
+    </message>
+    <message>
+        <source>Supraventricular</source>
+        <translation>Supraventrikulär</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Ingen gräns</translation>
+    </message>
+    <message>
+        <source>ST dep&amp;ression limit (mV):</source>
+        <translation>ST-s&amp;änkningsgräns (mV):</translation>
+    </message>
+</context>
+<context>
+    <name>virovu::SettingsDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>Data error.</source>
+        <translation>Datafel.</translation>
     </message>
 </context>
 </TS>

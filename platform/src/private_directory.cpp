@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "fs_util.h"
+#include "platform/ui_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,26 +24,31 @@ std::string octal_mode(mode_t mode) {
 PrivateDirectory private_directory(const std::string& dir) {
     PrivateDirectory r;
     if (dir.empty()) {
-        r.problem = "No directory given for the user's private files.";
+        r.problem = ui::text(UI_TEXT("Shell", "No directory given for the user's private files."));
         return r;
     }
     struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0) {
         if (errno != ENOENT || !detail::make_dirs(dir, 0700) || ::lstat(dir.c_str(), &st) != 0) {
-            r.problem = "Cannot create the private directory " + dir + ": " + std::strerror(errno);
+            r.problem = ui::format(UI_TEXT("Shell", "Cannot create the private directory %s: %s"),
+                                       dir.c_str(), std::strerror(errno));
             return r;
         }
     }
     if (S_ISLNK(st.st_mode)) {
-        r.problem = "The private directory " + dir + " is a symbolic link: refused.";
+        r.problem = ui::format(UI_TEXT("Shell", "The private directory %s is a symbolic link: refused."),
+                               dir.c_str());
     } else if (!S_ISDIR(st.st_mode)) {
-        r.problem = "The private directory " + dir + " is not a directory: refused.";
+        r.problem = ui::format(UI_TEXT("Shell", "The private directory %s is not a directory: refused."),
+                               dir.c_str());
     } else if (st.st_uid != ::getuid()) {
-        r.problem = "The private directory " + dir + " belongs to another user (uid " +
-                    std::to_string(st.st_uid) + "): refused.";
+        r.problem = ui::format(
+            UI_TEXT("Shell", "The private directory %s belongs to another user (uid %u): refused."),
+            dir.c_str(), unsigned(st.st_uid));
     } else if ((st.st_mode & 077) != 0) {
-        r.problem = "The private directory " + dir + " is open to other users (mode " +
-                    octal_mode(st.st_mode) + "): refused.";
+        r.problem = ui::format(
+            UI_TEXT("Shell", "The private directory %s is open to other users (mode %s): refused."),
+            dir.c_str(), octal_mode(st.st_mode).c_str());
     } else {
         r.path = dir;
     }

@@ -30,15 +30,15 @@ constexpr int kMaxFallbacks = 2;
 constexpr int kConnectAttempts = 2;
 constexpr std::int64_t kRetryLogIntervalMs = 1000;
 
-std::string_view give_up_text(GiveUp why) {
+std::string give_up_text(GiveUp why) {
     switch (why) {
-    case GiveUp::line_lost: return kLineLostText;
-    case GiveUp::silent: return kSilentText;
-    case GiveUp::poor_line: return kPoorLineText;
-    case GiveUp::too_slow: return kTooSlowText;
-    case GiveUp::no_recorder: return kNoRecorderText;
-    case GiveUp::no_finish: return kNoFinishText;
-    case GiveUp::too_large: return kTooLargeText;
+    case GiveUp::line_lost: return ui::text(kLineLostText);
+    case GiveUp::silent: return ui::text(kSilentText);
+    case GiveUp::poor_line: return ui::text(kPoorLineText);
+    case GiveUp::too_slow: return ui::text(kTooSlowText);
+    case GiveUp::no_recorder: return ui::text(kNoRecorderText);
+    case GiveUp::no_finish: return ui::text(kNoFinishText);
+    case GiveUp::too_large: return ui::text(kTooLargeText);
     case GiveUp::none: break;
     }
     return {};

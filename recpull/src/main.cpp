@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         plat::message_box(recpull::kBadFilenameText, recpull::kBadFilenameCaption,
                           plat::MbButtons::Ok, plat::MbIcon::Stop);
     if (cl.path_too_long) {
-        plat::message_box(recpull::kPathTooLongText, recpull::kBadFilenameCaption,
+        plat::message_box(ui::text(recpull::kPathTooLongText), recpull::kBadFilenameCaption,
                           plat::MbButtons::Ok, plat::MbIcon::Stop);
         if (cl.caller != 0)
             plat::bus_post(cl.caller, plat::kWmCommand, kDownloadCommand, kResultFailure);

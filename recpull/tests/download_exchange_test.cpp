@@ -373,7 +373,7 @@ TEST_F(ExchangeTest, DeadAndHopelessLinesAreGivenUpWithTheirReason) {
         const char* what;
         void (*set)(recsim::SimOptions&, SimLink*);
         GiveUp why;
-        std::string_view text;
+        ui::Key text;
     };
     const Case cases[] = {
         {"silent after 450 blocks", [](recsim::SimOptions& o, SimLink*) { o.die_after_blocks = 450; },
@@ -405,7 +405,7 @@ TEST_F(ExchangeTest, DeadAndHopelessLinesAreGivenUpWithTheirReason) {
         EXPECT_FALSE(run(link)) << c.what;
         EXPECT_EQ(give_up, c.why) << c.what;
         ASSERT_EQ(reporter.boxes.size(), 1u) << c.what;
-        EXPECT_EQ(reporter.boxes[0], c.text) << c.what;
+        EXPECT_EQ(reporter.boxes[0], ui::text(c.text)) << c.what;
         EXPECT_EQ(reporter.statuses.back(), recpull::kStatusCommError) << c.what;
         EXPECT_LT(link.ms, 20 * 60 * 1000) << c.what;
         expect_nothing_left(c.what);

@@ -1,6 +1,6 @@
 #pragma once
-// HOLTER_DIALOG_ACTIONS: the settings dialogs run a few steps as a person
-// would, as soon as they are shown (for the process tests and for pictures
+// HOLTER_DIALOG_ACTIONS: the settings and print dialogs run a few steps as a
+// person would, as soon as they are shown (for the process tests and for pictures
 // of the dialogs). Steps are separated by ';':
 //   ID=TEXT    types TEXT into the edit field of control ID
 //   ID         presses the button of control ID (1 OK, 2 Cancel, 81 Default, ...)

@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "shell/help_files.h"
+#include "shell/shell_texts.h"
 
 #include <platform/message_box.h>
 
@@ -97,11 +98,10 @@ HelpWindow* open_help_window(QWidget* from, const std::string& program_dir, int 
                              const QString& anchor) {
     const std::string path = help_path(program_dir, language);
     if (path.empty()) {
-        plat::message_box(QObject::tr("File not found \"%1\" !")
+        plat::message_box(HelpWindow::tr("File not found \"%1\" !")
                               .arg(QString::fromStdString(help_file_for_language(language)))
                               .toStdString(),
-                          QObject::tr("Error").toStdString(), plat::MbButtons::Ok,
-                          plat::MbIcon::Stop);
+                          fixed_text::kError, plat::MbButtons::Ok, plat::MbIcon::Stop);
         return nullptr;
     }
     auto* window = new HelpWindow(QString::fromStdString(path), from);

@@ -36,7 +36,7 @@ constexpr FieldRow kRows[] = {
     {ParameterField::Pause, 603, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "&Pause limit (ms):"), 100},
     {ParameterField::Sve, 620, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "S&VE limit (%):"), 1},
     {ParameterField::StElevation, 604, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "ST &elevation limit (mV):"), 1},
-    {ParameterField::StDepression, 605, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "ST &depression limit (mV):"), 1},
+    {ParameterField::StDepression, 605, QT_TRANSLATE_NOOP("virovu::ParametersDialog", "ST dep&ression limit (mV):"), 1},
 };
 
 const char* const kStripNames[model::kStripLimitCount] = {
@@ -95,9 +95,12 @@ ParametersDialog::ParametersDialog(const cfg::Settings& current, HelpPlace help,
     auto* strips = new QGroupBox(tr("Stored strips per event kind"), this);
     auto* strip_grid = new QGridLayout(strips);
     strip_grid->addWidget(new QLabel(tr("Ventricular"), strips), 0, 0, 1, 3);
-    strip_grid->addWidget(new QLabel(tr("Supraventricular"), strips), 0, 3, 1, 3);
+    strip_grid->addWidget(new QLabel(tr("Supraventricular"), strips), 0, 4, 1, 3);
+    // An empty column between the halves: a long "No limit" of a language
+    // must not run into the next event name.
+    strip_grid->setColumnMinimumWidth(3, 16);
     for (int i = 0; i < model::kStripLimitCount; ++i) {
-        const int column = i < 6 ? 0 : 3;
+        const int column = i < 6 ? 0 : 4;
         const int line = 1 + i % 6;
         auto* bar = new QScrollBar(Qt::Horizontal, strips);
         bar->setObjectName(control_name(kFirstStripScroll + i));

@@ -4,6 +4,7 @@
 #include "report_job.h"
 
 #include "shell/command_ids.h"
+#include "shell/shell_texts.h"
 
 #include <model/recording_model.h>
 #include <model/report_plan.h>
@@ -13,26 +14,23 @@
 #include <print/printer_list.h>
 
 #include <common/color_ini.h>
+#include <platform/language_files.h>
 #include <platform/message_box.h>
+#include <platform/ui_text.h>
 
 #include <QGuiApplication>
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace virovu {
 
 namespace {
 
-constexpr const char* kDocumentName = "Virovu printing";
-constexpr const char* kStatusTitle = "Printing status";
-constexpr const char* kInitializing = "Initializing...";
-constexpr const char* kCreateDcFailed = "GetPrinterDC: CreateDC() failed";
+constexpr ui::Key kCreateDcFailed = UI_TEXT("Report", "GetPrinterDC: CreateDC() failed");
 constexpr const char* kCreateDcCaption = "Virovu";
-constexpr const char* kUnableToInitialize = "Unable to initialize printer.";
-constexpr const char* kUnableCaption = "Fatal error";
-constexpr const char* kStartDocFailedFormat = "TPrint(): StartDoc(): %d";
+constexpr ui::Key kUnableToInitialize = UI_TEXT("Report", "Unable to initialize printer.");
+constexpr ui::Key kStartDocFailedFormat = UI_TEXT("Report", "TPrint(): StartDoc(): %d");
 
 bool headless() {
     const QString name = QGuiApplication::platformName();
@@ -140,20 +138,18 @@ bool PrintCommands::run_job(const model::ReportSettings& sections, const model::
     const cfg::Settings& settings = shell_.context().settings;
     print::PrintJob job(window_);
     if (!pdf_file_.empty()) job.set_pdf_file(pdf_file_);
-    const print::JobStart start = job.begin(settings.printer_index, kDocumentName, kStatusTitle);
+    const print::JobStart start = job.begin(settings.printer_index, plat::qt::tx(kReportDocumentName),
+                                            plat::qt::tx(kReportStatusTitle));
     const print::StartTrouble& trouble = job.trouble();
-    if (trouble.setup_refused) say(kCreateDcFailed, kCreateDcCaption);
-    if (trouble.no_printer) say(kUnableToInitialize, kUnableCaption);
-    if (trouble.no_document) {
-        char text[64];
-        std::snprintf(text, sizeof text, kStartDocFailedFormat, trouble.error_code);
-        say(text, kCreateDcCaption);
-    }
+    if (trouble.setup_refused) say(ui::text(kCreateDcFailed), kCreateDcCaption);
+    if (trouble.no_printer) say(ui::text(kUnableToInitialize), ui::text(kPrintFatalErrorCaption));
+    if (trouble.no_document)
+        say(ui::format(kStartDocFailedFormat, trouble.error_code), kCreateDcCaption);
     if (start == print::JobStart::Cancelled) return false;
     // A printer that failed prints nothing; the HRV pages are Hrv's own job.
     if (start != print::JobStart::Started) return true;
 
-    job.status(kInitializing);
+    job.status(plat::qt::tx(kReportInitializing));
     ReportContent content;
     content.model = &model_;
     content.decoder = decoder_.get();

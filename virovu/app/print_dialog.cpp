@@ -1,5 +1,9 @@
 #include "print_dialog.h"
 
+#include "dialog_script.h"
+
+#include <platform/language_files.h>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -36,26 +40,26 @@ PrintDialog::PrintDialog(const PrintDialogState& state, const model::PageCounts&
                          std::function<void(const PrintDialogState&)> changed, QWidget* parent)
     : QDialog(parent), counts_(counts), spare_(state.header.spare), changed_(std::move(changed)) {
     setObjectName("tprint_dlg");
-    setWindowTitle("Print");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Report", "Print")));
     auto* layout = new QVBoxLayout(this);
 
     auto* texts = new QGridLayout;
-    texts->addWidget(new QLabel("Hospital/Institute:", this), 0, 0, Qt::AlignTop);
+    texts->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "Hospital/Institute:")), this), 0, 0, Qt::AlignTop);
     institution_ = new QPlainTextEdit(from_bytes(state.header.institution), this);
     institution_->setObjectName("institution");
     institution_->setFixedHeight(institution_->fontMetrics().lineSpacing() * 4 + 12);
     texts->addWidget(institution_, 0, 1);
-    texts->addWidget(new QLabel("Physician :", this), 1, 0);
+    texts->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "Physician :")), this), 1, 0);
     physician_ = new QLineEdit(from_bytes(state.header.physician), this);
     physician_->setObjectName("physician");
     physician_->setMaxLength(kStaffChars);
     texts->addWidget(physician_, 1, 1);
-    texts->addWidget(new QLabel("Assistant :", this), 2, 0);
+    texts->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "Assistant :")), this), 2, 0);
     assistant_ = new QLineEdit(from_bytes(state.header.assistant), this);
     assistant_->setObjectName("assistant");
     assistant_->setMaxLength(kStaffChars);
     texts->addWidget(assistant_, 2, 1);
-    texts->addWidget(new QLabel("Printer:", this), 3, 0);
+    texts->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "Printer:")), this), 3, 0);
     auto* printer = new QLineEdit(QString::fromStdString(printer_name), this);
     printer->setObjectName("printer");
     printer->setReadOnly(true);
@@ -70,8 +74,8 @@ PrintDialog::PrintDialog(const PrintDialogState& state, const model::PageCounts&
     });
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Pages", this), 0, 1, Qt::AlignRight);
-    grid->addWidget(new QLabel("Copies", this), 0, 3);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "Pages")), this), 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "Copies")), this), 0, 3);
     int row = 1;
     for (model::ReportSection s : kRows) {
         const std::size_t i = index(s);
@@ -85,13 +89,13 @@ PrintDialog::PrintDialog(const PrintDialogState& state, const model::PageCounts&
         copies_[i]->setValue(state.sections.copies[i]);
         grid->addWidget(boxes_[i], row, 0);
         grid->addWidget(pages_[i], row, 1);
-        grid->addWidget(new QLabel("X", this), row, 2, Qt::AlignCenter);
+        grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "X")), this), row, 2, Qt::AlignCenter);
         grid->addWidget(copies_[i], row, 3);
         connect(boxes_[i], &QCheckBox::toggled, this, [this] { section_changed(); });
         connect(copies_[i], &QSpinBox::valueChanged, this, [this] { section_changed(); });
         ++row;
     }
-    grid->addWidget(new QLabel("Total pages:", this), row, 0, Qt::AlignRight);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "Total pages:")), this), row, 0, Qt::AlignRight);
     total_ = new QLabel(this);
     total_->setObjectName("total_pages");
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -103,6 +107,7 @@ PrintDialog::PrintDialog(const PrintDialogState& state, const model::PageCounts&
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     refresh();
+    run_dialog_script(this);
 }
 
 PrintDialogState PrintDialog::state() const {
@@ -142,9 +147,9 @@ PrinterSetupDialog::PrinterSetupDialog(const std::vector<std::string>& printers,
                                        QWidget* parent)
     : QDialog(parent) {
     setObjectName("tprintsetup_dlg");
-    setWindowTitle("Choose a printer");
+    setWindowTitle(plat::qt::tx(UI_TEXT("Report", "Choose a printer")));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Installed printers:", this));
+    layout->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Report", "Installed printers:")), this));
     list_ = new QListWidget(this);
     for (const std::string& name : printers)
         list_->addItem(QString::fromStdString(name));
@@ -155,6 +160,7 @@ PrinterSetupDialog::PrinterSetupDialog(const std::vector<std::string>& printers,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     layout->addWidget(buttons);
+    run_dialog_script(this);
 }
 
 int PrinterSetupDialog::chosen() const {

@@ -114,13 +114,13 @@ std::optional<int> run_print_report(int argc, char** argv) {
     const std::string part = args->pdf + ".part";
     print::PrintJob job;
     job.set_pdf_file(part);
-    if (job.begin(pdf_printer_index(), plat::qt::tx(UI_TEXT("Report", "Virovu printing")),
-                  plat::qt::tx(UI_TEXT("Report", "Printing status"))) !=
+    if (job.begin(pdf_printer_index(), plat::qt::tx(kReportDocumentName),
+                  plat::qt::tx(kReportStatusTitle)) !=
         print::JobStart::Started) {
         std::fprintf(stderr, "Virovu: Unable to initialize printer. (%s)\n", args->pdf.c_str());
         return 1;
     }
-    job.status(plat::qt::tx(UI_TEXT("Report", "Initializing...")));
+    job.status(plat::qt::tx(kReportInitializing));
     draw_report(job, content, pages);
     if (!job.end()) {
         std::filesystem::remove(part);

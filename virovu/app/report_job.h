@@ -8,6 +8,7 @@
 #include <model/report_plan.h>
 
 #include <common/settings.h>
+#include <platform/ui_text.h>
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,11 @@ class PrintJob;
 }
 
 namespace virovu {
+
+// The job's document name, the status box's caption and its first text.
+inline constexpr ui::Key kReportDocumentName = UI_TEXT("Report", "Virovu printing");
+inline constexpr ui::Key kReportStatusTitle = UI_TEXT("Report", "Printing status");
+inline constexpr ui::Key kReportInitializing = UI_TEXT("Report", "Initializing...");
 
 struct ReportContent {
     const model::RecordingModel* model = nullptr;

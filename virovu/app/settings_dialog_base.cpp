@@ -5,6 +5,7 @@
 #include "shell/help_files.h"
 
 #include <platform/beep_sleep.h>
+#include <platform/language_files.h>
 #include <platform/message_box.h>
 
 #include <QHBoxLayout>
@@ -54,8 +55,9 @@ QHBoxLayout* SettingsDialogBase::button_row(bool with_default) {
 
 void SettingsDialogBase::data_error(QLineEdit* field) {
     plat::beep();
-    plat::message_box(tr("Data error.").toStdString(), tr("Attention!").toStdString(),
-                      plat::MbButtons::Ok, plat::MbIcon::Stop);
+    plat::message_box(tr("Data error.").toStdString(),
+                      plat::qt::tx(UI_TEXT("Shell", "Attention!")).toStdString(), plat::MbButtons::Ok,
+                      plat::MbIcon::Stop);
     field->setFocus();
     field->selectAll();
 }

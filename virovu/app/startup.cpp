@@ -206,6 +206,8 @@ int run_virovu(int argc, char** argv) {
     // The recording model holds the review and its edits; its hooks stand in
     // front of the window's.
     WindowHooks window_hooks;
+    // The language first: the refusal below is told in it.
+    load_language_file(ctx.program_dir, language);
     const plat::PrivateDirectory image_dir = download_image_directory();
     if (!image_dir.problem.empty())
         platform.message_box(image_dir.problem, fixed_text::kError, BoxButtons::Ok, BoxIcon::None);
@@ -213,7 +215,6 @@ int run_virovu(int argc, char** argv) {
     model::ModelPendingEdits edits(model);
     model::ModelShellHooks hooks(model, window_hooks, {});
     Shell shell(ShellPorts{platform, hooks, edits}, ctx);
-    load_language_file(ctx.program_dir, language);
     MainWindow window(shell, language);
     window.attach_model(&model);
     window.set_code_table(code_table.get());

@@ -146,8 +146,8 @@ bool Shell::print_hrv(int copies) {
                                std::to_string(copies);
     const int result = ports_.platform.open_program(ctx_.companions.path(Companion::Hrv), params);
     if (!started(result)) {
-        say(format_int(fixed_text::kCannotExecuteHrvPrintFormat, result),
-            fixed_text::kFatalErrorNoBang);
+        say(ui::format(kCannotExecuteHrvPrintFormat, result),
+            ui::text(kPrintFatalErrorCaption));
         return false;
     }
     // Hrv reads the recording and ends with its end message, as from its menu item.

@@ -174,7 +174,7 @@ std::vector<MenuEntry> main_menu_table(int language) {
 
 std::vector<MenuEntry> main_menu_table() {
     return {
-        MenuEntry::popup(UI_TEXT("Menu", "&HRtrend"), hr_trend_entries()),
+        MenuEntry::popup(UI_TEXT("Menu", "H&Rtrend"), hr_trend_entries()),
         MenuEntry::popup(UI_TEXT("Menu", "&STtrend"),
                          {
                              MenuEntry::item(cmd::kStCh1LevelSlope, UI_TEXT("Menu", "CH1 level, CH1 slope")),
@@ -185,7 +185,7 @@ std::vector<MenuEntry> main_menu_table() {
         misc_popup(),
         MenuEntry::item(cmd::kForms, UI_TEXT("Menu", "F&orms")),
         MenuEntry::item(cmd::kEcgFull, UI_TEXT("Menu", "ECG&Full")),
-        MenuEntry::item(cmd::kEventViewer, UI_TEXT("Menu", "&Events")),
+        MenuEntry::item(cmd::kEventViewer, UI_TEXT("Menu", "Eve&nts")),
         MenuEntry::item(cmd::kHrv, UI_TEXT("Menu", "HR&V")),
         MenuEntry::item(cmd::kPatient, UI_TEXT("Menu", "&Patient")),
         MenuEntry::item(cmd::kRead, UI_TEXT("Menu", "Rea&d")),

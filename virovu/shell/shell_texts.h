@@ -35,13 +35,17 @@ inline constexpr const char* kRulerZeroCaption = "ok";
 inline constexpr const char* kCannotExecuteStripdesk = "Cannot execute 'stripdesk.exe' !";
 inline constexpr const char* kCannotExecuteEventdesk = "Cannot execute 'eventdesk.exe' !";
 inline constexpr const char* kCannotExecuteHrvFormat = "Cannot execute HRV.EXE! Code: %d";
-// Hrv started after a print job for the HRV pages (caption "Fatal error").
-inline constexpr const char* kCannotExecuteHrvPrintFormat = "Cannot execute HRV.EXE .( Code: %d)";
-inline constexpr const char* kFatalErrorNoBang = "Fatal error";
 inline constexpr const char* kCannotExecuteForms = "Couldn't execute Forms.exe .";
 inline constexpr const char* kNoDirectPortIo = "This type of Virovu can't run under NT!";
 inline constexpr const char* kLanguageFileMissingFormat = "Language dll %s not found! Code: %d";
 inline constexpr const char* kVersion = "V3.8";
 } // namespace fixed_text
+
+// Printing's failures are told in the current language: the printer that
+// cannot be set up and Hrv not started for the HRV pages, both with this
+// caption.
+inline constexpr ui::Key kPrintFatalErrorCaption = UI_TEXT("Report", "Fatal error");
+inline constexpr ui::Key kCannotExecuteHrvPrintFormat =
+    UI_TEXT("Report", "Cannot execute HRV.EXE .( Code: %d)");
 
 } // namespace virovu

@@ -27,7 +27,7 @@ const MenuEntry& popup(const std::vector<MenuEntry>& menu, const std::string& te
 }
 
 TEST(MenuTable, BarOrderLeftToRight) {
-    std::vector<std::string> expected{">&HRtrend", ">&STtrend", ">&ECGsignal", ">&Misc", "134",
+    std::vector<std::string> expected{">H&Rtrend", ">&STtrend", ">&ECGsignal", ">&Misc", "134",
                                       "151",       "153",       "152",         "161",    "172",
                                       ">D&Base",   "192",       ">Set&up",     ">&Help"};
     EXPECT_EQ(outline(main_menu_table()), expected);

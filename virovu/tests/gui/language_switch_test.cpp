@@ -89,7 +89,7 @@ void LanguageSwitchTest::menuCheckMarksAndColorIniPerCode() {
     };
     const Case cases[] = {
         {222, 3, "&Drucken", "&Patient", "HF, PAUSE", 222},
-        {230, 11, "&Печать", "&Пациент", "ЧСС, ПАУЗА", 230},
+        {230, 11, "&Печать", "Па&циент", "ЧСС, ПАУЗА", 230},
         {220, 1, "&Nyomtatás", "&Beteg", "HR, SZÜNET", 220},
         {233, 13, "&Skriv ut", "&Patient", "HF, PAUS", 233},
         {223, 4, "&Imprimer", "&Patient", "FC, PAUSE", 223},

@@ -10,11 +10,13 @@
 #include "app/parameters_dialog.h"
 #include "fake_platform.h"
 #include "shell/help_files.h"
+#include "shell/menu_table.h"
 #include "shell/pending_edits.h"
 #include "temp_dir.h"
 
 #include <model/settings_dialogs.h>
 #include <platform/beep_sleep.h>
+#include <platform/language_files.h>
 #include <platform/message_box.h>
 
 #include <QAbstractButton>
@@ -50,6 +52,29 @@ void type_into(QWidget* dialog, int id, const QString& text) {
     QVERIFY(edit);
     edit->setText(text);
     emit edit->textEdited(text);
+}
+
+// The underlined letter of a text ("S&VE" -> 'v'), lower case; 0 for none.
+QChar mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i; // "&&" is a plain '&'
+    }
+    return {};
+}
+
+// The texts of `widget`'s labels and buttons that share an underlined letter.
+QStringList shared_letters(const QWidget* widget) {
+    QMap<QChar, QStringList> by_letter;
+    for (const QLabel* l : widget->findChildren<QLabel*>())
+        if (QChar c = mnemonic(l->text()); !c.isNull()) by_letter[c] << l->text();
+    for (const QAbstractButton* b : widget->findChildren<QAbstractButton*>())
+        if (QChar c = mnemonic(b->text()); !c.isNull()) by_letter[c] << b->text();
+    QStringList shared;
+    for (const QStringList& texts : by_letter)
+        if (texts.size() > 1) shared << texts.join(" / ");
+    return shared;
 }
 
 } // namespace
@@ -143,6 +168,35 @@ class SettingsHelpTest : public QObject {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // Alt and a letter reaches one control only, in every language; in the
+    // menu bar too, except English Patient and Print, whose letters are the
+    // system's own.
+    void every_language_gives_each_control_a_letter_of_its_own() {
+        plat::qt::use_language_files(HOLTER_PROGRAM_DIR);
+        struct English { // also after a failed check
+            ~English() { plat::qt::select_language(2); }
+        } english;
+        for (int code = 1; code <= 13; ++code) {
+            if (code == 6) continue; // reserved: the English texts
+            QVERIFY(plat::qt::select_language(code));
+            const QString where = QStringLiteral("language %1: ").arg(code);
+            ParametersDialog parameters(cfg::Settings{}, {HOLTER_PROGRAM_DIR, code});
+            OptionDialog option(cfg::Settings{}, {HOLTER_PROGRAM_DIR, code});
+            ColourDialog colour(cfg::Settings{}, 0);
+            HelpWindow help(QString{});
+            for (const QWidget* w : {static_cast<QWidget*>(&parameters), static_cast<QWidget*>(&option),
+                                     static_cast<QWidget*>(&colour), static_cast<QWidget*>(&help)})
+                QVERIFY2(shared_letters(w).isEmpty(),
+                         qPrintable(where + shared_letters(w).join(", ")));
+            QMap<QChar, QStringList> bar;
+            for (const MenuEntry& e : main_menu_table(code))
+                bar[mnemonic(QString::fromStdString(e.text))] << QString::fromStdString(e.text);
+            for (const QStringList& texts : bar)
+                if (texts != QStringList{"&Patient", "&Print"})
+                    QVERIFY2(texts.size() == 1, qPrintable(where + texts.join(" / ")));
+        }
     }
 
     void keyboard_enter_is_ok() {
@@ -251,8 +305,7 @@ class SettingsHelpTest : public QObject {
     }
 
     // Alt and the underlined letter opens each menu of the menu bar (the Help
-    // menu in the right corner too); H, which HRtrend and Help share, opens
-    // one of them and, pressed again, the other.
+    // menu in the right corner too), each by a letter of its own.
     void menus_open_from_the_keyboard_data() {
         QTest::addColumn<QList<Qt::Key>>("keys");
         QTest::addColumn<QString>("menu");
@@ -260,8 +313,9 @@ class SettingsHelpTest : public QObject {
         QTest::newRow("Misc") << QList<Qt::Key>{Qt::Key_M} << "&Misc";
         QTest::newRow("D&Base") << QList<Qt::Key>{Qt::Key_B} << "D&Base";
         QTest::newRow("Setup") << QList<Qt::Key>{Qt::Key_U} << "Set&up";
-        QTest::newRow("HRtrend and Help") << QList<Qt::Key>{Qt::Key_H, Qt::Key_H}
-                                          << "&HRtrend,&Help";
+        QTest::newRow("HRtrend") << QList<Qt::Key>{Qt::Key_R} << "H&Rtrend";
+        QTest::newRow("ECGsignal") << QList<Qt::Key>{Qt::Key_E} << "&ECGsignal";
+        QTest::newRow("Help") << QList<Qt::Key>{Qt::Key_H} << "&Help";
     }
     void menus_open_from_the_keyboard() {
         QFETCH(QList<Qt::Key>, keys);
