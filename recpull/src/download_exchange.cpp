@@ -107,7 +107,7 @@ void DownloadExchange::log_status(int status, bool final) {
         retry_logged_ms_ = t;
     }
     logged_status_ = status;
-    reporter_.log("status " + std::to_string(status));
+    reporter_.log_status(status);
 }
 
 bool DownloadExchange::run() {

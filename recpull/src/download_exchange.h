@@ -40,6 +40,8 @@ class ExchangeReporter {
     // One line for whoever watches stderr: status changes (the 1/2 changes
     // of retries at most once a second) and how the download ended.
     virtual void log(std::string_view line) { (void)line; }
+    // A status change as logged (rate-limited as above): "status N".
+    virtual void log_status(int status) { log("status " + std::to_string(status)); }
 };
 
 struct ExchangeSettings {

@@ -22,14 +22,12 @@ class DownloadSession::Reporter : public ExchangeReporter {
     void progress(int value) override {
         post([this, value] { window_.set_progress(value); });
     }
-    // A status line carries the text the window shows, in the user's language.
     void log(std::string_view line) override {
-        int status = -1;
-        if (std::sscanf(std::string(line).c_str(), "status %d", &status) == 1 && status >= 0)
-            std::fprintf(stderr, "recpull: %.*s: %s\n", int(line.size()), line.data(),
-                         window_.status_text(status).c_str());
-        else
-            std::fprintf(stderr, "recpull: %.*s\n", int(line.size()), line.data());
+        std::fprintf(stderr, "recpull: %.*s\n", int(line.size()), line.data());
+    }
+    // A status line carries the text the window shows, in the user's language.
+    void log_status(int status) override {
+        std::fprintf(stderr, "recpull: status %d: %s\n", status, window_.status_text(status).c_str());
     }
     void error_box(std::string_view text, std::string_view caption) override {
         post([t = std::string(text), c = std::string(caption)] {
