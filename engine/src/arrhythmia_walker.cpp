@@ -51,6 +51,9 @@ void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af)
     if (is_noise_marked(word)) {
         // A run of premature beats with noise among them is noise, not a run.
         run_beats_.clear();
+        // The interval across a beat marked as noise may be two intervals
+        // (the marked beat was real): it is no measure of the rhythm.
+        across_noise_ = true;
         return;
     }
     const std::uint32_t pos = beat_position_units(word);
@@ -110,7 +113,8 @@ void ArrhythmiaWalker::on_non_ventricular(std::uint32_t index, std::uint32_t pos
     nv_idx_.push(index);
     have_nv_ = true;
     // The beat before was non-ventricular, with no break between.
-    update_prematurity_reference(interval, nonv_count_ > 0);
+    update_prematurity_reference(interval, nonv_count_ > 0 && !across_noise_);
+    across_noise_ = false;
     reg_ = (reg_ << 1) & 0xFF;
     nonv_count_ = bump(nonv_count_);
     if (svt_) {
