@@ -15,6 +15,12 @@ constexpr std::size_t kChunkWords = 512;
 constexpr double kWindowFillShare = 0.8; // the window must span 80 % of its width
 constexpr std::int64_t kMsPerPositionUnit = 5;
 constexpr std::uint32_t kFirstCodeCountedApart = 124; // class codes 124..127, 125 = noise mark
+// Short-term irregularity: pairs in its median, pairs needed before it counts,
+// records an episode opens before its first short-term irregular record (the
+// median is that far behind an onset), and regular pairs in a row that end AF.
+constexpr std::size_t kShortTermMinimumPairs = 4;
+constexpr std::size_t kOnsetRecordsBack = 8;
+constexpr int kRegularPairsEndingAf = 8;
 } // namespace
 
 double DifferenceFilter::step(double x) {
@@ -131,6 +137,7 @@ void AfDetector::judge_pending(std::optional<std::int64_t> next_rr_ms) {
     previous_beat_ectopic_ = ectopic;
     if (ectopic || after_ectopic) {
         ++left_out_intervals_;
+        left_out_since_record_ = true;
         return;
     }
     measure(interval);
@@ -148,14 +155,52 @@ void AfDetector::measure(const RrRecord& interval) {
     last_smoothed_ = smoothing_.step(ratio);
     const bool c = comparator_.step(last_smoothed_);
     if (c) ++irregular_intervals_;
-    const RrRecord record{rr_ms, c, interval.beat_index, interval.time_ms};
+    RrRecord record{rr_ms, c, interval.beat_index, interval.time_ms};
+    bool af_allowed = true;
+    if (p_.ectopic_limit > 0)
+        af_allowed = short_term_step(
+            record, last_record_ && !unusable_since_record_ && !left_out_since_record_);
+    left_out_since_record_ = false;
     // The chain was broken when an unusable beat came after the previous
     // record (intervals left out by the ectopic filter are no break).
     const bool after_break = last_record_ && unusable_since_record_;
     unusable_since_record_ = false;
     last_interval_beat_ = record.beat_index;
-    bookkeep(decider_.add(record), record, after_break);
+    bookkeep(decider_.add(record) && af_allowed, record, after_break);
     last_record_ = record;
+}
+
+// Returns false when the newest pairs say the rhythm is regular again.
+bool AfDetector::short_term_step(RrRecord& record, bool follows_in_chain) {
+    if (follows_in_chain) {
+        const double a = static_cast<double>(record.rr_ms);
+        const double b = static_cast<double>(last_record_->rr_ms);
+        pair_ratios_.push(a + b > 0 ? std::fabs(a - b) / (a + b) : 0.0);
+        if (pair_ratios_.size() >= kShortTermMinimumPairs &&
+            pair_ratios_.middle() >= p_.comparator_level_high) {
+            record.short_term_irregular = true;
+            last_short_term_irregular_ = record;
+            short_term_regular_pairs_ = 0;
+        } else {
+            ++short_term_regular_pairs_;
+        }
+    }
+    return last_short_term_irregular_ && short_term_regular_pairs_ < kRegularPairsEndingAf;
+}
+
+std::uint32_t AfDetector::episode_first_beat() const {
+    if (p_.ectopic_limit <= 0) return decider_.oldest().beat_index;
+    const std::deque<RrRecord>& w = decider_.records();
+    std::size_t k = 0;
+    while (k < w.size() && !w[k].short_term_irregular) ++k;
+    if (k == w.size()) return decider_.oldest().beat_index;
+    return w[k >= kOnsetRecordsBack ? k - kOnsetRecordsBack : 0].beat_index;
+}
+
+std::uint32_t AfDetector::episode_last_beat(std::uint32_t candidate_beat) const {
+    if (p_.ectopic_limit <= 0 || !last_short_term_irregular_) return candidate_beat;
+    const std::uint32_t b = last_short_term_irregular_->beat_index;
+    return b >= open_first_ && b < candidate_beat ? b : candidate_beat;
 }
 
 void AfDetector::bookkeep(bool af, const RrRecord& record, bool after_break) {
@@ -164,7 +209,7 @@ void AfDetector::bookkeep(bool af, const RrRecord& record, bool after_break) {
         if (!open_) {
             open_ = true;
             // Never reach back into the episode closed before.
-            open_first_ = decider_.oldest().beat_index;
+            open_first_ = episode_first_beat();
             if (!episodes_.empty())
                 open_first_ = std::max(open_first_, episodes_.back().last_beat + 1);
         }
@@ -176,7 +221,7 @@ void AfDetector::bookkeep(bool af, const RrRecord& record, bool after_break) {
     // found after them.
     if (!end_candidate_) end_candidate_ = after_break ? *last_record_ : record;
     if (end_candidate_->time_ms + p_.decider_window_width_ms < record.time_ms) {
-        episodes_.push_back({open_first_, end_candidate_->beat_index});
+        episodes_.push_back({open_first_, episode_last_beat(end_candidate_->beat_index)});
         open_ = false;
         end_candidate_.reset();
     }
@@ -187,7 +232,7 @@ std::vector<AfEpisode> AfDetector::finish() {
     if (open_) {
         const std::uint32_t last =
             end_candidate_ ? end_candidate_->beat_index : last_interval_beat_;
-        episodes_.push_back({open_first_, last});
+        episodes_.push_back({open_first_, episode_last_beat(last)});
         open_ = false;
         end_candidate_.reset();
     }

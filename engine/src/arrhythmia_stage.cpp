@@ -13,18 +13,32 @@ namespace {
 constexpr std::size_t kChunkWords = 512;
 constexpr std::uint32_t kClassBitsMask = 3u << kClassCodeShift;
 constexpr std::uint32_t kClassCountedApart = 124;
+// Seconds around an AF episode where the prematurity rules do not run (with
+// the AF detector's ectopic-beat filter; without it the episodes are used as
+// they are).
+constexpr std::uint32_t kAfMarginUnits = 20 * 200;
 
-// Walks the table in chunks; `in_af` follows the sorted episodes.
+// Walks the table in chunks; `in_af` follows the sorted episodes, widened by
+// `margin` (1/200 s) on both sides: the AF detector places an episode's edges
+// to within some seconds, and the intervals just outside them are still
+// fibrillation to the prematurity rules.
 void walk(std::span<const std::uint32_t> words, std::span<const AfEpisode> episodes,
-          ArrhythmiaWalker& walker, const std::function<void(int)>& progress) {
+          std::uint32_t margin, ArrhythmiaWalker& walker,
+          const std::function<void(int)>& progress) {
+    const auto position = [&](std::uint32_t beat) { return beat_position_units(words[beat]); };
     std::size_t next_episode = 0;
     for (std::size_t done = 0; done < words.size();) {
         const std::size_t end = std::min(words.size(), done + kChunkWords);
         for (; done < end; ++done) {
-            while (next_episode < episodes.size() && episodes[next_episode].last_beat < done)
+            const std::uint32_t pos = beat_position_units(words[done]);
+            while (next_episode < episodes.size() &&
+                   (episodes[next_episode].last_beat < done ||
+                    position(episodes[next_episode].last_beat) + margin < pos))
                 ++next_episode;
             const bool in_af =
-                next_episode < episodes.size() && episodes[next_episode].first_beat <= done;
+                next_episode < episodes.size() &&
+                (episodes[next_episode].first_beat <= done ||
+                 position(episodes[next_episode].first_beat) <= pos + margin);
             walker.feed(static_cast<std::uint32_t>(done), words[done], in_af);
         }
         if (progress) progress(static_cast<int>(50 + 50 * done / words.size()));
@@ -65,7 +79,8 @@ ArrhythmiaOutcome analyse_arrhythmias(std::span<std::uint32_t> words,
     out.af_episodes = detect_af_episodes(words, options.af, options.progress);
     EventList events(options.event_limit_bytes);
     ArrhythmiaWalker walker(limits, options.recording_start, events);
-    walk(words, out.af_episodes, walker, options.progress);
+    const std::uint32_t margin = options.af.ectopic_limit > 0 ? kAfMarginUnits : 0;
+    walk(words, out.af_episodes, margin, walker, options.progress);
     out.supraventricular_beats = mark_supraventricular(words, walker.supraventricular_beats());
     out.events = events.bytes();
     out.dropped_events = events.dropped();

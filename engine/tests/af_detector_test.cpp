@@ -187,8 +187,47 @@ TEST(AfEctopicFilter, FibrillationStaysAf) {
         // Onset found later than without the filter (fewer intervals feed
         // the smoothing), but within 45 s.
         EXPECT_LE(episodes[0].first_beat, beat_at_second(words, 300 + 45)) << seed;
-        EXPECT_GE(episodes[0].last_beat, beat_at_second(words, 900)) << seed;
+        // The episode ends at the last run of irregular pairs: a stretch of
+        // fibrillation that happens to be less irregular may end it early.
+        EXPECT_GE(episodes[0].last_beat, beat_at_second(words, 900 - 30)) << seed;
+        EXPECT_LE(episodes[0].last_beat, beat_at_second(words, 900 + 5)) << seed;
     }
+}
+
+// AF, then slow sinus or nodal rhythm whose intervals vary by about 10 %
+// with a ventricular beat after every second normal beat (trigeminy): only
+// one interval in three is measured, none follows another in the chain, and
+// the smoothed irregularity stays near the switch-on level for minutes.
+TEST(AfEctopicFilter, EpisodeEdgesFollowTheIrregularIntervals) {
+    std::mt19937 gen(11);
+    std::vector<std::uint32_t> words;
+    std::uint32_t pos = 200;
+    const auto sinus = [&](double seconds, bool trigeminy) {
+        const std::uint32_t end = pos + static_cast<std::uint32_t>(seconds * 200);
+        for (int i = 0; pos < end; ++i) {
+            const bool ventricular = trigeminy && i % 3 == 2;
+            words.push_back(make_beat_word(pos, ventricular ? 2 : 0));
+            pos += ventricular ? 300 : 220 + gen() % 45; // 1.1-1.3 s, pause after V
+        }
+    };
+    sinus(300, false);
+    const std::uint32_t af_start = pos;
+    for (const std::uint32_t w : rhythm({{true, 400}}, 5))
+        words.push_back(make_beat_word(af_start + beat_position_units(w) - 200, 0));
+    pos = beat_position_units(words.back()) + 160;
+    sinus(400, true);
+
+    const auto episodes = detect_af_episodes(words);
+    ASSERT_EQ(episodes.size(), 1u);
+    EXPECT_GE(episodes[0].first_beat, beat_at_second(words, 300 - 20));
+    EXPECT_LE(episodes[0].first_beat, beat_at_second(words, 300 + 45));
+    EXPECT_GE(episodes[0].last_beat, beat_at_second(words, 700 - 30));
+    EXPECT_LE(episodes[0].last_beat, beat_at_second(words, 700 + 10));
+    // Without the filter the episode opens a window early and runs on
+    // into the trigeminy.
+    const auto unfiltered = detect_af_episodes(words, cfg::kAfWithoutEctopicFilter);
+    ASSERT_FALSE(unfiltered.empty());
+    EXPECT_GT(unfiltered.back().last_beat, beat_at_second(words, 700 + 30));
 }
 
 TEST(AfDetector, TenMinuteEpisodeIsFoundWhereItIs) {
@@ -220,12 +259,12 @@ TEST(AfDetector, EpisodeEndsBeforeUnusableSignal) {
     const auto episodes = detect_af_episodes(words, cfg::kAfWithoutEctopicFilter);
     ASSERT_EQ(episodes.size(), 1u);
     EXPECT_EQ(episodes[0].last_beat, beat_before_code(words, 900, kNoiseClassCode));
-    // With the ectopic filter the last intervals before the break may be left
-    // out; the episode still ends before the noise, within a few beats of it.
+    // With the ectopic filter the episode ends at the last irregular pairs
+    // of intervals: still before the noise, and within seconds of it.
     const auto filtered = detect_af_episodes(words);
     ASSERT_EQ(filtered.size(), 1u);
     EXPECT_LE(filtered[0].last_beat, beat_before_code(words, 900, kNoiseClassCode));
-    EXPECT_GE(filtered[0].last_beat + 4, beat_before_code(words, 900, kNoiseClassCode));
+    EXPECT_GE(filtered[0].last_beat, beat_at_second(words, 900 - 30));
 }
 
 TEST(AfDetector, ShortUnusableStretchInsideAfKeepsOneEpisode) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,20 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
     auto w = beats(std::string(rr.size() + 1, 'N'), rr);
     w.insert(w.begin() + 10, make_beat_word(position(w, 9) + 50, kNoiseClassCode));
     EXPECT_EQ(marked_supraventricular(w), std::vector<std::uint32_t>{});
+
+    // Real beats marked as noise in sinus rhythm: the intervals across them
+    // are two intervals and must not become the rhythm, or the next ordinary
+    // interval reads as premature.
+    rr = sinus;
+    for (std::uint32_t x : {320, 320, 320, 320, 320, 160, 320, 320}) rr.push_back(x);
+    const auto clean = beats(std::string(rr.size() + 1, 'N'), rr);
+    std::vector<std::uint32_t> noisy;
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        noisy.push_back(clean[i]);
+        if (i + 1 < clean.size() && position(clean, i + 1) - position(clean, i) == 320)
+            noisy.push_back(make_beat_word(position(clean, i) + 160, kNoiseClassCode));
+    }
+    EXPECT_EQ(marked_supraventricular(noisy), std::vector<std::uint32_t>{});
 }
 
 TEST(ArrhythmiaWalker, NoSupraventricularEventInsideAnAfEpisode) {
@@ -430,6 +445,28 @@ TEST(ArrhythmiaStage, AtrialBigeminyIsNoAfWithTheDefaultSettingsOnly) {
     };
     EXPECT_EQ(af_of(cfg::kAfDefaults), 0u);
     EXPECT_EQ(af_of(cfg::kAfWithoutEctopicFilter), 1u);
+}
+
+TEST(ArrhythmiaStage, PrematureRulesKeepAwayFromTheEdgesOfAf) {
+    // Sinus rhythm with isolated premature beats 84 s and 7 s before five
+    // minutes of fibrillation. The episode's edges lie within seconds of the
+    // rhythm's, so the intervals just outside it may still be fibrillation:
+    // the prematurity rules keep 20 s away from an episode, and only the
+    // earlier premature beat is marked.
+    std::vector<std::uint32_t> rr(240, 160);
+    rr[129] = 112, rr[130] = 208; // beat 130, 84 s before the fibrillation
+    rr[230] = 112, rr[231] = 208; // beat 231, 7 s before it
+    std::mt19937 gen(3);
+    for (int i = 0; i < 380; ++i)
+        rr.push_back(90 + gen() % 141);
+    rr.insert(rr.end(), 120, 160);
+    auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+    const std::size_t early = 130, late = 231;
+    const ArrhythmiaOutcome out = analyse_arrhythmias(w, kLimits, {});
+    ASSERT_EQ(out.af_episodes.size(), 1u);
+    EXPECT_GT(out.af_episodes[0].first_beat, late);
+    EXPECT_EQ(beat_class_code(w[early]) & 3, 1u);
+    EXPECT_EQ(beat_class_code(w[late]) & 3, 0u);
 }
 
 TEST(ArrhythmiaStage, EventListNeverOverwritesTheNextBlock) {

@@ -23,6 +23,17 @@
 // false beats that split an interval and missed beats no longer read as
 // irregular; in fibrillation enough intervals stay in, and they stay
 // irregular. A left-out interval is not a break in the chain.
+//
+// With the filter the episodes also follow the newest intervals themselves:
+// the short-term irregularity is the median of |a - b| / (a + b) over the
+// last eight pairs of measured intervals that follow each other in the chain
+// (no break and no left-out interval between them; in trigeminy there are
+// none). The smoothing filter keeps the comparator on for about twenty
+// intervals after the rhythm turns regular, and the decider reaches a window
+// back: an episode therefore opens eight records before the first record of
+// its window whose short-term irregularity reached the comparator's switch-on
+// level, ends at the last such record, and AF is not reported once eight
+// pairs in a row stayed below that level.
 #include "common/af_defaults.h"
 #include "common/recording_file.h"
 #include "common/recording_records.h"
@@ -77,6 +88,7 @@ struct RrRecord {
     bool irregular = false;       // comparator on
     std::uint32_t beat_index = 0; // beat that ends the interval
     std::int64_t time_ms = 0;     // its time
+    bool short_term_irregular = false; // with the filter: the newest pairs themselves irregular
 };
 
 // Sliding window of RR records with running totals (integer ms).
@@ -87,6 +99,7 @@ class AfDecider {
     // Appends the record, drops what fell out of the window; true for AF.
     bool add(const RrRecord& record);
     const RrRecord& oldest() const { return window_.front(); }
+    const std::deque<RrRecord>& records() const { return window_; }
     std::int64_t covered_ms() const { return covered_ms_; }
     std::int64_t irregular_ms() const { return irregular_ms_; }
 
@@ -158,6 +171,14 @@ class AfDetector {
     bool previous_beat_ectopic_ = false;
     std::optional<RrRecord> pending_; // the interval waiting for the next one
     std::size_t left_out_intervals_ = 0;
+    bool left_out_since_record_ = false;
+    // Short-term irregularity (with the filter only).
+    bool short_term_step(RrRecord& record, bool follows_in_chain);
+    std::uint32_t episode_first_beat() const;
+    std::uint32_t episode_last_beat(std::uint32_t candidate_beat) const;
+    RunningMedian<double, 8> pair_ratios_;
+    std::optional<RrRecord> last_short_term_irregular_;
+    int short_term_regular_pairs_ = 0; // pairs in a row below the switch-on level
 };
 
 // Runs the detector over a beat table (time = position x 5 ms). `progress`
