@@ -37,15 +37,15 @@ bool reference_beat_words(std::span<const wfdb::Annotation> annotations,
     for (const wfdb::Annotation& a : annotations) {
         const std::optional<cmp::AamiClass> c = cmp::aami_class_of_code(a.type_code);
         if (!c) continue;
-        const double units =
-            std::round(static_cast<double>(a.time_samples) / sampling_frequency_hz *
-                       kBeatUnitsPerSecond);
+        const double units = std::round(static_cast<double>(a.time_samples) /
+                                        sampling_frequency_hz * kBeatUnitsPerSecond);
         if (units < 0 || units > engine::kBeatPositionMask) {
             error = "beat at sample " + std::to_string(a.time_samples) +
                     " lies outside the beat table's time range (0 to 46.6 h)";
             return false;
         }
-        words.push_back(engine::make_beat_word(static_cast<std::uint32_t>(units), class_code_of(*c)));
+        words.push_back(
+            engine::make_beat_word(static_cast<std::uint32_t>(units), class_code_of(*c)));
     }
     return true;
 }

@@ -3,6 +3,8 @@
 // figure) and as JSON.
 #include "vmemtool/rhythm_check.h"
 
+#include "compare/report_format.h"
+
 #include <cstdio>
 
 namespace vmem {
@@ -60,27 +62,12 @@ std::string settings_text(const RhythmCheckOptions& o) {
                          o.af.ectopic_limit, o.af.ectopic_limit > 0 ? "" : " (filter off)");
 }
 
-std::string json_string(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            out += printf_string("\\u%04x", ch);
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
 std::string json_row(const RhythmRow& row) {
     std::string out = "{";
     for (int k = 0; k < kRhythmColumnCount; ++k) {
         if (k > 0) out += ",";
-        out += json_string(kColumns[k].key) + ":";
-        out += row[k] ? printf_string("%.10g", *row[k]) : std::string("null");
+        out += cmp::json_quoted(kColumns[k].key) + ":";
+        out += row[k] ? cmp::json_number(*row[k]) : std::string("null");
     }
     return out + "}";
 }
@@ -113,7 +100,7 @@ std::string format_rhythm_json(std::span<const cmp::RecordResult> records,
         options.prematurity_percent, options.af.ectopic_limit);
     for (std::size_t k = 0; k < records.size(); ++k) {
         if (k > 0) out += ",";
-        out += "{\"record\":" + json_string(records[k].name) +
+        out += "{\"record\":" + cmp::json_quoted(records[k].name) +
                ",\"figures\":" + json_row(rhythm_row(records[k].matrix, records[k].af)) + "}";
     }
     out += "]";

@@ -29,8 +29,8 @@
 namespace vmem {
 
 struct RhythmCheckOptions {
-    double start_s = 300.0;       // scoring starts here
-    int tachycardia_bpm = 150;    // the analysis' run parameters
+    double start_s = 300.0;    // scoring starts here
+    int tachycardia_bpm = 150; // the analysis' run parameters
     int pause_limit_5ms = 480;
     int prematurity_percent = 20;
     cfg::AfParameters af = cfg::kAfDefaults;
