@@ -81,7 +81,7 @@ std::string format_rhythm_json(std::span<const cmp::RecordResult> records,
 // `vmemtool rhythmcheck REC [REC ...] [--start S] [--tachy BPM] [--pause UNITS]
 // [--prematurity PERCENT] [--af-ectopic-limit X] [--json]`, the arguments
 // after the command name. REC is dir/record with the annotator atr, or ecg
-// when there is no .atr (dir/record.ann names one). Exit status 0, 2 on a
+// when there is no .atr (dir/record.ANNOTATOR names one). Exit status 0, 2 on a
 // usage error, 1 when a record can't be read.
 int run_rhythm_check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
