@@ -9,16 +9,14 @@
 
 namespace cmp {
 
-namespace {
-
-std::string number(double v) {
+std::string json_number(double v) {
     if (!std::isfinite(v)) return "null";
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.10g", v);
     return buffer;
 }
 
-std::string quoted(const std::string& text) {
+std::string json_quoted(const std::string& text) {
     std::string out = "\"";
     for (unsigned char ch : text) {
         if (ch == '"' || ch == '\\') {
@@ -35,17 +33,19 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+namespace {
+
 std::string percent_value(std::optional<double> p) {
-    return p ? number(*p) : "null";
+    return p ? json_number(*p) : "null";
 }
 
 std::string ratios_object(const FigureRatios& ratios) {
     std::string out = "{";
     for (int k = 0; k < kFigureCount; ++k) {
         if (k > 0) out += ",";
-        out += quoted(std::string(figure_key(static_cast<Figure>(k)))) +
-               ":{\"num\":" + number(ratios[k].numerator) +
-               ",\"den\":" + number(ratios[k].denominator) +
+        out += json_quoted(std::string(figure_key(static_cast<Figure>(k)))) +
+               ":{\"num\":" + json_number(ratios[k].numerator) +
+               ",\"den\":" + json_number(ratios[k].denominator) +
                ",\"percent\":" + percent_value(ratios[k].percent()) + "}";
     }
     return out + "}";
@@ -55,7 +55,7 @@ std::string percents_object(const FigurePercents& percents) {
     std::string out = "{";
     for (int k = 0; k < kFigureCount; ++k) {
         if (k > 0) out += ",";
-        out += quoted(std::string(figure_key(static_cast<Figure>(k)))) + ":" +
+        out += json_quoted(std::string(figure_key(static_cast<Figure>(k)))) + ":" +
                percent_value(percents[k]);
     }
     return out + "}";
@@ -68,7 +68,7 @@ std::string matrix_object(const ConfusionMatrix& m) {
         out += row > 0 ? ",[" : "[";
         for (int c = 0; c < kMatrixSize; ++c) {
             if (c > 0) out += ",";
-            out += number(static_cast<double>(m.count(row, c)));
+            out += json_number(static_cast<double>(m.count(row, c)));
         }
         out += "]";
     }
@@ -76,24 +76,24 @@ std::string matrix_object(const ConfusionMatrix& m) {
 }
 
 std::string af_object(const AfCounts& af) {
-    return "{\"reference_s\":" + number(af.reference_s) + ",\"test_s\":" + number(af.test_s) +
-           ",\"overlap_s\":" + number(af.overlap_s) +
-           ",\"reference_episodes\":" + number(static_cast<double>(af.reference_episodes)) +
-           ",\"reference_detected\":" + number(static_cast<double>(af.reference_detected)) +
-           ",\"test_episodes\":" + number(static_cast<double>(af.test_episodes)) +
-           ",\"test_true\":" + number(static_cast<double>(af.test_true)) + "}";
+    return "{\"reference_s\":" + json_number(af.reference_s) +
+           ",\"test_s\":" + json_number(af.test_s) + ",\"overlap_s\":" + json_number(af.overlap_s) +
+           ",\"reference_episodes\":" + json_number(static_cast<double>(af.reference_episodes)) +
+           ",\"reference_detected\":" + json_number(static_cast<double>(af.reference_detected)) +
+           ",\"test_episodes\":" + json_number(static_cast<double>(af.test_episodes)) +
+           ",\"test_true\":" + json_number(static_cast<double>(af.test_true)) + "}";
 }
 
 std::string record_object(const RecordResult& r) {
-    return "{\"record\":" + quoted(r.name) + ",\"matrix\":" + matrix_object(r.matrix) +
+    return "{\"record\":" + json_quoted(r.name) + ",\"matrix\":" + matrix_object(r.matrix) +
            ",\"af\":" + af_object(r.af) + ",\"figures\":" + ratios_object(r.ratios()) + "}";
 }
 
 } // namespace
 
 std::string format_json(const ComparisonReport& report) {
-    std::string out = "{\"window_s\":" + number(report.options.window_s) +
-                      ",\"start_s\":" + number(report.options.start_s) + ",\"records\":[";
+    std::string out = "{\"window_s\":" + json_number(report.options.window_s) +
+                      ",\"start_s\":" + json_number(report.options.start_s) + ",\"records\":[";
     for (std::size_t k = 0; k < report.records.size(); ++k) {
         if (k > 0) out += ",";
         out += record_object(report.records[k]);

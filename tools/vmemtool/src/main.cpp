@@ -6,11 +6,13 @@
 #include "compare/st_compare_command.h"
 #include "vmemtool/batch.h"
 #include "vmemtool/commands.h"
+#include "vmemtool/rhythm_check.h"
 
 #include "platform/files.h"
 #include "platform/program_info.h"
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -30,7 +32,9 @@ const char* kUsage =
     "  vmemtool batch IN_DIR OUT_DIR [-j N] [--sshlogin HOSTS]\n"
     "  vmemtool compare REF TEST [REF TEST ...] [--window 0.15] [--start 300] [--json]\n"
     "                 [--test-fs HZ]\n"
-    "  vmemtool stcompare DIR [DIR ...]\n";
+    "  vmemtool stcompare DIR [DIR ...]\n"
+    "  vmemtool rhythmcheck REC [REC ...] [--start 300] [--tachy 150] [--pause 480]\n"
+    "                 [--prematurity 20] [--af-ectopic-limit X] [--json]\n";
 
 int finish(const vmem::CommandResult& r) {
     std::fputs(r.message.c_str(), r.ok ? stdout : stderr);
@@ -51,6 +55,9 @@ int main(int argc, char** argv) {
     // The comparison has its own front end; it skips the command name itself.
     if (command == "compare") return cmp::run_compare(argc - 1, argv + 1);
     if (command == "stcompare") return cmp::run_st_compare(argc - 1, argv + 1);
+    if (command == "rhythmcheck")
+        return vmem::run_rhythm_check(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                      std::cerr);
     vmem::CliArgs args(argc - 2, argv + 2);
     vmem::CommandResult r;
     if (command == "synth")

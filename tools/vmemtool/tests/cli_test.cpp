@@ -45,6 +45,14 @@ TEST(Cli, BadInputExitsNonZeroWithAMessageNamingTheOperation) {
         {"import " + std::string(HOLTER_ECGDATA_DIR) + "/nsr2db/nsr001 -o " + out, 1,
          "import nsr001: record: nsr001 has no signals"},
         {"info " + dir.file("missing.mem"), 1, "info " + dir.file("missing.mem") + ": "},
+        {"rhythmcheck " + dir.file("missing"), 1,
+         "rhythmcheck " + dir.file("missing") + ": record " + dir.file("missing") +
+             " has no reference annotations (missing.atr or missing.ecg)"},
+        {"rhythmcheck " + dir.file("missing.atr"), 1,
+         "rhythmcheck " + dir.file("missing.atr") + ": annotation: can't open"},
+        {"rhythmcheck x --tachy 200", 2, "rhythmcheck: tachycardia limit 200 /min, not 130..180"},
+        {"rhythmcheck x --af-ectopic-limit 1.5", 2, "rhythmcheck: bad --af-ectopic-limit 1.5"},
+        {"rhythmcheck --start 300", 2, "rhythmcheck: give at least one record"},
     };
     for (const Case& c : cases) {
         const ProgramRun r = run_vmemtool(c.args);

@@ -15,4 +15,9 @@ std::string format_text(const ComparisonReport& report);
 //  "gross":{..figures..},"average":{"qrs_se":..|null,..}}
 std::string format_json(const ComparisonReport& report);
 
+// A JSON string literal of `text` (quotes, backslashes and control characters escaped).
+std::string json_quoted(const std::string& text);
+// A JSON number with ten significant digits; null when not finite.
+std::string json_number(double v);
+
 } // namespace cmp
