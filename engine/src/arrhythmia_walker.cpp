@@ -253,8 +253,14 @@ void ArrhythmiaWalker::supraventricular_rules() {
     const std::uint64_t ref = reference_;
     premature_runs(q);
     svt_closed_now_ = false;
+    // The rhythm returns after it: a full interval, or, when the premature
+    // beat reset the rhythm, a return at least 1.5 times the premature
+    // interval that together with it is longer than an ordinary interval (a
+    // false beat splitting one is not).
+    const bool returns = r1 >= ref * 95 / 100 ||
+                         (r1 * 2 >= r2 * 3 && (r1 + r2) * 100 >= ref * kResetPairPercent);
     if (n >= 4 && ref > 0 && r2 <= ref * q / 100 && r3 > ref * q / 100 &&
-        r1 >= ref * 95 / 100) {
+        returns) {
         emit_times(kSupraventricularIsolated, event_time_01s(nv(2)),
                    event_time_01s(nv(2)) + kSvIsolatedLength01s);
         mark(2);

@@ -220,6 +220,9 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         // Beats 6 and 7 are the short-short rule's (its pattern fits twice).
         {"beat after a false beat", {40, 120, 160, 160, 160}, {6, 7}},
         {"couplet slower than the tachycardia limit", {110, 110, 170, 160, 160}, {7, 8}},
+        // The premature beat resets the rhythm: the return (150) is shorter
+        // than an interval, but both together are longer than one.
+        {"premature beat resetting the rhythm", {60, 150, 160, 160, 160}, {7}},
         {"run of five at 120 /min", {100, 100, 100, 100, 100, 165, 160, 160}, {7, 8, 9, 10, 11}},
         // The first coupling of a run a third longer than the intervals after it.
         {"run with a longer first coupling", {118, 90, 90, 170, 160, 160}, {7, 8, 9}},

@@ -122,6 +122,9 @@ class ArrhythmiaWalker {
     // shortest: the first coupling of an atrial run is often a third longer
     // than the intervals that follow it.
     static constexpr std::uint64_t kRunLikeLengthPercent = 150;
+    // An isolated premature beat and a return shorter than the rhythm
+    // together at least this share (%) of the reference.
+    static constexpr std::uint64_t kResetPairPercent = 115;
     RunningMedian<std::uint32_t, 8> sinus_rr_;
     std::uint32_t reference_ = 0;   // before the newest interval; 0 = not known yet
     bool newest_premature_ = false; // the newest interval is premature (valid intervals only)
