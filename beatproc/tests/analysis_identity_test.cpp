@@ -60,7 +60,7 @@ struct Golden {
 constexpr Golden kGolden[] = {
     {"106", 0x8f9a0ea92a223747ull, 0x27426dda53fa0576ull, 0x202e52fac4ea68cdull},
     {"201", 0x5e7588f2ab213025ull, 0x6d3f1dcfb094ff93ull, 0x709dc1c750c946d3ull},
-    {"208", 0xe167f9b4c8707fc0ull, 0xec5c6dedabf5d2b4ull, 0x160cd94498668330ull},
+    {"208", 0xe167f9b4c8707fc0ull, 0x376de21c7060e210ull, 0x160cd94498668330ull},
     {"synth", 0xc59228dd776ce1f8ull, 0x9c1045c89f7865f3ull, 0x8674b97d9015ede0ull},
 };
 

@@ -1,10 +1,12 @@
 #include "engine/false_detections.h"
 
 #include "engine/beat_word.h"
+#include "engine/qrs_detector.h"
 #include "engine/running_median.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -48,6 +50,18 @@ std::size_t drop_false_detections(QrsStageResult& r) {
             const std::int64_t after = pos(j + 1) - pos(j);
             drop[j] = double(before + after) < kSplitIntervalShare * recent.median() &&
                       std::max(before, after) < std::int64_t{recent.shortest()};
+        }
+        if (marked && !drop[j] && recent.size() >= 4) {
+            // Closer to an unmarked beat than a beat may follow another: the
+            // unmarked one is the beat when it comes before, or when it lies
+            // nearer the time the rhythm expects the next beat.
+            const std::int64_t close = minimum_rr_units(recent.median());
+            const std::int64_t expected = pos(previous) + std::int64_t{recent.median()};
+            const bool near_before = !is_noise_marked(r.beat_words[previous]) && before <= close;
+            const bool near_after = j + 1 < n && !is_noise_marked(r.beat_words[j + 1]) &&
+                                    pos(j + 1) - pos(j) <= close &&
+                                    std::llabs(pos(j + 1) - expected) < std::llabs(pos(j) - expected);
+            drop[j] = near_before || near_after;
         }
         if (drop[j]) continue;
         if (!marked && before > 0) recent.push(static_cast<std::uint32_t>(before));

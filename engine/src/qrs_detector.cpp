@@ -512,14 +512,18 @@ const std::array<std::uint16_t, kTabledMeans> kMinRrTable = [] {
 
 } // namespace
 
+std::uint32_t minimum_rr_units(std::uint32_t mean_rr_units) {
+    const std::uint32_t min_rr = mean_rr_units < kTabledMeans ? std::uint32_t{kMinRrTable[mean_rr_units]}
+                                                               : min_rr_of_mean(mean_rr_units);
+    return std::max(min_rr, kMinRrLowestUnits);
+}
+
 // Minimum RR = 4.95 sqrt(mean RR) in 1/200 s (about 350 ms at 60/min),
 // at least 52 and, after a two-signal beat, at most 100.
 void QrsDetector::update_min_rr(BeatSignals signals) {
     std::uint32_t sum = 0;
     for (std::uint32_t rr : rr_units_) sum += rr;
-    const std::uint32_t mean = sum / 4;
-    auto min_rr = mean < kTabledMeans ? std::uint32_t{kMinRrTable[mean]} : min_rr_of_mean(mean);
-    min_rr = std::max(min_rr, kMinRrLowestUnits);
+    std::uint32_t min_rr = minimum_rr_units(sum / 4);
     if (signals == BeatSignals::kBoth) min_rr = std::min(min_rr, kMinRrHighestBothUnits);
     min_rr_units_ = min_rr;
 }

@@ -55,6 +55,14 @@ TEST(FalseDetections, MarkedDetectionsThatSplitAnIntervalLeaveTheTable) {
         // interval as short as both parts is a rhythm of the moment
         // (fibrillation): the detection may be a beat and stays.
         {"....e.x....", 0.4, "....e.x...."},
+        // Closer to an unmarked beat than a beat may follow another (62
+        // units at this rhythm): after it, or before it when the unmarked
+        // one is the beat the rhythm expects.
+        {"....e.x....", 0.3, "....e.-...."},
+        {"....e.x....", 0.7, "....e.-...."},
+        // A marked beat on time with an unmarked detection just after it:
+        // the marked one is nearer the expected time and stays.
+        {"....e.ne...", 0.3, "....e.ne..."},
     };
     for (const auto& c : cases) {
         QrsStageResult r = table(c.pattern, c.early);

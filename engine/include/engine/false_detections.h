@@ -12,6 +12,15 @@
 // ones; held to the noise test's marks and without the shortest-interval
 // condition it took out 68 and lost 18 real beats, most of them in
 // fibrillation (203).
+//
+// A marked detection closer to an unmarked beat than a beat may follow
+// another (the detector's minimum RR for the rhythm, 4.95 sqrt(median)) is
+// no beat either when the unmarked beat comes before it, or comes after it
+// nearer the time the rhythm expects the next beat: two beats cannot be that
+// close, and the unmarked one is the better beat. mitdb: QRS +P 99.35 ->
+// 99.45, Se 99.81 -> 99.78 (in fibrillation with noise, 203, either may be
+// the beat). Without the expected-time condition +P reached 99.50 but the
+// noise stress records lost 0.16 points of Se at 18 dB.
 
 #include "engine/qrs_analysis.h"
 

@@ -47,6 +47,10 @@ struct DetectorOptions {
     std::span<const std::uint8_t> trend_flags{};
 };
 
+// The shortest interval a beat may follow the one before it, for a mean
+// interval (both in 1/200 s): 4.95 sqrt(mean), at least 52 (260 ms).
+std::uint32_t minimum_rr_units(std::uint32_t mean_rr_units);
+
 class QrsDetector {
 public:
     explicit QrsDetector(const DetectorOptions& options);
