@@ -32,8 +32,14 @@ constexpr int kClipHigh = 210;
 constexpr int kClippedPercentSnippet = 25;
 constexpr int kClippedPercentLong = 15;
 constexpr int kBothExtremesCount = 3;
-// The long window since the previous beat is limited to 5 s.
+// The long window since the previous beat is limited to 5 s. It leaves out
+// the two QRS cores at its ends (the previous beat's first 6 samples, this
+// beat's 3 before the fiducial): a tall complex reaches the 8-bit range with
+// its own peaks, which is no noise, and after a short interval those few
+// samples alone made the 15 % (mitdb 215 and 203: ventricular beats marked).
 constexpr std::uint32_t kLongWindowMaxSamples = 250;
+constexpr int kLongWindowSkipStart = 6;
+constexpr int kLongWindowSkipEnd = 3;
 // Polarity window.
 constexpr int kPolarityBefore = 5;
 constexpr int kPolarityAfter = 5;
@@ -142,13 +148,16 @@ bool snippet_is_noise(const std::uint8_t* c1, const std::uint8_t* c2) {
     return false;
 }
 
-// The `length` samples before the fiducial (length <= the windows' back).
+// The `length` samples before the fiducial (length <= the windows' back)
+// without the QRS cores at both ends.
 bool long_window_is_noise(const std::uint8_t* c1, const std::uint8_t* c2, int length) {
-    if (length == 0) return false;
+    const int inner = length - kLongWindowSkipStart - kLongWindowSkipEnd;
+    if (inner <= 0) return false;
     const auto too_many = [&](const ClipCount& c) {
-        return (c.low + c.high) * 100 > kClippedPercentLong * length;
+        return (c.low + c.high) * 100 > kClippedPercentLong * inner;
     };
-    return too_many(count_clipped(c1 - length, length)) || too_many(count_clipped(c2 - length, length));
+    const int from = kLongWindowSkipStart - length;
+    return too_many(count_clipped(c1 + from, inner)) || too_many(count_clipped(c2 + from, inner));
 }
 
 // Muscle noise: at 50 Hz it is a trace that turns up and down almost every

@@ -71,5 +71,29 @@ TEST(BeatMorphology, MostDetectionsInMuscleNoiseAreNoise) {
         EXPECT_GE(marked_of_80(c), 40) << int(c.shape) << " R " << c.r_steps << " rms " << c.noise_rms;
 }
 
+TEST(BeatMorphology, TallBeatsAreNotClippingNoise) {
+    // Two tall ventricular beats 400 ms apart whose peaks pass the 8-bit
+    // clipping level: the long window since the previous beat leaves both
+    // QRS cores out, so their own peaks do not make the second one noise;
+    // clipped samples between them still do.
+    for (double phase : {0.0, 0.25, 0.5, 0.75}) {
+        SyntheticEcg ecg(kSampleRingSize / kSamplesPerSegment + 1);
+        ecg.add_beat(480 + phase, Shape::kVentricular, 200, 140);
+        ecg.add_beat(500 + phase, Shape::kVentricular, 200, 140);
+        std::array<std::uint8_t, kSampleRingSize> ch1{}, ch2{};
+        for (std::uint32_t i = 0; i < kSampleRingSize; ++i) {
+            ch1[i] = test::to_sample(ecg.ch1[i]);
+            ch2[i] = test::to_sample(ecg.ch2[i]);
+        }
+        const SampleRingView rings{ch1.data(), ch2.data()};
+        int clipped = 0;
+        for (std::uint32_t i = 475; i < 510; ++i) clipped += ch1[i] > 210 || ch1[i] < 50;
+        ASSERT_GE(clipped, 4) << phase; // the peaks alone would make 15 % of the window
+        EXPECT_FALSE(inspect_beat(rings, 500, 20).noise) << phase;
+        for (std::uint32_t i = 488; i < 492; ++i) ch1[i] = 255; // a burst that clips
+        EXPECT_TRUE(inspect_beat(rings, 500, 20).noise) << phase;
+    }
+}
+
 } // namespace
 } // namespace engine
