@@ -59,7 +59,7 @@ struct Golden {
 };
 constexpr Golden kGolden[] = {
     {"106", 0x8f9a0ea92a223747ull, 0x006534ef1772f6c6ull, 0xc7f180053d052ee8ull},
-    {"201", 0x5e7588f2ab213025ull, 0x29b317a0e4e81458ull, 0x709dc1c750c946d3ull},
+    {"201", 0x5e7588f2ab213025ull, 0x6d3f1dcfb094ff93ull, 0x709dc1c750c946d3ull},
     {"208", 0xe167f9b4c8707fc0ull, 0xf40eacc09061a9dfull, 0x9eaa71bcb360c7b5ull},
     {"synth", 0xc59228dd776ce1f8ull, 0x9c1045c89f7865f3ull, 0x8674b97d9015ede0ull},
 };

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -16,11 +15,10 @@ constexpr std::size_t kChunkWords = 512;
 constexpr double kWindowFillShare = 0.8; // the window must span 80 % of its width
 constexpr std::int64_t kMsPerPositionUnit = 5;
 constexpr std::uint32_t kFirstCodeCountedApart = 124; // class codes 124..127, 125 = noise mark
-// Short-term irregularity: irregular pairs among the last eight, records an
-// episode opens before its first short-term irregular record (half of the
-// pairs must turn irregular first), and pairs in a row without short-term
-// irregularity that end AF.
-constexpr int kShortTermIrregularPairs = 4; // of the last eight
+// Short-term irregularity: pairs in its median, pairs needed before it counts,
+// records an episode opens before its first short-term irregular record (the
+// median is that far behind an onset), and regular pairs in a row that end AF.
+constexpr std::size_t kShortTermMinimumPairs = 4;
 constexpr std::size_t kOnsetRecordsBack = 8;
 constexpr int kRegularPairsEndingAf = 8;
 } // namespace
@@ -175,12 +173,11 @@ void AfDetector::measure(const RrRecord& interval) {
 // Returns false when the newest pairs say the rhythm is regular again.
 bool AfDetector::short_term_step(RrRecord& record, bool follows_in_chain) {
     if (follows_in_chain) {
-        // |a - b| / (a + b) at or above the level, without the division.
-        const std::int64_t a = record.rr_ms, b = last_record_->rr_ms;
-        const bool irregular_pair = static_cast<double>(a > b ? a - b : b - a) >=
-                                    p_.comparator_level_high * static_cast<double>(a + b);
-        irregular_pairs_ = static_cast<std::uint8_t>((irregular_pairs_ << 1) | irregular_pair);
-        if (std::popcount(irregular_pairs_) >= kShortTermIrregularPairs) {
+        const double a = static_cast<double>(record.rr_ms);
+        const double b = static_cast<double>(last_record_->rr_ms);
+        pair_ratios_.push(a + b > 0 ? std::fabs(a - b) / (a + b) : 0.0);
+        if (pair_ratios_.size() >= kShortTermMinimumPairs &&
+            pair_ratios_.middle() >= p_.comparator_level_high) {
             record.short_term_irregular = true;
             last_short_term_irregular_ = record;
             short_term_regular_pairs_ = 0;

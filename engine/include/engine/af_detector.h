@@ -25,16 +25,15 @@
 // irregular. A left-out interval is not a break in the chain.
 //
 // With the filter the episodes also follow the newest intervals themselves:
-// a pair of measured intervals that follow each other in the chain (no break
-// and no left-out interval between them; in trigeminy there are none) is
-// irregular when |a - b| / (a + b) reaches the comparator's switch-on level,
-// and the rhythm is irregular in the short term while four or more of the
-// last eight such pairs are. The smoothing filter keeps the comparator on for
-// about twenty intervals after the rhythm turns regular, and the decider
-// reaches a window back: an episode therefore opens eight records before the
-// first short-term irregular record of its window, ends at the last such
-// record, and AF is not reported once eight pairs in a row were not
-// short-term irregular.
+// the short-term irregularity is the median of |a - b| / (a + b) over the
+// last eight pairs of measured intervals that follow each other in the chain
+// (no break and no left-out interval between them; in trigeminy there are
+// none). The smoothing filter keeps the comparator on for about twenty
+// intervals after the rhythm turns regular, and the decider reaches a window
+// back: an episode therefore opens eight records before the first record of
+// its window whose short-term irregularity reached the comparator's switch-on
+// level, ends at the last such record, and AF is not reported once eight
+// pairs in a row stayed below that level.
 #include "common/af_defaults.h"
 #include "common/recording_file.h"
 #include "common/recording_records.h"
@@ -177,7 +176,7 @@ class AfDetector {
     bool short_term_step(RrRecord& record, bool follows_in_chain);
     std::uint32_t episode_first_beat() const;
     std::uint32_t episode_last_beat(std::uint32_t candidate_beat) const;
-    std::uint8_t irregular_pairs_ = 0; // the last eight pairs, newest in bit 0
+    RunningMedian<double, 8> pair_ratios_;
     std::optional<RrRecord> last_short_term_irregular_;
     int short_term_regular_pairs_ = 0; // pairs in a row below the switch-on level
 };
