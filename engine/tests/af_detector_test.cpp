@@ -207,7 +207,8 @@ TEST(AfEctopicFilter, EpisodeEdgesFollowTheIrregularIntervals) {
         for (int i = 0; pos < end; ++i) {
             const bool ventricular = trigeminy && i % 3 == 2;
             words.push_back(make_beat_word(pos, ventricular ? 2 : 0));
-            pos += ventricular ? 300 : 220 + gen() % 45; // 1.1-1.3 s, pause after V
+            // 1.1-1.3 s with trigeminy, a pause after V; 1.2 s +- 2 % without
+            pos += ventricular ? 300 : trigeminy ? 220 + gen() % 45 : 235 + gen() % 11;
         }
     };
     sinus(300, false);
