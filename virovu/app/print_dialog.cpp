@@ -1,5 +1,6 @@
 #include "print_dialog.h"
 
+#include "code_page_text.h"
 #include "dialog_script.h"
 
 #include <platform/language_files.h>
@@ -18,9 +19,10 @@ namespace virovu {
 
 namespace {
 
-// The header texts are stored in the 8-bit code page of the language.
-QString from_bytes(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-std::string to_bytes(const QString& s) { return s.toLatin1().toStdString(); }
+// The header texts are stored in the 8-bit code page of the language (as
+// the printed report reads them).
+QString from_bytes(const std::string& s) { return from_code_page(s, ui::current_language()); }
+std::string to_bytes(const QString& s) { return to_code_page(s, ui::current_language()); }
 
 // Room for the terminating zero of each field of "coo".
 constexpr int kInstitutionChars = int(model::kInstitutionBytes) - 1;

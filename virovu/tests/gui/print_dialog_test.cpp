@@ -3,8 +3,11 @@
 // caller (who rewrites the header file); the printer setup's choice.
 #include "app/print_dialog.h"
 
+#include <platform/ui_text.h>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -44,6 +47,23 @@ TEST(PrintDialog, SwitchesAndCopiesRefreshThePagesAndTheTotal) {
     EXPECT_EQ(d.shown().pages[0], "");
     EXPECT_EQ(heard, 5);
     EXPECT_EQ(last.header.physician, "Dr. Nagy");
+}
+
+TEST(PrintDialog, HeaderTextsInTheLanguagesCodePage) {
+    app();
+    // Russian stores its texts in CP1251: "Иванов" is C8 E2 E0 ED EE E2 there
+    // (in Latin-1 it would read "Èâàíîâ").
+    ui::set_current_language(11);
+    PrintDialogState start;
+    start.header.physician = "\xC8\xE2\xE0\xED\xEE\xE2";
+    PrintDialog d(start, model::report_page_counts(2, 8640, 10), "PDF file",
+                  [](const PrintDialogState&) {});
+    auto* physician = d.findChild<QLineEdit*>("physician");
+    ASSERT_NE(physician, nullptr);
+    EXPECT_EQ(physician->text(), QString::fromUtf8("Иванов"));
+    physician->setText(QString::fromUtf8("Петров"));
+    EXPECT_EQ(d.state().header.physician, "\xCF\xE5\xF2\xF0\xEE\xE2");
+    ui::set_current_language(2);
 }
 
 TEST(PrinterSetupDialog, ChosenIndexOrZeroWithoutASelection) {
