@@ -33,31 +33,25 @@ RecordResult compare_record(const RecordInput& input, const MatchOptions& option
     return result;
 }
 
-FigureRatios gross_ratios(const ComparisonReport& report) {
-    ConfusionMatrix matrix;
-    AfCounts af;
-    for (const RecordResult& r : report.records) {
-        matrix += r.matrix;
-        af += r.af;
+RecordResult summed_records(std::span<const RecordResult> records) {
+    RecordResult sum;
+    for (const RecordResult& r : records) {
+        sum.matrix += r.matrix;
+        sum.af += r.af;
     }
-    return figure_ratios(matrix, af);
+    return sum;
+}
+
+FigureRatios gross_ratios(const ComparisonReport& report) {
+    return summed_records(report.records).ratios();
 }
 
 FigurePercents average_percents(const ComparisonReport& report) {
-    std::array<double, kFigureCount> sum{};
-    std::array<int, kFigureCount> defined{};
-    for (const RecordResult& r : report.records) {
-        const FigurePercents p = percents_of(r.ratios());
-        for (int k = 0; k < kFigureCount; ++k) {
-            if (!p[k]) continue;
-            sum[k] += *p[k];
-            ++defined[k];
-        }
-    }
-    FigurePercents mean;
-    for (int k = 0; k < kFigureCount; ++k)
-        if (defined[k] > 0) mean[k] = sum[k] / defined[k];
-    return mean;
+    std::vector<FigurePercents> rows;
+    rows.reserve(report.records.size());
+    for (const RecordResult& r : report.records)
+        rows.push_back(percents_of(r.ratios()));
+    return mean_where_defined<kFigureCount>(rows);
 }
 
 } // namespace cmp

@@ -9,6 +9,7 @@
 #include "engine/beat_word.h"
 
 #include <cmath>
+#include <vector>
 
 namespace vmem {
 
@@ -98,30 +99,16 @@ RhythmRow rhythm_row(const cmp::ConfusionMatrix& matrix, const cmp::AfCounts& af
 }
 
 RhythmRow rhythm_gross_row(std::span<const cmp::RecordResult> records) {
-    cmp::ConfusionMatrix matrix;
-    cmp::AfCounts af;
-    for (const cmp::RecordResult& r : records) {
-        matrix += r.matrix;
-        af += r.af;
-    }
-    return rhythm_row(matrix, af);
+    const cmp::RecordResult sum = cmp::summed_records(records);
+    return rhythm_row(sum.matrix, sum.af);
 }
 
 RhythmRow rhythm_average_row(std::span<const cmp::RecordResult> records) {
-    std::array<double, kRhythmColumnCount> sum{};
-    std::array<int, kRhythmColumnCount> defined{};
-    for (const cmp::RecordResult& r : records) {
-        const RhythmRow row = rhythm_row(r.matrix, r.af);
-        for (int k = 0; k < kRhythmColumnCount; ++k) {
-            if (!row[k]) continue;
-            sum[k] += *row[k];
-            ++defined[k];
-        }
-    }
-    RhythmRow mean;
-    for (int k = 0; k < kRhythmColumnCount; ++k)
-        if (defined[k] > 0) mean[k] = sum[k] / defined[k];
-    return mean;
+    std::vector<RhythmRow> rows;
+    rows.reserve(records.size());
+    for (const cmp::RecordResult& r : records)
+        rows.push_back(rhythm_row(r.matrix, r.af));
+    return cmp::mean_where_defined<kRhythmColumnCount>(rows);
 }
 
 } // namespace vmem

@@ -9,7 +9,10 @@
 
 #include "wfdb/annotation.h"
 
+#include <array>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,25 @@ struct ComparisonReport {
     MatchOptions options;
     std::vector<RecordResult> records;
 };
+
+// The counts of every record summed (a gross row's counts).
+RecordResult summed_records(std::span<const RecordResult> records);
+
+// The mean of each column over the rows where it is defined (undefined
+// when it is defined in none): an average row.
+template <std::size_t N>
+std::array<std::optional<double>, N>
+mean_where_defined(std::span<const std::array<std::optional<double>, N>> rows) {
+    std::array<double, N> sum{};
+    std::array<int, N> defined{};
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < N; ++k)
+            if (row[k]) sum[k] += *row[k], ++defined[k];
+    std::array<std::optional<double>, N> mean;
+    for (std::size_t k = 0; k < N; ++k)
+        if (defined[k] > 0) mean[k] = sum[k] / defined[k];
+    return mean;
+}
 
 // Gross: the figures of the summed counts of every record.
 FigureRatios gross_ratios(const ComparisonReport& report);
