@@ -179,13 +179,13 @@ bool AfDetector::short_term_step(RrRecord& record, bool follows_in_chain) {
         if (pair_ratios_.size() >= kShortTermMinimumPairs &&
             pair_ratios_.middle() >= p_.comparator_level_high) {
             record.short_term_irregular = true;
-            last_short_term_irregular_ = record;
+            last_short_term_irregular_beat_ = record.beat_index;
             short_term_regular_pairs_ = 0;
         } else {
             ++short_term_regular_pairs_;
         }
     }
-    return last_short_term_irregular_ && short_term_regular_pairs_ < kRegularPairsEndingAf;
+    return last_short_term_irregular_beat_ && short_term_regular_pairs_ < kRegularPairsEndingAf;
 }
 
 std::uint32_t AfDetector::episode_first_beat() const {
@@ -198,8 +198,8 @@ std::uint32_t AfDetector::episode_first_beat() const {
 }
 
 std::uint32_t AfDetector::episode_last_beat(std::uint32_t candidate_beat) const {
-    if (p_.ectopic_limit <= 0 || !last_short_term_irregular_) return candidate_beat;
-    const std::uint32_t b = last_short_term_irregular_->beat_index;
+    if (p_.ectopic_limit <= 0 || !last_short_term_irregular_beat_) return candidate_beat;
+    const std::uint32_t b = *last_short_term_irregular_beat_;
     return b >= open_first_ && b < candidate_beat ? b : candidate_beat;
 }
 

@@ -177,7 +177,7 @@ class AfDetector {
     std::uint32_t episode_first_beat() const;
     std::uint32_t episode_last_beat(std::uint32_t candidate_beat) const;
     RunningMedian<double, 8> pair_ratios_;
-    std::optional<RrRecord> last_short_term_irregular_;
+    std::optional<std::uint32_t> last_short_term_irregular_beat_;
     int short_term_regular_pairs_ = 0; // pairs in a row below the switch-on level
 };
 
