@@ -21,6 +21,11 @@ constexpr std::uint32_t kFirstCodeCountedApart = 124; // class codes 124..127, 1
 constexpr std::size_t kShortTermMinimumPairs = 4;
 constexpr std::size_t kOnsetRecordsBack = 8;
 constexpr int kRegularPairsEndingAf = 8;
+// An episode opens only when short-term irregular records fill this share of
+// the decider window's time: sinus rhythm whose intervals vary a little
+// (enough for the smoothed comparator) broken by irregular atrial runs is
+// irregular in bursts, fibrillation throughout.
+constexpr double kOpeningShortTermShare = 0.3;
 } // namespace
 
 double DifferenceFilter::step(double x) {
@@ -50,9 +55,11 @@ bool AfDecider::add(const RrRecord& r) {
     window_.push_back(r);
     covered_ms_ += r.rr_ms;
     if (r.irregular) irregular_ms_ += r.rr_ms;
+    if (r.short_term_irregular) short_term_irregular_ms_ += r.rr_ms;
     while (window_.back().time_ms - window_.front().time_ms > width_ms_) {
         covered_ms_ -= window_.front().rr_ms;
         if (window_.front().irregular) irregular_ms_ -= window_.front().rr_ms;
+        if (window_.front().short_term_irregular) short_term_irregular_ms_ -= window_.front().rr_ms;
         window_.pop_front();
     }
     const bool spans =
@@ -166,7 +173,11 @@ void AfDetector::measure(const RrRecord& interval) {
     const bool after_break = last_record_ && unusable_since_record_;
     unusable_since_record_ = false;
     last_interval_beat_ = record.beat_index;
-    bookkeep(decider_.add(record) && af_allowed, record, after_break);
+    const bool decided = decider_.add(record);
+    if (p_.ectopic_limit > 0 && !open_)
+        af_allowed = af_allowed && static_cast<double>(decider_.short_term_irregular_ms()) >=
+                                       kOpeningShortTermShare * static_cast<double>(decider_.covered_ms());
+    bookkeep(decided && af_allowed, record, after_break);
     last_record_ = record;
 }
 

@@ -161,7 +161,7 @@ void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhy
     for (std::size_t f = 1; f < forms; ++f)
         if (classes[f] == kFormNormal && timing[f].beats >= kMinTimedBeats &&
             timing[f].prematurity <= kPrematureShare && beats[f] > 0 &&
-            leading[f] * 3 >= beats[f])
+            leading[f] * 4 >= beats[f])
             classes[f] = kFormVentricular;
 }
 

@@ -66,10 +66,10 @@ Steps steps_for(int peak) {
 // The energies e[n] = (|S[n] - S[n-2]| + e[n-1]) / 2 of `count` samples in
 // place (d holds |S[n] - S[n-2]|; all terms are >= 0, so the halving is a
 // shift), from the energy e before the first; returns the last one. The
-// running peak starts at 0 and decays by a twelfth on the 1st, 11th ...
+// running peak starts from `peak` and decays by a twelfth on the 1st, 11th ...
 // sample; steps[b] follow the peak at the end of the b-th ten samples.
 int energies_and_steps(int* d, std::uint32_t count, int e, int& peak, Steps* steps) {
-    int p = 0;
+    int p = peak;
     const auto block_of = [&](std::uint32_t c0, std::uint32_t n) {
         e = (d[c0] + e) >> 1;
         d[c0] = e;
@@ -268,7 +268,15 @@ void QrsDetector::run_samples(std::uint32_t count) {
             energies_b[c] = std::abs(sb[c + 2] - sb[c]);
         }
         int energy_a = static_cast<int>(energy_a_), energy_b = static_cast<int>(energy_b_);
-        int peak_a = 0, peak_b = 0;
+        // The main pass carries the running peaks from call to call: started
+        // at 0 on every 10-s call, a call whose first ten samples hold no QRS
+        // took steps from the baseline's energy alone, the thresholds fell
+        // onto it, and T and P waves became beats in the call's first second.
+        // The learning stretches keep the start at 0 (they only compare the
+        // settings; carried, the choice moved in 5 of 22 mitdb records and
+        // lost beats).
+        int peak_a = options_.main_pass ? a_state_.peak : 0;
+        int peak_b = options_.main_pass ? b_state_.peak : 0;
         energy_a = energies_and_steps(energies_a.data(), count, energy_a, peak_a, steps_a.data());
         energy_b = energies_and_steps(energies_b.data(), count, energy_b, peak_b, steps_b.data());
         energy_a_ = static_cast<unsigned>(energy_a);

@@ -231,6 +231,32 @@ TEST(AfEctopicFilter, EpisodeEdgesFollowTheIrregularIntervals) {
     EXPECT_GT(unfiltered.back().last_beat, beat_at_second(words, 700 + 30));
 }
 
+// Sinus rhythm whose intervals vary by up to 8 % broken every 10 s by a run
+// of 14 beats of atrial tachycardia at varying rates (380-630 ms): irregular
+// in bursts, not AF. The runs' intervals are premature in a row, so the
+// ectopic filter keeps them, and together with the sinus intervals they keep
+// the smoothed irregularity on; without the need for short-term irregular
+// pairs over much of the window this read as AF for minutes.
+TEST(AfEctopicFilter, IrregularAtrialRunsInSinusRhythmAreNoAf) {
+    for (std::uint32_t seed : {3u, 4u, 5u}) {
+        std::mt19937 gen(seed);
+        std::vector<std::uint32_t> words;
+        std::uint32_t pos = 200;
+        while (pos < 200 * 900) {
+            const std::uint32_t sinus_end = pos + 200 * 10;
+            while (pos < sinus_end) {
+                words.push_back(make_beat_word(pos, 0));
+                pos += 116 + gen() % 21; // 580-680 ms
+            }
+            for (int k = 0; k < 14; ++k) {
+                words.push_back(make_beat_word(pos, 1));
+                pos += 76 + gen() % 51; // 380-630 ms
+            }
+        }
+        EXPECT_TRUE(detect_af_episodes(words).empty()) << seed;
+    }
+}
+
 TEST(AfDetector, TenMinuteEpisodeIsFoundWhereItIs) {
     const auto words = rhythm({{false, 300}, {true, 600}, {false, 300}});
     const auto episodes = detect_af_episodes(words);

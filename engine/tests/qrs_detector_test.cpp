@@ -16,8 +16,9 @@ using test::VectorSource;
 
 constexpr int kScale = 1;
 
-std::vector<DetectedBeat> detect(SegmentSource& source, std::span<const std::uint8_t> flags = {}) {
-    QrsDetector det{{kScale, 0, true, flags}};
+std::vector<DetectedBeat> detect(SegmentSource& source, std::span<const std::uint8_t> flags = {},
+                                 int scale = kScale) {
+    QrsDetector det{{scale, 0, true, flags}};
     std::array<std::uint8_t, kSamplesPerSegment> ch1{}, ch2{};
     std::vector<DetectedBeat> beats;
     for (std::size_t k = 0; k < source.segment_count(); ++k) {
@@ -192,6 +193,36 @@ TEST(QrsDetector, EarlyWaveFarLessSteepThanTheQrsBeforeItIsNoBeat) {
         int expected = 0;
         for (double r : truth) expected += r < double(ecg.ch1.size()) - 60;
         EXPECT_EQ(early, expected) << c.name;
+    }
+}
+
+// The detector works on 10-s calls. Beats placed so that the first ten
+// samples of every call are baseline (the next QRS comes 300-500 ms into the
+// call), with tall T waves (0.6 of the R wave) over the lowest threshold
+// floor: the thresholds must not fall onto the baseline at the call's start
+// and take the T wave after the call's first beat for a beat.
+TEST(QrsDetector, NoFalseBeatsWhereACallStartsBetweenBeats) {
+    for (double into_call_ms : {300.0, 380.0, 500.0}) {
+        SyntheticEcg ecg(60);
+        for (std::size_t call = 1; call < 60; ++call) {
+            const double start_ms = (450.0 + 500.0 * double(call - 1)) * 20;
+            for (int k = 0; k < 13; ++k) {
+                const double t = start_ms + into_call_ms + 760.0 * k;
+                if (t >= start_ms + 10000) break;
+                ecg.add_beat(t / 20, Shape::kNormal, 30, 20);
+                // a T wave taller than the QRS, as in a low-voltage lead
+                const double centre = (t + 300) / 20, sigma = 60.0 / 20;
+                const auto from = std::size_t(centre - 5 * sigma), to = std::size_t(centre + 5 * sigma);
+                for (std::size_t n = from; n < to; ++n) {
+                    const double g = std::exp(-0.5 * std::pow((double(n) - centre) / sigma, 2));
+                    ecg.ch1[n] += 18 * g, ecg.ch2[n] += 12 * g;
+                }
+            }
+        }
+        ecg.add_noise(0, ecg.ch1.size(), 0.5, 7);
+        VectorSource source(ecg);
+        SCOPED_TRACE(into_call_ms);
+        expect_matches(detect(source, {}, 0), visible(ecg));
     }
 }
 

@@ -394,24 +394,31 @@ TEST(FormClassification, FlatEarlyFormsThatSplitTheIntervalAreFalseBeats) {
 
 // Ventricular couplets whose first beat is narrow on the 50-Hz grid: form 1
 // (premature, normal by width and timing) is followed by a beat of the
-// ventricular form 2. Form 1 is ventricular then; premature beats followed by
-// the dominant rhythm (atrial premature beats) stay normal.
+// ventricular form 2 in a quarter or more of its beats (multiform ventricular
+// beats: the narrow one also comes alone). Form 1 is ventricular then;
+// premature beats followed by the dominant rhythm (atrial premature beats),
+// or only now and then by a ventricular beat, stay normal.
 TEST(FormClassification, PrematureFormLeadingIntoVentricularBeatsIsVentricular) {
-    for (const bool couplets : {true, false}) {
+    const struct {
+        int couplets_of_20; // groups of 20 whose premature beat leads into a ventricular one
+        int expected;
+    } cases[] = {{20, kFormVentricular}, {6, kFormVentricular}, {3, kFormNormal}, {0, kFormNormal}};
+    for (const auto& c : cases) {
         TimedStrip t;
         double pos = 400;
-        for (int i = 0; i < 240; ++i) {
+        for (int i = 0; i < 600; ++i) {
             const int phase = i % 6; // N N N N X Y: X premature, Y a ventricular beat or a sinus one
-            pos += phase == 4 ? 100 : phase == 5 ? (couplets ? 90 : 160) : phase == 0 && i > 0 ? 180 : 160;
+            const bool couplet = (i / 6) % 20 < c.couplets_of_20;
+            pos += phase == 4 ? 100 : phase == 5 ? (couplet ? 90 : 160) : phase == 0 && i > 0 ? 180 : 160;
             t.words.push_back(make_beat_word(static_cast<std::uint32_t>(pos), 0));
-            const int form = phase == 4 ? 1 : phase == 5 && couplets ? 2 : 0;
+            const int form = phase == 4 ? 1 : phase == 5 && couplet ? 2 : 0;
             t.class_bytes.push_back(static_cast<std::uint8_t>(4 * form + 2));
         }
         std::vector<int> classes = {kFormNormal, kFormNormal, kFormVentricular};
         const std::vector<FormRhythm> timing = form_rhythm(t.words, t.class_bytes, 3);
         ASSERT_LE(timing[1].prematurity, 0.8);
         lead_into_ventricular_beats(classes, timing, t.words, t.class_bytes);
-        EXPECT_EQ(classes[1], couplets ? kFormVentricular : kFormNormal) << couplets;
+        EXPECT_EQ(classes[1], c.expected) << c.couplets_of_20;
         EXPECT_EQ(classes[0], kFormNormal);
     }
 }

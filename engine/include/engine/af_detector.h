@@ -102,6 +102,8 @@ class AfDecider {
     const std::deque<RrRecord>& records() const { return window_; }
     std::int64_t covered_ms() const { return covered_ms_; }
     std::int64_t irregular_ms() const { return irregular_ms_; }
+    // Time of the window's records whose short-term irregularity was on.
+    std::int64_t short_term_irregular_ms() const { return short_term_irregular_ms_; }
 
   private:
     int width_ms_;
@@ -109,6 +111,7 @@ class AfDecider {
     std::deque<RrRecord> window_;
     std::int64_t covered_ms_ = 0;
     std::int64_t irregular_ms_ = 0;
+    std::int64_t short_term_irregular_ms_ = 0;
 };
 
 // First and last beat index (block 21 order) of an episode.

@@ -102,10 +102,13 @@ int timed_form_class(int width_class, const FormRhythm& rhythm, const FormShape&
 
 // After the classes from width and timing: a normal form whose beats are
 // premature (prematurity at most 0.8) and lead into a beat of a ventricular
-// form in a third of the cases or more is ventricular. It is the first beat
+// form in a quarter of the cases or more is ventricular. It is the first beat
 // of ventricular couplets and runs, narrow on the 50-Hz grid and too soon
-// followed by the next ventricular beat to show a compensatory pause; an
-// atrial premature beat is hardly ever followed at once by a ventricular one.
+// followed by the next ventricular beat to show a compensatory pause (the
+// same form also comes alone: in mitdb 106 a third of its beats lead into
+// another ventricular form); an atrial premature beat is hardly ever
+// followed at once by a ventricular one, and the normal forms of a record
+// with frequent ventricular beats lead into one in at most a sixth.
 void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhythm> timing,
                                  std::span<const std::uint32_t> beat_words,
                                  std::span<const std::uint8_t> class_bytes);

@@ -83,7 +83,7 @@ private:
         int increment = 10;
         bool triggered = false;
         int countdown = 0;
-        int peak = 0; // running peak of the energy within the current call
+        int peak = 0; // running peak of the energy (main pass: since the pass began)
         // floor(2^40 / divisor) + 1: x / divisor as a multiply and a shift,
         // exact while x * divisor < 2^40. The divisor is at most
         // floor(6 sqrt(2^31)) / 10 < 2^15 (the peak is an int), so x < 2^23
