@@ -142,6 +142,7 @@ std::vector<int> classify_forms(std::span<const FormRecord> forms,
         classes[f] = timed_form_class(k, timing[f], form_shape(forms[f], forms[0]));
     }
     lead_into_ventricular_beats(classes, timing, beat_words, class_bytes);
+    forms_in_noise_are_false_beats(classes, beat_words, class_bytes);
     return classes;
 }
 
@@ -163,6 +164,26 @@ void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhy
             timing[f].prematurity <= kPrematureShare && beats[f] > 0 &&
             leading[f] * 4 >= beats[f])
             classes[f] = kFormVentricular;
+}
+
+void forms_in_noise_are_false_beats(std::span<int> classes, std::span<const std::uint32_t> words,
+                                    std::span<const std::uint8_t> class_bytes) {
+    constexpr std::size_t kNeighbours = 2;
+    std::vector<std::uint32_t> beats(classes.size(), 0), near_noise(classes.size(), 0);
+    const std::size_t n = std::min(words.size(), class_bytes.size());
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t f = std::size_t{class_bytes[j]} / 4;
+        if (f == 0 || f >= classes.size() || is_noise_marked(words[j])) continue;
+        ++beats[f];
+        bool near = false;
+        for (std::size_t d = 1; d <= kNeighbours; ++d)
+            near = near || (j >= d && is_noise_marked(words[j - d])) ||
+                   (j + d < n && is_noise_marked(words[j + d]));
+        near_noise[f] += near;
+    }
+    for (std::size_t f = 1; f < classes.size(); ++f)
+        if (classes[f] == kFormVentricular && beats[f] > 0 && 2 * near_noise[f] >= beats[f])
+            classes[f] = kFormFalseBeats;
 }
 
 void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uint8_t> class_bytes,

@@ -423,6 +423,30 @@ TEST(FormClassification, PrematureFormLeadingIntoVentricularBeatsIsVentricular) 
     }
 }
 
+// Noise bursts: beats marked as noise in detection with, among them, a few
+// unmarked complexes the noise widened (form 1). Form 2 is a ventricular
+// form in clean sinus rhythm, with one of its beats in a burst.
+TEST(FormClassification, WideFormMetMostlyBesideNoiseIsNoise) {
+    TimedStrip t;
+    std::uint32_t pos = 400;
+    const auto add = [&](int form, bool marked) {
+        pos += 160;
+        t.words.push_back(make_beat_word(pos, marked ? kNoiseClassCode : 0));
+        t.class_bytes.push_back(static_cast<std::uint8_t>(4 * form + 2));
+    };
+    for (int burst = 0; burst < 6; ++burst) {
+        for (int i = 0; i < 20; ++i) add(i % 10 == 5 ? 2 : 0, false);
+        // form 1 between marked beats; the burst in the middle also holds a form-2 beat
+        for (int i = 0; i < 5; ++i) add(i == 2 ? (burst == 3 ? 2 : 1) : 0, i != 2);
+        if (burst < 2) add(1, false); // and now and then one just after the burst
+    }
+    std::vector<int> classes = {kFormNormal, kFormVentricular, kFormVentricular};
+    forms_in_noise_are_false_beats(classes, t.words, t.class_bytes);
+    EXPECT_EQ(classes[1], kFormFalseBeats);
+    EXPECT_EQ(classes[2], kFormVentricular);
+    EXPECT_EQ(classes[0], kFormNormal);
+}
+
 // A wide form on time that comes in runs of its own is a ventricular rhythm
 // (accelerated idioventricular rhythm) when it is wider than a conducted
 // complex gets: beyond 140 ms, or beyond form 0's width + 20 ms when form 0

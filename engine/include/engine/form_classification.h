@@ -113,6 +113,15 @@ void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhy
                                  std::span<const std::uint32_t> beat_words,
                                  std::span<const std::uint8_t> class_bytes);
 
+// Last: a ventricular form half or more of whose beats lie within two beats
+// of a beat marked as noise is noise itself (kFormFalseBeats): muscle noise
+// and wander widen the complexes they ride on, and the few beats of each
+// such shape make small wide forms, met only in noisy stretches; a real
+// ventricular form is met in clean signal too.
+void forms_in_noise_are_false_beats(std::span<int> classes,
+                                    std::span<const std::uint32_t> beat_words,
+                                    std::span<const std::uint8_t> class_bytes);
+
 // Classes of all forms; form 0 (the most frequent form) is not classified.
 std::vector<int> classify_forms(std::span<const FormRecord> forms,
                                 std::span<const std::uint32_t> beat_words,
