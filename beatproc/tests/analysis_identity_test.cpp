@@ -58,9 +58,9 @@ struct Golden {
     std::uint64_t imported, analysed, forms_mem;
 };
 constexpr Golden kGolden[] = {
-    {"106", 0x8f9a0ea92a223747ull, 0x8558d1c039cb2451ull, 0xd1088d71414359a1ull},
+    {"106", 0x8f9a0ea92a223747ull, 0x6c7728e73e979fc7ull, 0xd1088d71414359a1ull},
     {"201", 0x5e7588f2ab213025ull, 0xaf1c9104489c317eull, 0x0333d4274ab7d249ull},
-    {"208", 0xe167f9b4c8707fc0ull, 0x7b6b4f981b491e78ull, 0x79ce32300ef900f7ull},
+    {"208", 0xe167f9b4c8707fc0ull, 0x3f790467d24304e1ull, 0x79ce32300ef900f7ull},
     {"synth", 0xc59228dd776ce1f8ull, 0xd907bd2c308d2685ull, 0x8674b97d9015ede0ull},
 };
 

@@ -142,7 +142,7 @@ std::vector<int> classify_forms(std::span<const FormRecord> forms,
         classes[f] = timed_form_class(k, timing[f], form_shape(forms[f], forms[0]));
     }
     lead_into_ventricular_beats(classes, timing, beat_words, class_bytes);
-    forms_in_noise_are_false_beats(classes, beat_words, class_bytes);
+    forms_in_noise_are_excluded(classes, beat_words, class_bytes);
     return classes;
 }
 
@@ -166,8 +166,8 @@ void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhy
             classes[f] = kFormVentricular;
 }
 
-void forms_in_noise_are_false_beats(std::span<int> classes, std::span<const std::uint32_t> words,
-                                    std::span<const std::uint8_t> class_bytes) {
+void forms_in_noise_are_excluded(std::span<int> classes, std::span<const std::uint32_t> words,
+                                 std::span<const std::uint8_t> class_bytes) {
     constexpr std::size_t kNeighbours = 2;
     std::vector<std::uint32_t> beats(classes.size(), 0), near_noise(classes.size(), 0);
     const std::size_t n = std::min(words.size(), class_bytes.size());
@@ -183,7 +183,7 @@ void forms_in_noise_are_false_beats(std::span<int> classes, std::span<const std:
     }
     for (std::size_t f = 1; f < classes.size(); ++f)
         if (classes[f] == kFormVentricular && beats[f] > 0 && 2 * near_noise[f] >= beats[f])
-            classes[f] = kFormFalseBeats;
+            classes[f] = kFormInNoise;
 }
 
 void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uint8_t> class_bytes,
@@ -204,6 +204,7 @@ void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uin
             w = make_beat_word(position, kNoiseClassCode);
             continue;
         }
+        if (k == kFormInNoise) k = kExcluded;
         if (k == kFormCandidate) k = kVentricular;
         if ((type == 0 || type == 1) && k != kVentricular) k = kExcluded;
         if (form == 0 && k != kSupraventricular && k != kVentricular) k = kNormal;

@@ -426,7 +426,7 @@ TEST(FormClassification, PrematureFormLeadingIntoVentricularBeatsIsVentricular) 
 // Noise bursts: beats marked as noise in detection with, among them, a few
 // unmarked complexes the noise widened (form 1). Form 2 is a ventricular
 // form in clean sinus rhythm, with one of its beats in a burst.
-TEST(FormClassification, WideFormMetMostlyBesideNoiseIsNoise) {
+TEST(FormClassification, WideFormMetMostlyBesideNoiseIsExcluded) {
     TimedStrip t;
     std::uint32_t pos = 400;
     const auto add = [&](int form, bool marked) {
@@ -441,10 +441,17 @@ TEST(FormClassification, WideFormMetMostlyBesideNoiseIsNoise) {
         if (burst < 2) add(1, false); // and now and then one just after the burst
     }
     std::vector<int> classes = {kFormNormal, kFormVentricular, kFormVentricular};
-    forms_in_noise_are_false_beats(classes, t.words, t.class_bytes);
-    EXPECT_EQ(classes[1], kFormFalseBeats);
+    forms_in_noise_are_excluded(classes, t.words, t.class_bytes);
+    EXPECT_EQ(classes[1], kFormInNoise);
     EXPECT_EQ(classes[2], kFormVentricular);
     EXPECT_EQ(classes[0], kFormNormal);
+    // Their beats stay, excluded (not marked as noise).
+    apply_beat_classes(t.words, t.class_bytes, classes);
+    for (std::size_t j = 0; j < t.words.size(); ++j) {
+        if (t.class_bytes[j] / 4 == 1) {
+            EXPECT_EQ(beat_class_code(t.words[j]), 1u * 4 + kExcluded) << j;
+        }
+    }
 }
 
 // A wide form on time that comes in runs of its own is a ventricular rhythm

@@ -13,13 +13,16 @@ inline constexpr int kFormRecordBytes = 60; // 30 samples of channel 1, then 30 
 using FormRecord = std::array<std::uint8_t, kFormRecordBytes>;
 
 // Form classes: 0 normal, 2 ventricular, 8 candidate (wide on one channel),
-// 9 false beats (below).
+// 9 false beats and 10 beats in noise (below).
 inline constexpr int kFormNormal = 0;
 inline constexpr int kFormVentricular = 2;
 inline constexpr int kFormCandidate = 8;
 // A form whose beats split ordinary intervals early (T waves, artefacts
 // taken for beats): its beats are marked like those of the noise form.
 inline constexpr int kFormFalseBeats = 9;
+// A form of complexes that noise deformed: its beats stay in the beat table
+// (they are mostly real) but are excluded, like a beat seen on one signal.
+inline constexpr int kFormInNoise = 10;
 
 struct FormWidth {
     int channel1 = 0;
@@ -114,13 +117,16 @@ void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhy
                                  std::span<const std::uint8_t> class_bytes);
 
 // Last: a ventricular form half or more of whose beats lie within two beats
-// of a beat marked as noise is noise itself (kFormFalseBeats): muscle noise
-// and wander widen the complexes they ride on, and the few beats of each
-// such shape make small wide forms, met only in noisy stretches; a real
-// ventricular form is met in clean signal too.
-void forms_in_noise_are_false_beats(std::span<int> classes,
-                                    std::span<const std::uint32_t> beat_words,
-                                    std::span<const std::uint8_t> class_bytes);
+// of a beat marked as noise is a form of complexes deformed by noise
+// (kFormInNoise; its beats are excluded): muscle noise and wander widen the
+// complexes they ride on, and the few beats of each such shape make small
+// wide forms, met only in noisy stretches; a real ventricular form is met in
+// clean signal too. The beats stay in the beat table (marked as noise, the
+// false-detection step would drop those close to an unmarked false beat:
+// nstdb at -6 dB lost 7 % of its beats that way).
+void forms_in_noise_are_excluded(std::span<int> classes,
+                                 std::span<const std::uint32_t> beat_words,
+                                 std::span<const std::uint8_t> class_bytes);
 
 // Classes of all forms; form 0 (the most frequent form) is not classified.
 std::vector<int> classify_forms(std::span<const FormRecord> forms,
