@@ -58,10 +58,10 @@ struct Golden {
     std::uint64_t imported, analysed, forms_mem;
 };
 constexpr Golden kGolden[] = {
-    {"106", 0x8f9a0ea92a223747ull, 0x6c7728e73e979fc7ull, 0xd1088d71414359a1ull},
-    {"201", 0x5e7588f2ab213025ull, 0xaf1c9104489c317eull, 0x0333d4274ab7d249ull},
-    {"208", 0xe167f9b4c8707fc0ull, 0x3f790467d24304e1ull, 0x79ce32300ef900f7ull},
-    {"synth", 0xc59228dd776ce1f8ull, 0xd907bd2c308d2685ull, 0x8674b97d9015ede0ull},
+    {"106", 0x8f9a0ea92a223747ull, 0xe33cffdec37d0b2bull, 0x04f14061d4f7f706ull},
+    {"201", 0x5e7588f2ab213025ull, 0xdaeacff3ff183cfeull, 0x0333d4274ab7d249ull},
+    {"208", 0xe167f9b4c8707fc0ull, 0x673ee06c38ca18c5ull, 0x9be20a2ff33da2bbull},
+    {"synth", 0xc59228dd776ce1f8ull, 0xb98c01a8577663e9ull, 0x8674b97d9015ede0ull},
 };
 
 // The QRS stage of `recording` through the production path (decoded once,

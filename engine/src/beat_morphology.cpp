@@ -274,13 +274,15 @@ BeatInspection inspect_beat(const SampleRingView& r, std::uint32_t index,
         peak_at = larger ? k : peak_at;
         peak = larger ? d : peak;
     }
-    // Parabola through the peak and its neighbours: the fiducial to a quarter sample.
+    // Parabola through the peak and its neighbours: the fiducial to a quarter
+    // sample. Its vertex lies delta samples after the peak sample, towards the
+    // larger neighbour.
     const int ym = deviation_at(peak_at - 1), y0 = peak, yp = deviation_at(peak_at + 1);
     const int curvature = ym - 2 * y0 + yp;
     int quarter = 0;
     if (curvature < 0) {
         const double delta = 0.5 * (ym - yp) / curvature; // -0.5..0.5 samples
-        quarter = std::clamp(static_cast<int>(std::lround(-4.0 * delta)), -2, 2);
+        quarter = std::clamp(static_cast<int>(std::lround(4.0 * delta)), -2, 2);
     }
     out.shift_samples = peak_at;
     out.shift_units = peak_at * 4 + quarter;

@@ -63,6 +63,10 @@ constexpr std::size_t kRhythmIntervals = 8;
 constexpr std::uint32_t kMinTimedBeats = 3;
 constexpr double kVentricularRhythmRuns = 1.0 / 3;
 constexpr double kPrematureShare = 0.8;
+// A conducted beat on time is followed on time: its span is twice its
+// prematurity (mitdb: within 0.03). A ventricular beat coupled a tenth early
+// leaves a compensatory pause, 0.2 and more beyond that.
+constexpr double kPauseExcess = 0.15;
 
 double median_of(std::vector<float>& v) {
     if (v.empty()) return 0;
@@ -123,8 +127,9 @@ int timed_form_class(int k, const FormRhythm& r, const FormShape& shape) {
     const int widest_conducted =
         std::max(kWidestConductedScore, shape.dominant_width_ms + kConductedWidening);
     const bool ventricular_rhythm = shape.width_ms > widest_conducted && r.in_runs >= kVentricularRhythmRuns;
+    const bool followed_on_time = r.span - 2 * r.prematurity < kPauseExcess;
     if (k == kFormVentricular && r.prematurity >= 0.9 && r.prematurity <= 1.1 && r.span >= 1.8 &&
-        r.span <= 2.2 && !ventricular_rhythm)
+        r.span <= 2.2 && followed_on_time && !ventricular_rhythm)
         return kFormNormal;
     if (k == kFormNormal && r.prematurity <= 0.8 && r.span >= 1.8) return kFormVentricular;
     return k;

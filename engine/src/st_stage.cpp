@@ -71,8 +71,12 @@ void StWalker::average_beats_of(std::size_t k) {
         if (is_noise_marked(word)) ++result_.unusable_beats;
         if (!is_normal_beat(word)) continue;
         ++result_.normal_beats;
-        if (!averager_.add_beat(ring1_, ring2_, static_cast<long>(position / kUnitsPerSample)))
-            continue;
+        // The sample nearest the fiducial (positions are in quarter samples):
+        // truncated, a beat whose R peak lies just before a sample went in a
+        // sample early, and the first beat of a group sets the alignment of
+        // all eight (the J point then 20 ms off).
+        const auto sample = static_cast<long>((position + kUnitsPerSample / 2) / kUnitsPerSample);
+        if (!averager_.add_beat(ring1_, ring2_, sample)) continue;
         measurement_ =
             measure_average_beat(averager_.average(), input_.j_point_offset_ms, input_.scale_code);
         measured_segment_ = static_cast<long>(k);

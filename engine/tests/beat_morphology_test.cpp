@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <random>
 
 namespace engine {
@@ -44,6 +45,29 @@ int marked_of_80(const Case& c) {
         for (unsigned seed = 1; seed <= 20; ++seed)
             marked += BeatRings(c.shape, c.r_steps, phase, c.noise_rms, seed).noise();
     return marked;
+}
+
+// The two leads of one beat peak a sample apart (channel 2 lags by 20 ms, as
+// a lead whose vector points later), each an R wave of 50 ms: the position
+// follows the R peak of the channel with the larger deflection to about a
+// quarter sample, whatever the sub-sample phase, instead of landing between
+// the two peaks.
+TEST(BeatMorphology, PositionOnTheRPeakOfTheLargerDeflection) {
+    for (const bool first_larger : {true, false}) {
+        for (double phase : {0.0, 0.25, 0.5, 0.75}) {
+            std::array<std::uint8_t, kSampleRingSize> ch1{}, ch2{};
+            const double a1 = first_larger ? 70 : 35, a2 = first_larger ? 35 : 70;
+            for (std::uint32_t i = 0; i < kSampleRingSize; ++i) {
+                const double t1 = (double(i) - 500 - phase) * 20, t2 = t1 - 20; // ms from each R peak
+                ch1[i] = test::to_sample(a1 * std::exp(-0.5 * t1 * t1 / (25.0 * 25.0)));
+                ch2[i] = test::to_sample(a2 * std::exp(-0.5 * t2 * t2 / (25.0 * 25.0)));
+            }
+            const BeatInspection look = inspect_beat(SampleRingView{ch1.data(), ch2.data()}, 499, 0);
+            const double at = 499 + look.shift_units / 4.0;
+            const double expected = (first_larger ? 500 : 501) + phase;
+            EXPECT_NEAR(at, expected, 0.3) << first_larger << " " << phase;
+        }
+    }
 }
 
 TEST(BeatMorphology, CleanNarrowAndWideBeatsAreNotNoise) {

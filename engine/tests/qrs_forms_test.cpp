@@ -334,6 +334,9 @@ TEST(FormClassification, FormsJudgedByTheirTimingAgainstTheDominantRhythm) {
         // Very wide but single beats among the dominant ones: a normal beat
         // that noise made look wide, not a ventricular rhythm.
         {"very wide single beats on time", 1.0, 1.0, kFormVentricular, 220, kFormNormal},
+        // Coupled late (a tenth early) but followed by a full compensatory
+        // pause: a late ventricular beat, not a conducted one.
+        {"wide late-coupled beat, full pause", 0.91, 1.12, kFormVentricular, 180, kFormVentricular},
         // Premature without a full pause (an atrial beat with aberration
         // would be this): the width class stands.
         {"wide premature beat, sinus reset", 0.7, 1.0, kFormVentricular, 160, kFormVentricular},

@@ -87,8 +87,10 @@ FormShape form_shape(const FormRecord& form, const FormRecord& dominant);
 //   artefacts later in the interval; real ectopic complexes are about as
 //   steep as the dominant one or steeper.
 // - A wide form whose beats come on time (prematurity 0.9..1.1, span
-//   1.8..2.2) is a conducted rhythm (bundle branch block, pre-excitation)
-//   and normal, unless it is wider than a conducted complex gets (more than
+//   1.8..2.2) and are followed on time (span less than 0.15 beyond twice the
+//   prematurity: a ventricular beat coupled a tenth early leaves a
+//   compensatory pause) is a conducted rhythm (bundle branch block,
+//   pre-excitation) and normal, unless it is wider than a conducted complex gets (more than
 //   140 ms, or more than 20 ms wider than form 0 when form 0 is itself that
 //   wide) and a third or more of its beats follow one of its own: a
 //   ventricular rhythm on time (accelerated idioventricular rhythm, escape)
