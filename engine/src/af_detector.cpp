@@ -174,9 +174,11 @@ void AfDetector::measure(const RrRecord& interval) {
     unusable_since_record_ = false;
     last_interval_beat_ = record.beat_index;
     const bool decided = decider_.add(record);
-    if (p_.ectopic_limit > 0 && !open_)
-        af_allowed = af_allowed && static_cast<double>(decider_.short_term_irregular_ms()) >=
-                                       kOpeningShortTermShare * static_cast<double>(decider_.covered_ms());
+    if (p_.ectopic_limit > 0 && !open_) {
+        const double irregular = static_cast<double>(decider_.short_term_irregular_ms());
+        af_allowed = af_allowed &&
+                     irregular >= kOpeningShortTermShare * static_cast<double>(decider_.covered_ms());
+    }
     bookkeep(decided && af_allowed, record, after_break);
     last_record_ = record;
 }

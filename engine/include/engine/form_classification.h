@@ -90,13 +90,13 @@ FormShape form_shape(const FormRecord& form, const FormRecord& dominant);
 //   1.8..2.2) and are followed on time (span less than 0.15 beyond twice the
 //   prematurity: a ventricular beat coupled a tenth early leaves a
 //   compensatory pause) is a conducted rhythm (bundle branch block,
-//   pre-excitation) and normal, unless it is wider than a conducted complex gets (more than
-//   140 ms, or more than 20 ms wider than form 0 when form 0 is itself that
-//   wide) and a third or more of its beats follow one of its own: a
-//   ventricular rhythm on time (accelerated idioventricular rhythm, escape)
-//   scores 160 ms and more at 50 Hz and comes in runs; intermittent bundle
-//   branch block and pre-excitation score 120-140 ms, and a normal beat that
-//   noise or wander made look very wide comes alone.
+//   pre-excitation) and normal, unless it is wider than a conducted complex
+//   gets (more than 140 ms, or more than 20 ms wider than form 0 when form 0
+//   is itself that wide) and a third or more of its beats follow one of its
+//   own: a ventricular rhythm on time (accelerated idioventricular rhythm,
+//   escape) scores 160 ms and more at 50 Hz and comes in runs; intermittent
+//   bundle branch block and pre-excitation score 120-140 ms, and a normal
+//   beat that noise or wander made look very wide comes alone.
 // - A narrow form whose beats are premature (at most 0.8) with a full
 //   compensatory pause (span at least 1.8) is ventricular.
 // Forms with fewer than three timed beats keep their width class.
