@@ -106,14 +106,22 @@ void ArrhythmiaWalker::on_ventricular(std::uint32_t) {
     if (svt_) close_svt();
 }
 
-void ArrhythmiaWalker::on_non_ventricular(std::uint32_t index, std::uint32_t pos, bool) {
+void ArrhythmiaWalker::on_non_ventricular(std::uint32_t index, std::uint32_t pos, bool in_af) {
     const std::uint32_t interval = have_nv_ && pos >= nv(1) ? pos - nv(1) : 0;
     nv_pos_.push(pos);
     nv_rr_.push(interval);
     nv_idx_.push(index);
     have_nv_ = true;
+    // Fibrillation is no rhythm to measure prematurity against, and inside
+    // it the reference would only creep upwards (the short intervals count
+    // as premature and stay out, the long ones go in): it starts afresh
+    // from the intervals after the episode.
+    if (in_af) {
+        sinus_rr_ = {};
+        premature_streak_ = 0;
+    }
     // The beat before was non-ventricular, with no break between.
-    update_prematurity_reference(interval, nonv_count_ > 0 && !across_noise_);
+    update_prematurity_reference(interval, nonv_count_ > 0 && !across_noise_ && !in_af);
     across_noise_ = false;
     reg_ = (reg_ << 1) & 0xFF;
     nonv_count_ = bump(nonv_count_);
@@ -259,8 +267,15 @@ void ArrhythmiaWalker::supraventricular_rules() {
     // false beat splitting one is not).
     const bool returns = r1 >= ref * 95 / 100 ||
                          (r1 * 2 >= r2 * 3 && (r1 + r2) * 100 >= ref * kResetPairPercent);
-    if (n >= 4 && ref > 0 && r2 <= ref * q / 100 && r3 > ref * q / 100 &&
-        returns) {
+    // Premature by the limit against the rhythm; or, with a pause after it,
+    // by half the limit against the rhythm and against the interval before
+    // it (a step, not sinus rhythm speeding up) and by the full limit
+    // against the interval after it. A mildly premature atrial beat shows
+    // in the pause that follows it.
+    const std::uint64_t half = 100 - (100 - q) / 2;
+    const bool premature = r2 <= ref * q / 100 ||
+                           (r2 * 100 <= ref * half && r2 * 100 <= r3 * half && r2 * 100 <= r1 * q);
+    if (n >= 4 && ref > 0 && premature && r3 > ref * q / 100 && returns) {
         emit_times(kSupraventricularIsolated, event_time_01s(nv(2)),
                    event_time_01s(nv(2)) + kSvIsolatedLength01s);
         mark(2);

@@ -159,8 +159,10 @@ TEST(ArrhythmiaWalker, PauseClosesPendingVentricularBeatsFirst) {
 
 TEST(ArrhythmiaWalker, PrematureIntervalEqualToTheLimitCounts) {
     // RR[-3] = 160, Q = 80: 160 x 80 / 100 = 128 is premature, 129 is not.
+    // The return (160) is an ordinary interval: a longer one would make 129
+    // premature against it.
     for (std::uint32_t early : {128u, 129u}) {
-        const auto w = beats("NNNNNNNN", {160, 160, 160, 160, early, 192, 160});
+        const auto w = beats("NNNNNNNN", {160, 160, 160, 160, early, 160, 160});
         const auto e = walk(w);
         if (early == 128) {
             ASSERT_EQ(kinds(e), std::vector<int>{48});
@@ -238,6 +240,12 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         {"tachycardia slowing for two beats",
          {70, 70, 70, 70, 70, 90, 90, 70, 70, 70, 70, 160, 160, 160},
          {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+        // Premature by half the limit (140 of 160) with a pause after it that
+        // makes it premature by the whole limit (140 <= 185 x 0.8).
+        {"mildly premature beat with a pause after it", {140, 185, 160, 160}, {7}},
+        {"mildly premature beat without a pause", {140, 160, 160, 160}, {}},
+        // Sinus rhythm speeding up for some beats, then slowing: no step.
+        {"sinus rhythm shortening before a long interval", {150, 145, 140, 185, 160, 160}, {}},
         {"sinus rhythm speeding up and slowing down",
          {155, 150, 145, 140, 135, 130, 125, 120, 120, 120, 125, 130, 140, 150, 160, 160},
          {}},
@@ -280,6 +288,25 @@ TEST(ArrhythmiaWalker, NoSupraventricularEventInsideAnAfEpisode) {
     const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
     EXPECT_FALSE(walk(w, false).empty());
     EXPECT_TRUE(walk(w, true).empty());
+}
+
+TEST(ArrhythmiaWalker, PrematurityReferenceStartsAfreshAfterAf) {
+    // Slow irregular fibrillation (long intervals go into a reference, short
+    // ones count as premature and stay out), then sinus rhythm at 0.8 s with
+    // one premature beat (120, return 200).
+    std::vector<std::uint32_t> rr;
+    for (int i = 0; i < 20; ++i) rr.push_back(i % 2 ? 100 : 300);
+    const std::size_t af_beats = rr.size() + 1;
+    for (int i = 0; i < 10; ++i) rr.push_back(160);
+    rr.insert(rr.end(), {120, 200, 160, 160});
+    const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+    EventList list;
+    ArrhythmiaWalker walker(kLimits, {}, list);
+    for (std::size_t i = 0; i < w.size(); ++i)
+        walker.feed(static_cast<std::uint32_t>(i), w[i], i < af_beats);
+    walker.finish();
+    EXPECT_EQ(walker.supraventricular_beats(),
+              std::vector<std::uint32_t>{static_cast<std::uint32_t>(af_beats + 10)});
 }
 
 TEST(ArrhythmiaWalker, UnusableStretchBecomesOneEvent) {
