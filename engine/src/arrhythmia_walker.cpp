@@ -317,6 +317,17 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
     newest_premature_ =
         reference_ > 0 && std::uint64_t{interval} * 100 <= std::uint64_t{reference_} * q;
     premature_streak_ = newest_premature_ ? premature_streak_ + 1 : 0;
+    // A pause stays out as well: an interval longer than the reference and
+    // than the interval before it by twice the prematurity share (a step;
+    // sinus rhythm slows down gradually). In sinus bradycardia with frequent
+    // atrial runs, each run followed by a pause, the pauses would otherwise
+    // fill the reference, and the sinus intervals and the runs, premature
+    // against it, would no longer count.
+    const std::uint64_t pause_percent = 100 + 2 * (100 - q);
+    const bool pause = reference_ > 0 &&
+                       std::uint64_t{interval} * 100 >= std::uint64_t{reference_} * pause_percent &&
+                       std::uint64_t{interval} * 100 >= std::uint64_t{rr(2)} * pause_percent;
+    if (pause) return;
     if (!newest_premature_ || premature_streak_ > kMaxPrematureStreak)
         sinus_rr_.push(interval);
 }

@@ -309,6 +309,22 @@ TEST(ArrhythmiaWalker, PrematurityReferenceStartsAfreshAfterAf) {
               std::vector<std::uint32_t>{static_cast<std::uint32_t>(af_beats + 10)});
 }
 
+TEST(ArrhythmiaWalker, PausesAfterAtrialRunsDoNotBecomeTheRhythm) {
+    // Sinus bradycardia at 1.4 s; again and again two sinus beats, a run of
+    // five atrial beats at 0.7 s (the first a little later) and a pause of
+    // 3.5 s before the next sinus beat.
+    std::vector<std::uint32_t> rr = {280, 280};
+    std::vector<std::uint32_t> atrial;
+    for (int cycle = 0; cycle < 12; ++cycle) {
+        rr.insert(rr.end(), {cycle == 0 ? 280u : 700u, 280, 160, 140, 140, 140, 140});
+        for (std::size_t k = rr.size() - 5; k < rr.size(); ++k)
+            atrial.push_back(static_cast<std::uint32_t>(k + 1));
+    }
+    rr.push_back(700);
+    const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+    EXPECT_EQ(marked_supraventricular(w), atrial);
+}
+
 TEST(ArrhythmiaWalker, UnusableStretchBecomesOneEvent) {
     const auto w = beats("NNNXXXXNNN");
     EventList list;

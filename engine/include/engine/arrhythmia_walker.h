@@ -111,8 +111,10 @@ class ArrhythmiaWalker {
 
     // Prematurity reference: the median of the last eight intervals between
     // consecutive non-ventricular beats (none across a ventricular or
-    // excluded beat) that were not premature themselves. Premature intervals
-    // stay out, so a run does not drag the reference along; after a streak
+    // excluded beat) that were neither premature nor pauses. Premature
+    // intervals stay out, so a run does not drag the reference along, and
+    // so do pauses (a step longer than the reference and the interval
+    // before, by twice the prematurity share); after a streak
     // of kMaxPrematureStreak premature intervals the rhythm is taken as it
     // is and they go in again.
     void update_prematurity_reference(std::uint32_t interval, bool valid);
