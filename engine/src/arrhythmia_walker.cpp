@@ -344,7 +344,15 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
     // the run by the prematurity share, whether or not it is still premature
     // against the reference (the rhythm often returns through a slower beat).
     const bool steps_back = std::uint64_t{r1} * q >= std::uint64_t{run_max_rr_} * 100;
-    if (newest_premature_ && (run_beats_.empty() || !steps_back)) {
+    // Once begun, a run is measured against the reference it began with: a
+    // run longer than the reference's patience (kMaxPrematureStreak) would
+    // otherwise become the reference itself and end without its step back
+    // (a tachycardia a little slower than the limit, lasting minutes).
+    const bool premature =
+        run_beats_.empty()
+            ? newest_premature_
+            : nonv_count_ >= 2 && std::uint64_t{r1} * 100 <= std::uint64_t{run_reference_} * q;
+    if (premature && (run_beats_.empty() || !steps_back)) {
         if (run_beats_.empty()) {
             // The interval before the run must be a valid one that was not
             // premature, and the run starts with a step: its first interval
@@ -357,14 +365,11 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
                  std::uint64_t{r1} * 100 > std::uint64_t{rr(2)} * q))
                 return;
             run_min_rr_ = run_max_rr_ = r1;
+            run_reference_ = reference_;
         }
         run_beats_.push_back(nv_idx_.at(1));
         run_min_rr_ = std::min(run_min_rr_, r1);
         run_max_rr_ = std::max(run_max_rr_, r1);
-        // A run longer than the reference waits for never shows its step
-        // back: it is left unmarked (sinus rhythm after a step in rate
-        // looks the same).
-        if (premature_streak_ >= kMaxPrematureStreak) run_beats_.clear();
         return;
     }
     if (run_beats_.size() >= 2 && nonv_count_ >= 2 &&

@@ -258,6 +258,20 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
         EXPECT_EQ(marked_supraventricular(w), c.marked) << c.name;
     }
+    // A tachycardia a little slower than the limit (86 = 0.43 s, 140 /min)
+    // lasting 100 beats, longer than the reference waits before it takes
+    // premature intervals in: still a run when it steps back.
+    {
+        std::vector<std::uint32_t> rr = sinus;
+        std::vector<std::uint32_t> run;
+        for (int k = 0; k < 100; ++k) {
+            rr.push_back(86);
+            run.push_back(static_cast<std::uint32_t>(rr.size()));
+        }
+        rr.insert(rr.end(), {170, 160, 160});
+        const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+        EXPECT_EQ(marked_supraventricular(w), run);
+    }
     // The run of five with a noise-marked detection among its beats: noise,
     // not a run (in a noise burst the beats between false ones can look like
     // a regular premature run).

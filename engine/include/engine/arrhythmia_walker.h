@@ -134,6 +134,7 @@ class ArrhythmiaWalker {
     // A run of premature beats being followed: beat indices and intervals.
     std::vector<std::uint32_t> run_beats_;
     std::uint32_t run_min_rr_ = 0, run_max_rr_ = 0;
+    std::uint32_t run_reference_ = 0; // the prematurity reference when the run began
 };
 
 } // namespace engine
