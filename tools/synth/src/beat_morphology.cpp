@@ -34,13 +34,23 @@ constexpr PhaseWave kS{0.176, 0.063, -0.25, -0.45, PhaseWave::None};
 constexpr PhaseWave kT1{1.54, 0.35, 0.22, 0.12, PhaseWave::Repolarisation};
 constexpr PhaseWave kT2{1.82, 0.22, 0.16, 0.09, PhaseWave::Repolarisation};
 
-constexpr ShapeDef kShapes[7] = {
+// The QRS and T of bundle branch block: small r, late broad R' on lead 1 and
+// a broad slurred S on lead 2 (QRS about 140 ms), T opposite to the
+// terminal QRS.
+constexpr PhaseWave kBbbR{-0.25, 0.07, 0.35, -0.10, PhaseWave::None};
+constexpr PhaseWave kBbbR2{0.0, 0.11, 1.10, -0.20, PhaseWave::None};
+constexpr PhaseWave kBbbS{0.30, 0.13, 0.55, -0.55, PhaseWave::None};
+constexpr PhaseWave kBbbT{1.60, 0.40, -0.18, 0.14, PhaseWave::Repolarisation};
+constexpr PhaseWave kEctopicP{-0.82, 0.17, -0.07, 0.05, PhaseWave::Atrial};
+constexpr PhaseWave kTachycardiaP{-0.69, 0.15, -0.06, 0.04, PhaseWave::Atrial};
+
+constexpr ShapeDef kShapes[kBeatShapeCount] = {
     // Sinus
     {{kSinusP, kQ, kR, kS, kT1, kT2}, 6, 0.30},
     // SvPremature: earlier, inverted P on lead 1
-    {{{-0.82, 0.17, -0.07, 0.05, PhaseWave::Atrial}, kQ, kR, kS, kT1, kT2}, 6, 0.30},
+    {{kEctopicP, kQ, kR, kS, kT1, kT2}, 6, 0.30},
     // SvTachycardia: ectopic P close before the QRS
-    {{{-0.69, 0.15, -0.06, 0.04, PhaseWave::Atrial}, kQ, kR, kS, kT1, kT2}, 6, 0.30},
+    {{kTachycardiaP, kQ, kR, kS, kT1, kT2}, 6, 0.30},
     // AfConducted: no P
     {{kQ, kR, kS, kT1, kT2}, 5, 0.30},
     // Ventricular0: broad R with a slurred second peak, discordant T
@@ -57,15 +67,12 @@ constexpr ShapeDef kShapes[7] = {
       {2.00, 0.47, 0.40, -0.45, PhaseWave::Repolarisation}},
      4,
      0.60},
-    // SinusBbb: sinus P, small r, late broad R' on lead 1 and a broad slurred
-    // S on lead 2 (QRS about 140 ms), T opposite to the terminal QRS
-    {{kSinusP,
-      {-0.25, 0.07, 0.35, -0.10, PhaseWave::None},
-      {0.0, 0.11, 1.10, -0.20, PhaseWave::None},
-      {0.30, 0.13, 0.55, -0.55, PhaseWave::None},
-      {1.60, 0.40, -0.18, 0.14, PhaseWave::Repolarisation}},
-     5,
-     0.55},
+    // SinusBbb: sinus P, the QRS and T of the block
+    {{kSinusP, kBbbR, kBbbR2, kBbbS, kBbbT}, 5, 0.55},
+    // SvPrematureBbb, SvTachycardiaBbb, AfConductedBbb
+    {{kEctopicP, kBbbR, kBbbR2, kBbbS, kBbbT}, 5, 0.55},
+    {{kTachycardiaP, kBbbR, kBbbR2, kBbbS, kBbbT}, 5, 0.55},
+    {{kBbbR, kBbbR2, kBbbS, kBbbT}, 4, 0.55},
 };
 
 double clamp_rr(double rr_s) {
@@ -112,6 +119,21 @@ double qrs_peak_offset_s(const ShapeDef& def) {
 }
 
 } // namespace
+
+BeatShape with_bundle_branch_block(BeatShape shape) {
+    switch (shape) {
+    case BeatShape::Sinus:
+        return BeatShape::SinusBbb;
+    case BeatShape::SvPremature:
+        return BeatShape::SvPrematureBbb;
+    case BeatShape::SvTachycardia:
+        return BeatShape::SvTachycardiaBbb;
+    case BeatShape::AfConducted:
+        return BeatShape::AfConductedBbb;
+    default:
+        return shape;
+    }
+}
 
 BeatMorphology::BeatMorphology(double lead1_gain, double lead2_gain)
     : gain_{lead1_gain, lead2_gain} {

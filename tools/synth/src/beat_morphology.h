@@ -23,7 +23,16 @@ enum class BeatShape : std::uint8_t {
     Ventricular0,  // wide, no P, discordant T (focus 0)
     Ventricular1,  // wide, opposite polarity (focus 1)
     SinusBbb,      // normal P, wide QRS of bundle branch block (rsR'), discordant T
+    // The atrial beats of a bundle branch block are conducted with its QRS.
+    SvPrematureBbb,   // ectopic P, wide QRS of the block
+    SvTachycardiaBbb, // ectopic P close to the wide QRS
+    AfConductedBbb,   // no P, wide QRS of the block
 };
+inline constexpr int kBeatShapeCount = 10;
+
+// The shape a supraventricular beat takes inside a bundle branch block
+// (ventricular shapes are left as they are).
+BeatShape with_bundle_branch_block(BeatShape shape);
 
 // One Gaussian wave in time units for a given beat.
 struct Wave {
@@ -53,7 +62,7 @@ class BeatMorphology {
   private:
     double gain_[2];
     // Offset that puts the peak of each shape's QRS at 0 (computed once).
-    std::array<double, 7> peak_shift_s_{};
+    std::array<double, kBeatShapeCount> peak_shift_s_{};
 };
 
 } // namespace synth

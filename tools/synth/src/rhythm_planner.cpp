@@ -206,9 +206,8 @@ double RhythmPlanner::next_sinus_beat(const char* aux, double limit_s) {
 
 void RhythmPlanner::emit(double t_s, char label, BeatShape shape, const char* aux) {
     if (t_s >= duration_s_ - kEdgeMargin_s) return;
-    if (shape == BeatShape::Sinus)
-        for (const AfStretch& b : bbb_)
-            if (t_s >= b.start_s && t_s <= b.end_s) shape = BeatShape::SinusBbb;
+    for (const AfStretch& b : bbb_)
+        if (t_s >= b.start_s && t_s <= b.end_s) shape = with_bundle_branch_block(shape);
     beats_.push_back({t_s, label, shape});
     if (aux == nullptr && rhythm_.empty()) aux = "(N";
     if (aux != nullptr && (rhythm_.empty() || rhythm_.back().aux != aux))

@@ -328,10 +328,15 @@ int qrs_samples(const SynthRecording& rec, double t_s) {
 }
 
 TEST(Generator, BundleBranchBlockWidensTheConductedQrsAndKeepsItNormal) {
-    const auto rec = generate(script("bbb 200 400\n"), clean_options());
+    // The atrial premature beat inside the block is conducted with it too.
+    const auto rec = generate(script("bbb 200 400\nspb 300\n"), clean_options());
     double normal = 0, blocked = 0;
-    int n_normal = 0, n_blocked = 0;
+    int n_normal = 0, n_blocked = 0, atrial = -1;
     for (const auto& b : rec.truth.beats) {
+        if (b.label == 'S') {
+            atrial = qrs_samples(rec, b.time_s);
+            continue;
+        }
         EXPECT_EQ(b.label, 'N');
         if (b.time_s > 20 && b.time_s < 180) normal += qrs_samples(rec, b.time_s), ++n_normal;
         if (b.time_s > 220 && b.time_s < 380) blocked += qrs_samples(rec, b.time_s), ++n_blocked;
@@ -339,6 +344,7 @@ TEST(Generator, BundleBranchBlockWidensTheConductedQrsAndKeepsItNormal) {
     ASSERT_GT(n_normal, 100);
     ASSERT_GT(n_blocked, 100);
     EXPECT_GE(blocked / n_blocked, normal / n_normal + 1.5); // at least 30 ms wider
+    EXPECT_GE(atrial, normal / n_normal + 1.5);
 }
 
 } // namespace

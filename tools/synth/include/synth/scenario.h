@@ -36,8 +36,9 @@
 //   leadoff   electrode off: "flat" (value 0) or "clip" (1)      flat|clip [flat]
 //   rate      sinus rate held at the value from start_s to end_s  rate /min [45]
 //             (5-s ramps at both ends; e.g. sinus bradycardia)
-//   bbb       bundle branch block: sinus beats conducted with a  (none)
-//             wide QRS (about 140 ms) from start_s to end_s
+//   bbb       bundle branch block: sinus and atrial beats (and  (none)
+//             fibrillation) conducted with a wide QRS (about
+//             140 ms) from start_s to end_s
 //
 // Ectopic beats, runs and tachycardias start with the first premature beat at
 // or after start_s; tachycardias, bigeminy and AF end with the last beat at or
