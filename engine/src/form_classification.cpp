@@ -171,28 +171,58 @@ void lead_into_ventricular_beats(std::span<int> classes, std::span<const FormRhy
             classes[f] = kFormVentricular;
 }
 
-void forms_in_noise_are_excluded(std::span<int> classes, std::span<const std::uint32_t> words,
+namespace {
+
+// Per form: its beats (not marked as noise) and how many of them lie within
+// two beats of a beat marked as noise.
+struct NoiseNeighbours {
+    std::vector<std::uint32_t> beats, near_noise;
+    bool mostly_near_noise(std::size_t f) const {
+        return beats[f] > 0 && 2 * near_noise[f] >= beats[f];
+    }
+};
+
+NoiseNeighbours noise_neighbours(std::size_t forms, std::span<const std::uint32_t> words,
                                  std::span<const std::uint8_t> class_bytes) {
     constexpr std::size_t kNeighbours = 2;
-    std::vector<std::uint32_t> beats(classes.size(), 0), near_noise(classes.size(), 0);
+    NoiseNeighbours out{std::vector<std::uint32_t>(forms, 0), std::vector<std::uint32_t>(forms, 0)};
     const std::size_t n = std::min(words.size(), class_bytes.size());
     for (std::size_t j = 0; j < n; ++j) {
         const std::size_t f = std::size_t{class_bytes[j]} / 4;
-        if (f == 0 || f >= classes.size() || is_noise_marked(words[j])) continue;
-        ++beats[f];
+        if (f == 0 || f >= forms || is_noise_marked(words[j])) continue;
+        ++out.beats[f];
         bool near = false;
         for (std::size_t d = 1; d <= kNeighbours; ++d)
             near = near || (j >= d && is_noise_marked(words[j - d])) ||
                    (j + d < n && is_noise_marked(words[j + d]));
-        near_noise[f] += near;
+        out.near_noise[f] += near;
     }
+    return out;
+}
+
+} // namespace
+
+void forms_in_noise_are_excluded(std::span<int> classes, std::span<const std::uint32_t> words,
+                                 std::span<const std::uint8_t> class_bytes) {
+    const NoiseNeighbours nn = noise_neighbours(classes.size(), words, class_bytes);
     for (std::size_t f = 1; f < classes.size(); ++f)
-        if (classes[f] == kFormVentricular && beats[f] > 0 && 2 * near_noise[f] >= beats[f])
-            classes[f] = kFormInNoise;
+        if (classes[f] == kFormVentricular && nn.mostly_near_noise(f)) classes[f] = kFormInNoise;
+}
+
+std::vector<std::uint8_t> conducted_forms(std::span<const int> classes,
+                                          std::span<const FormRhythm> timing,
+                                          std::span<const std::uint32_t> words,
+                                          std::span<const std::uint8_t> class_bytes) {
+    std::vector<std::uint8_t> conducted(classes.size(), 0);
+    const NoiseNeighbours nn = noise_neighbours(classes.size(), words, class_bytes);
+    for (std::size_t f = 1; f < classes.size() && f < timing.size(); ++f)
+        conducted[f] = classes[f] == kFormNormal && timing[f].beats >= kConductedFormBeats &&
+                       timing[f].prematurity >= kConductedOnTime && !nn.mostly_near_noise(f);
+    return conducted;
 }
 
 void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uint8_t> class_bytes,
-                        std::span<const int> form_classes) {
+                        std::span<const int> form_classes, std::span<const std::uint8_t> conducted) {
     const std::size_t n = std::min(words.size(), class_bytes.size());
     for (std::size_t j = 0; j < n; ++j) {
         std::uint32_t& w = words[j];
@@ -211,7 +241,8 @@ void apply_beat_classes(std::span<std::uint32_t> words, std::span<const std::uin
         }
         if (k == kFormInNoise) k = kExcluded;
         if (k == kFormCandidate) k = kVentricular;
-        if ((type == 0 || type == 1) && k != kVentricular) k = kExcluded;
+        const bool kept = static_cast<std::size_t>(form) < conducted.size() && conducted[form];
+        if ((type == 0 || type == 1) && k != kVentricular && !kept) k = kExcluded;
         if (form == 0 && k != kSupraventricular && k != kVentricular) k = kNormal;
         w = make_beat_word(position, static_cast<std::uint32_t>(form * 4 | k));
     }

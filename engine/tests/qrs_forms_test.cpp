@@ -457,6 +457,41 @@ TEST(FormClassification, WideFormMetMostlyBesideNoiseIsExcluded) {
     }
 }
 
+// Trigeminy: N N V N, the beat after the ventricular one seen on one
+// detection signal only and gathered in form 2. On time and in clean signal
+// it is a conducted beat and stays normal; premature (a T wave taken for a
+// beat) or met beside noise-marked beats it stays excluded.
+TEST(FormClassification, ConductedBeatsSeenOnOneSignalStayNormal) {
+    const struct {
+        const char* name;
+        double after_v; // interval before the form-2 beat, x 160
+        bool beside_noise;
+        bool normal;
+    } cases[] = {
+        {"on time after the ventricular beat", 1.4, false, true},
+        {"premature", 0.5, false, false},
+        {"beside noise", 1.4, true, false},
+    };
+    for (const auto& c : cases) {
+        TimedStrip t;
+        double pos = 400;
+        for (int i = 0; i < 240; ++i) {
+            const int phase = i % 4;
+            pos += phase == 2 ? 96 : phase == 3 ? 160 * c.after_v : 160;
+            const bool marked = c.beside_noise && phase == 0;
+            t.words.push_back(make_beat_word(static_cast<std::uint32_t>(pos), marked ? kNoiseClassCode : 0));
+            const int form = phase == 2 ? 1 : phase == 3 ? 2 : 0;
+            t.class_bytes.push_back(static_cast<std::uint8_t>(4 * form + (form == 2 ? 0 : 2)));
+        }
+        const std::vector<int> classes = {kFormNormal, kFormVentricular, kFormNormal};
+        const std::vector<std::uint8_t> conducted =
+            conducted_forms(classes, form_rhythm(t.words, t.class_bytes, 3), t.words, t.class_bytes);
+        apply_beat_classes(t.words, t.class_bytes, classes, conducted);
+        EXPECT_EQ(beat_class_code(t.words[7]), 2u * 4 + (c.normal ? kNormal : kExcluded)) << c.name;
+        EXPECT_EQ(beat_class_code(t.words[6]), 1u * 4 + kVentricular) << c.name;
+    }
+}
+
 // A wide form on time that comes in runs of its own is a ventricular rhythm
 // (accelerated idioventricular rhythm) when it is wider than a conducted
 // complex gets: beyond 140 ms, or beyond form 0's width + 20 ms when form 0
