@@ -3,7 +3,7 @@
 # 24-hour days of seeds 1-3 and the scenario scripts of tools/synth/scenarios
 # (2 hours each: frequent multiform ventricular beats, sinus bradycardia with
 # atrial premature beats and pauses, sinus bradycardia with atrial runs and
-# pauses, bundle branch block, noise bursts).
+# pauses, bundle branch block, noise bursts, ventricular bigeminy).
 # Each is made by `vmemtool synth`, analysed by beatproc (mode 5, headless)
 # and compared with `vmemtool compare`; one row per recording.
 #
