@@ -59,8 +59,8 @@ struct Golden {
 };
 constexpr Golden kGolden[] = {
     {"106", 0x8f9a0ea92a223747ull, 0xe33cffdec37d0b2bull, 0x04f14061d4f7f706ull},
-    {"201", 0x5e7588f2ab213025ull, 0xdaeacff3ff183cfeull, 0x0333d4274ab7d249ull},
-    {"208", 0xe167f9b4c8707fc0ull, 0x673ee06c38ca18c5ull, 0x9be20a2ff33da2bbull},
+    {"201", 0x5e7588f2ab213025ull, 0x373b3f737ccb5bf4ull, 0x0333d4274ab7d249ull},
+    {"208", 0xe167f9b4c8707fc0ull, 0xfe55f5d165f079a0ull, 0x9be20a2ff33da2bbull},
     {"synth", 0xc59228dd776ce1f8ull, 0xb98c01a8577663e9ull, 0x8674b97d9015ede0ull},
 };
 

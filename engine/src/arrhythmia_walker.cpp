@@ -54,6 +54,7 @@ void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af)
         // The interval across a beat marked as noise may be two intervals
         // (the marked beat was real): it is no measure of the rhythm.
         across_noise_ = true;
+        noise_since_beat_ = true;
         return;
     }
     const std::uint32_t pos = beat_position_units(word);
@@ -74,6 +75,7 @@ void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af)
             on_non_ventricular(index, pos, in_af);
         decide_patterns();
         check_pause();
+        noise_since_beat_ = false;
         if (in_af) run_beats_.clear();
         if (cls != kVentricular && !in_af) supraventricular_rules();
     }
@@ -205,6 +207,13 @@ bool ArrhythmiaWalker::bigeminy_goes_on() {
 void ArrhythmiaWalker::check_pause() {
     if (non_excluded_count_ < 2 || svt_) return;
     if (b(1) < b(2) || b(1) - b(2) < lim_.pause_units) return;
+    if (noise_since_beat_) {
+        // Beats marked as noise lie between the two newest beats: what the
+        // heart did there is unknown (lead-off, artefact), so there is no
+        // pause to report; the rhythm rules start after it as after one.
+        nonv_count_ = 2;
+        return;
+    }
     close_before_pause();
     // From b[-2] to 0.1 s before b[-1].
     const std::uint32_t end_before = event_time_01s(b(1));

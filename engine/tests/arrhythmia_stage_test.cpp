@@ -147,6 +147,17 @@ TEST(ArrhythmiaWalker, IntervalOfExactlyPIsAPause) {
     }
 }
 
+TEST(ArrhythmiaWalker, NoPauseAcrossBeatsMarkedAsNoise) {
+    // A 10-s gap between two beats: a pause when nothing lies between them,
+    // none when the detector's beats there were marked as noise (lead-off,
+    // artefact: the rhythm under them is unknown).
+    auto w = beats("NNNNNN", {160, 160, 2000, 160, 160});
+    EXPECT_EQ(kinds(walk(w)), std::vector<int>{52});
+    for (std::uint32_t k = 1; k <= 10; ++k)
+        w.insert(w.begin() + 2 + k, make_beat_word(position(w, 2) + 180 * k, kNoiseClassCode));
+    EXPECT_TRUE(walk(w).empty());
+}
+
 TEST(ArrhythmiaWalker, PauseClosesPendingVentricularBeatsFirst) {
     // V N [pause] N: the ventricular beat two before the pause is written
     // before the pause event.

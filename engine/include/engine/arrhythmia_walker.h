@@ -104,6 +104,7 @@ class ArrhythmiaWalker {
     bool bigeminy_ = false, vt_ = false, svt_ = false, unusable_ = false;
     bool svt_closed_now_ = false; // the newest interval ended a tachycardia
     bool across_noise_ = false;   // a noise-marked beat since the newest non-ventricular one
+    bool noise_since_beat_ = false; // a noise-marked beat since the newest non-excluded one
     std::uint32_t bigeminy_start_ = 0, vt_start_ = 0, svt_start_ = 0, unusable_start_ = 0;
 
     std::uint64_t lost_signal_units_ = 0;
