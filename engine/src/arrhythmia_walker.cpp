@@ -379,8 +379,20 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
         run_beats_.push_back(nv_idx_.at(1));
         run_min_rr_ = std::min(run_min_rr_, r1);
         run_max_rr_ = std::max(run_max_rr_, r1);
+        run_slowed_ = false;
         return;
     }
+    // A run may slow for one interval, no longer premature but no step back
+    // either, and go on (irregular atrial tachycardia): the beat stays in
+    // the run when the next interval is premature again, and leaves it when
+    // the run ends there.
+    if (!run_beats_.empty() && !steps_back && !run_slowed_ && nonv_count_ >= 2) {
+        run_slowed_ = true;
+        run_beats_.push_back(nv_idx_.at(1));
+        return;
+    }
+    if (run_slowed_) run_beats_.pop_back();
+    run_slowed_ = false;
     if (run_beats_.size() >= 2 && nonv_count_ >= 2 &&
         std::uint64_t{run_max_rr_} * 100 <= std::uint64_t{run_min_rr_} * kRunLikeLengthPercent &&
         steps_back)

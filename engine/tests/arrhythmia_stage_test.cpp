@@ -262,6 +262,10 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
          {}},
         {"a run that does not step back is not marked", {100, 100, 100, 110, 120, 125, 130},
          {}},
+        // One interval no longer premature (140 > 128) but no step back from
+        // the run (140 < 120 / 0.8) inside an irregular run: the run goes on.
+        {"run slowing for one interval", {120, 115, 120, 140, 120, 115, 170, 160, 160},
+         {7, 8, 9, 10, 11, 12}},
     };
     for (const auto& c : cases) {
         std::vector<std::uint32_t> rr = sinus;

@@ -136,6 +136,7 @@ class ArrhythmiaWalker {
     std::vector<std::uint32_t> run_beats_;
     std::uint32_t run_min_rr_ = 0, run_max_rr_ = 0;
     std::uint32_t run_reference_ = 0; // the prematurity reference when the run began
+    bool run_slowed_ = false;         // the run's newest interval was a slower one, kept on trial
 };
 
 } // namespace engine
