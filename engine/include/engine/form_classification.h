@@ -135,24 +135,25 @@ std::vector<int> classify_forms(std::span<const FormRecord> forms,
                                 std::span<const std::uint32_t> beat_words,
                                 std::span<const std::uint8_t> class_bytes);
 
-// Gives every beat word that is not marked 0x7D its class code from its
-// class byte ((form x 4) | signals flag) and the form's class; `conducted`
-// (per form, from conducted_forms) keeps one-signal beats normal.
 // Forms (other than form 0) of conducted beats: normal forms of at least
 // kConductedFormBeats timed beats that come on time (prematurity at least
-// kConductedOnTime) and mostly away from noise-marked beats. Their beats seen
-// on one detection signal only stay normal instead of being excluded: after a
-// tall ventricular beat the detector often sees the next conducted beat on
-// one signal only, and such beats can gather in a form of their own.
-// Excluded, they left
-// the arrhythmia stage ventricular beats in a row (a bigeminy read as
-// couplets and runs) and stretches of unusable signal in clean ECG.
+// kConductedOnTime) and lie mostly away from noise-marked beats. Their beats
+// seen on one detection signal only stay normal instead of being excluded:
+// after a tall ventricular beat the detector often sees the next conducted
+// beat on one signal only, and such beats can gather in a form of their
+// own. Excluded, they left the arrhythmia stage ventricular beats in a row
+// (a bigeminy read as couplets and runs) and stretches of unusable signal
+// in clean ECG. One flag per form.
 inline constexpr std::uint32_t kConductedFormBeats = 8;
 inline constexpr double kConductedOnTime = 0.9;
 std::vector<std::uint8_t> conducted_forms(std::span<const int> classes,
                                           std::span<const FormRhythm> timing,
                                           std::span<const std::uint32_t> beat_words,
                                           std::span<const std::uint8_t> class_bytes);
+
+// Gives every beat word that is not marked 0x7D its class code from its
+// class byte ((form x 4) | signals flag) and the form's class; `conducted`
+// (from conducted_forms) keeps those forms' one-signal beats normal.
 void apply_beat_classes(std::span<std::uint32_t> beat_words,
                         std::span<const std::uint8_t> class_bytes,
                         std::span<const int> form_classes,
