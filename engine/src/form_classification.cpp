@@ -136,11 +136,11 @@ int timed_form_class(int k, const FormRhythm& r, const FormShape& shape) {
 }
 
 std::vector<int> classify_forms(std::span<const FormRecord> forms,
+                                std::span<const FormRhythm> timing,
                                 std::span<const std::uint32_t> beat_words,
                                 std::span<const std::uint8_t> class_bytes) {
     std::vector<int> classes(forms.size(), kFormNormal);
     const std::vector<FormIntervals> rr = form_intervals(beat_words, class_bytes, forms.size());
-    const std::vector<FormRhythm> timing = form_rhythm(beat_words, class_bytes, forms.size());
     for (std::size_t f = 1; f < forms.size(); ++f) {
         int k = width_class(form_width(forms[f]));
         if (k == kFormCandidate) k = candidate_is_ventricular(rr[f]) ? kFormVentricular : kFormNormal;

@@ -138,10 +138,11 @@ QrsStageResult run_qrs_stage(SegmentSource& source, const QrsStageInput& input) 
         const std::uint8_t signals = v == kNoiseClassValue ? 0 : static_cast<std::uint8_t>(v & 3);
         out.class_bytes[j] = static_cast<std::uint8_t>(numbers[j] * 4 | signals);
     }
-    out.form_classes = classify_forms(out.forms, out.beat_words, out.class_bytes);
-    const std::vector<std::uint8_t> conducted = conducted_forms(
-        out.form_classes, form_rhythm(out.beat_words, out.class_bytes, out.forms.size()),
-        out.beat_words, out.class_bytes);
+    const std::vector<FormRhythm> timing =
+        form_rhythm(out.beat_words, out.class_bytes, out.forms.size());
+    out.form_classes = classify_forms(out.forms, timing, out.beat_words, out.class_bytes);
+    const std::vector<std::uint8_t> conducted =
+        conducted_forms(out.form_classes, timing, out.beat_words, out.class_bytes);
     apply_beat_classes(out.beat_words, out.class_bytes, out.form_classes, conducted);
     drop_false_detections(out);
     if (input.progress) input.progress(100);

@@ -131,7 +131,9 @@ void forms_in_noise_are_excluded(std::span<int> classes,
                                  std::span<const std::uint8_t> class_bytes);
 
 // Classes of all forms; form 0 (the most frequent form) is not classified.
+// `timing`: form_rhythm of the same beats, one entry per form.
 std::vector<int> classify_forms(std::span<const FormRecord> forms,
+                                std::span<const FormRhythm> timing,
                                 std::span<const std::uint32_t> beat_words,
                                 std::span<const std::uint8_t> class_bytes);
 
