@@ -49,8 +49,9 @@ void ArrhythmiaWalker::close_svt() {
 
 void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af) {
     if (is_noise_marked(word)) {
-        // A run of premature beats with noise among them is noise, not a run.
-        run_beats_.clear();
+        // A short run of premature beats with noise among them is noise,
+        // not a run; a long one has ended where the noise begins.
+        end_run_unseen();
         // The interval across a beat marked as noise may be two intervals
         // (the marked beat was real): it is no measure of the rhythm.
         across_noise_ = true;
@@ -76,14 +77,16 @@ void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af)
         decide_patterns();
         check_pause();
         noise_since_beat_ = false;
-        if (in_af) run_beats_.clear();
+        if (in_af) drop_run();
         if (cls != kVentricular && !in_af) supraventricular_rules();
     }
     preceding_pos_ = pos;
 }
 
 void ArrhythmiaWalker::on_excluded(std::uint32_t pos) {
-    run_beats_.clear();
+    // A long premature run that unusable signal cuts short has ended there
+    // as far as can be told; a short one may be false beats in noise.
+    end_run_unseen();
     if (svt_) close_svt();
     non_excluded_count_ = 0;
     // RR intervals across unusable signal are not intervals.
@@ -102,7 +105,7 @@ void ArrhythmiaWalker::close_unusable(std::uint32_t pos) {
 }
 
 void ArrhythmiaWalker::on_ventricular(std::uint32_t) {
-    run_beats_.clear();
+    end_run_unseen();
     reg_ = ((reg_ << 1) | 1) & 0xFF;
     nonv_count_ = 0;
     if (svt_) close_svt();
@@ -252,7 +255,7 @@ void ArrhythmiaWalker::close_before_pause() {
 void ArrhythmiaWalker::supraventricular_rules() {
     using namespace event_kind;
     if (svt_) {
-        run_beats_.clear();
+        drop_run();
         return;
     }
     const int n = std::min(nonv_count_, outside_af_count_);
@@ -375,8 +378,10 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
                 return;
             run_min_rr_ = run_max_rr_ = r1;
             run_reference_ = reference_;
+            run_rr_.clear();
         }
         run_beats_.push_back(nv_idx_.at(1));
+        run_rr_.push_back(r1);
         run_min_rr_ = std::min(run_min_rr_, r1);
         run_max_rr_ = std::max(run_max_rr_, r1);
         run_slowed_ = false;
@@ -391,13 +396,65 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
         run_beats_.push_back(nv_idx_.at(1));
         return;
     }
-    if (run_slowed_) run_beats_.pop_back();
+    if (run_slowed_) {
+        // The slowed beat ends the run when it is still premature by half
+        // the limit against the run's reference and the rhythm steps back
+        // after it by the full limit (an atrial couplet whose second beat
+        // is barely premature, with a pause after it); otherwise it leaves.
+        const std::uint64_t slowed = rr(2), half = 100 - (100 - q) / 2;
+        if (steps_back && slowed * 100 <= std::uint64_t{run_reference_} * half &&
+            std::uint64_t{r1} * q >= slowed * 100) {
+            run_min_rr_ = std::min<std::uint32_t>(run_min_rr_, rr(2));
+            run_max_rr_ = std::max<std::uint32_t>(run_max_rr_, rr(2));
+            run_rr_.push_back(rr(2));
+        } else {
+            run_beats_.pop_back();
+        }
+    }
     run_slowed_ = false;
-    if (run_beats_.size() >= 2 && nonv_count_ >= 2 &&
-        std::uint64_t{run_max_rr_} * 100 <= std::uint64_t{run_min_rr_} * kRunLikeLengthPercent &&
-        steps_back)
-        sv_beats_.insert(sv_beats_.end(), run_beats_.begin(), run_beats_.end());
+    close_run(steps_back && nonv_count_ >= 2);
+}
+
+// The run's beats are marked when it ended (stepped back, or the recording
+// ended while it went on) and it was regular: its intervals of like length,
+// all of them in a short run; in a longer one the longest eighth may be
+// longer (an atrial tachycardia warms up over its first beats and slows
+// now and then for a beat).
+void ArrhythmiaWalker::close_run(bool ended) {
+    if (ended && run_beats_.size() >= 2) {
+        std::vector<std::uint32_t> sorted = run_rr_;
+        std::sort(sorted.begin(), sorted.end());
+        const std::uint64_t longest = sorted[sorted.size() - 1 - sorted.size() / 8];
+        if (longest * 100 <= std::uint64_t{sorted.front()} * kRunLikeLengthPercent)
+            sv_beats_.insert(sv_beats_.end(), run_beats_.begin(), run_beats_.end());
+    }
+    drop_run();
+}
+
+void ArrhythmiaWalker::drop_run() {
     run_beats_.clear();
+    run_rr_.clear();
+    run_slowed_ = false;
+}
+
+// The run stops without its step back being seen: a long one (or one the
+// end of the recording stops) is taken when it is plainly premature, its
+// median interval by twice the prematurity share against the reference it
+// began with. Without the step back a run within the limit may be the
+// rhythm itself, after a reference that a bigeminy's long intervals made.
+// A slowed beat at its end has no pause after it to show and leaves.
+void ArrhythmiaWalker::end_run_unseen(bool recording_ends) {
+    if (run_slowed_ && !run_beats_.empty()) run_beats_.pop_back();
+    run_slowed_ = false;
+    bool plain = false;
+    if (!run_rr_.empty() && (recording_ends || run_beats_.size() >= kLongRunBeats)) {
+        std::vector<std::uint32_t> sorted = run_rr_;
+        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+        const std::uint64_t q = lim_.prematurity_factor_percent;
+        plain = std::uint64_t{sorted[sorted.size() / 2]} * 100 <=
+                std::uint64_t{run_reference_} * (2 * q > 100 ? 2 * q - 100 : 0);
+    }
+    close_run(plain);
 }
 
 // A form-28 class-1 beat closes what the register holds at this beat and
@@ -455,6 +512,9 @@ void ArrhythmiaWalker::finish() {
     if (bigeminy_) emit(kVentricularBigeminy, bigeminy_start_, b(1));
     if (vt_) emit(kVentricularTachycardia, vt_start_, b(1));
     if (svt_) close_svt();
+    // A premature run still going on when the recording ends has ended
+    // there; a slowed beat at its end has no pause after it to show.
+    end_run_unseen(true);
     if (unusable_) {
         emit(kUnusableSignal, unusable_start_, current_pos_);
         lost_signal_units_ += current_pos_ - std::min(current_pos_, unusable_start_);

@@ -260,7 +260,30 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         {"sinus rhythm speeding up and slowing down",
          {155, 150, 145, 140, 135, 130, 125, 120, 120, 120, 125, 130, 140, 150, 160, 160},
          {}},
-        {"a run that does not step back is not marked", {100, 100, 100, 110, 120, 125, 130},
+        {"a run that does not step back is not marked",
+         {100, 100, 100, 110, 120, 125, 130, 140, 150, 160, 160},
+         {}},
+        // The second beat of a couplet is no longer premature by the limit
+        // (135 > 128) but by half of it (135 <= 144), and the pause after it
+        // steps back from it by the limit (135 <= 185 x 0.8).
+        {"couplet with a barely premature second beat and a pause", {115, 135, 185, 160, 160},
+         {7, 8}},
+        {"couplet with a barely premature second beat, no pause", {115, 135, 160, 160, 160},
+         {}},
+        // A long run starting with a coupling half as long again as the rest
+        // (125 > 82 x 1.5) and slowing once: all but the longest eighth of
+        // its intervals are of like length.
+        {"long run warming up",
+         {125, 82, 82, 82, 82, 82, 82, 82, 82, 82, 82, 82, 82, 82, 82, 82, 124, 82, 82, 82, 82,
+          82, 170, 160, 160},
+         {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
+        // A run still going on when the recording ends: taken when it is
+        // premature by twice the limit (90 <= 160 x 0.6), not when it may
+        // be the rhythm itself (110).
+        {"run to the end of the recording", {90, 90, 90, 90, 90, 90, 90, 90, 90, 90},
+         {7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {"mildly premature run to the end of the recording",
+         {110, 110, 110, 110, 110, 110, 110, 110, 110, 110},
          {}},
         // One interval no longer premature (140 > 128) but no step back from
         // the run (140 < 120 / 0.8) inside an irregular run: the run goes on.
@@ -295,6 +318,34 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
     auto w = beats(std::string(rr.size() + 1, 'N'), rr);
     w.insert(w.begin() + 10, make_beat_word(position(w, 9) + 50, kNoiseClassCode));
     EXPECT_EQ(marked_supraventricular(w), std::vector<std::uint32_t>{});
+
+    // A run cut short by a ventricular beat, by unusable signal (an excluded
+    // beat) or by noise before its step back: a long one, premature by twice
+    // the limit, has ended there; a short one may be false beats and a
+    // milder one the rhythm itself, and both are left.
+    const struct {
+        std::size_t length;
+        std::uint32_t rr;
+        bool marked;
+    } cut[] = {{3, 90, false}, {8, 90, true}, {8, 110, false}};
+    for (const char* end : {"V", "X", "noise"}) {
+        for (const auto& [length, run_rr, marked] : cut) {
+            rr = sinus;
+            rr.insert(rr.end(), length + 1, run_rr);
+            rr.insert(rr.end(), {160, 160, 160});
+            const bool noise = std::string(end) == "noise";
+            std::string classes(rr.size() + 1, 'N');
+            if (!noise) classes[sinus.size() + length + 1] = end[0];
+            w = beats(classes, rr);
+            if (noise)
+                w.insert(w.begin() + static_cast<std::ptrdiff_t>(sinus.size() + length + 1),
+                         make_beat_word(position(w, sinus.size() + length) + 50, kNoiseClassCode));
+            std::vector<std::uint32_t> run;
+            for (std::size_t k = 0; marked && k < length; ++k)
+                run.push_back(static_cast<std::uint32_t>(sinus.size() + 1 + k));
+            EXPECT_EQ(marked_supraventricular(w), run) << end << " after " << length << " x " << run_rr;
+        }
+    }
 
     // Real beats marked as noise in sinus rhythm: the intervals across them
     // are two intervals and must not become the rhythm, or the next ordinary

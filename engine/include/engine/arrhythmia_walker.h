@@ -120,6 +120,12 @@ class ArrhythmiaWalker {
     // is and they go in again.
     void update_prematurity_reference(std::uint32_t interval, bool valid);
     void premature_runs(std::uint64_t q);
+    void close_run(bool ended);
+    void drop_run();
+    void end_run_unseen(bool recording_ends = false);
+    // A run of at least this many beats cut short by a ventricular beat or
+    // by unusable signal has ended there.
+    static constexpr std::size_t kLongRunBeats = 8;
     static constexpr int kMaxPrematureStreak = 64;
     // Longest interval of a premature run at most this share (%) of its
     // shortest: the first coupling of an atrial run is often a third longer
@@ -134,6 +140,7 @@ class ArrhythmiaWalker {
     int premature_streak_ = 0;
     // A run of premature beats being followed: beat indices and intervals.
     std::vector<std::uint32_t> run_beats_;
+    std::vector<std::uint32_t> run_rr_;
     std::uint32_t run_min_rr_ = 0, run_max_rr_ = 0;
     std::uint32_t run_reference_ = 0; // the prematurity reference when the run began
     bool run_slowed_ = false;         // the run's newest interval was a slower one, kept on trial
