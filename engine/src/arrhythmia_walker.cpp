@@ -378,6 +378,7 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
                 return;
             run_min_rr_ = run_max_rr_ = r1;
             run_reference_ = reference_;
+            run_after_svt_ = svt_closed_now_;
             run_rr_.clear();
         }
         run_beats_.push_back(nv_idx_.at(1));
@@ -440,8 +441,9 @@ void ArrhythmiaWalker::drop_run() {
 // The run stops without its step back being seen: a long one (or one the
 // end of the recording stops) is taken when it is plainly premature, its
 // median interval by twice the prematurity share against the reference it
-// began with. Without the step back a run within the limit may be the
-// rhythm itself, after a reference that a bigeminy's long intervals made.
+// began with, or when it began where a tachycardia ended. Without the step
+// back a run within the limit may be the rhythm itself, after a reference
+// that a bigeminy's long intervals made.
 // A slowed beat at its end has no pause after it to show and leaves.
 void ArrhythmiaWalker::end_run_unseen(bool recording_ends) {
     if (run_slowed_ && !run_beats_.empty()) run_beats_.pop_back();
@@ -451,8 +453,9 @@ void ArrhythmiaWalker::end_run_unseen(bool recording_ends) {
         std::vector<std::uint32_t> sorted = run_rr_;
         std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
         const std::uint64_t q = lim_.prematurity_factor_percent;
-        plain = std::uint64_t{sorted[sorted.size() / 2]} * 100 <=
-                std::uint64_t{run_reference_} * (2 * q > 100 ? 2 * q - 100 : 0);
+        plain = run_after_svt_ ||
+                std::uint64_t{sorted[sorted.size() / 2]} * 100 <=
+                    std::uint64_t{run_reference_} * (2 * q > 100 ? 2 * q - 100 : 0);
     }
     close_run(plain);
 }

@@ -347,6 +347,22 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         }
     }
 
+    // A tachycardia slowing into a premature run (100, premature but not by
+    // twice the limit) that unusable signal cuts short: the tachycardia was
+    // the run's step, and the run is marked with it.
+    rr = sinus;
+    rr.insert(rr.end(), 5, 70);
+    rr.insert(rr.end(), 9, 100);
+    rr.insert(rr.end(), {100, 160, 160, 160});
+    {
+        std::string classes(rr.size() + 1, 'N');
+        classes[sinus.size() + 15] = 'X';
+        std::vector<std::uint32_t> all;
+        for (std::size_t k = sinus.size() + 1; k < sinus.size() + 15; ++k)
+            all.push_back(static_cast<std::uint32_t>(k));
+        EXPECT_EQ(marked_supraventricular(beats(classes, rr)), all);
+    }
+
     // Real beats marked as noise in sinus rhythm: the intervals across them
     // are two intervals and must not become the rhythm, or the next ordinary
     // interval reads as premature.

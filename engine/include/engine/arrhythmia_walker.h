@@ -143,6 +143,7 @@ class ArrhythmiaWalker {
     std::vector<std::uint32_t> run_rr_;
     std::uint32_t run_min_rr_ = 0, run_max_rr_ = 0;
     std::uint32_t run_reference_ = 0; // the prematurity reference when the run began
+    bool run_after_svt_ = false;      // the run began where a tachycardia ended
     bool run_slowed_ = false;         // the run's newest interval was a slower one, kept on trial
 };
 
