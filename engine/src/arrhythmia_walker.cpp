@@ -123,7 +123,8 @@ void ArrhythmiaWalker::on_non_ventricular(std::uint32_t index, std::uint32_t pos
     // from the intervals after the episode.
     if (in_af) {
         sinus_rr_ = {};
-        premature_streak_ = 0;
+        premature_streak_ = dropped_streak_ = 0;
+        earlier_rhythm_ = 0;
     }
     // The beat before was non-ventricular, with no break between.
     update_prematurity_reference(interval, nonv_count_ > 0 && !across_noise_ && !in_af);
@@ -326,8 +327,22 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
     if (!valid) return;
     reference_ = sinus_rr_.size() >= 4 ? sinus_rr_.median() : 0;
     const std::uint64_t q = lim_.prematurity_factor_percent;
-    newest_premature_ =
-        reference_ > 0 && std::uint64_t{interval} * 100 <= std::uint64_t{reference_} * q;
+    // The rhythm held before a streak became the reference (see below):
+    // intervals back at it are that rhythm again, neither premature nor
+    // dropped beats, and go in at once (conduction back to 1:1 after a long
+    // stretch of 2:1 block; sinus rhythm after a long tachycardia).
+    const auto near_rhythm = [](std::uint64_t a, std::uint64_t rhythm) {
+        return a * 100 >= rhythm * (100 - kSameRhythmPercent) &&
+               a * 100 <= rhythm * (100 + kSameRhythmPercent);
+    };
+    if (earlier_rhythm_ > 0) {
+        const bool near = near_rhythm(reference_, earlier_rhythm_);
+        if (near && reference_left_) earlier_rhythm_ = 0;
+        reference_left_ = reference_left_ || !near;
+    }
+    const bool rhythm_back = earlier_rhythm_ > 0 && near_rhythm(interval, earlier_rhythm_);
+    newest_premature_ = !rhythm_back && reference_ > 0 &&
+                        std::uint64_t{interval} * 100 <= std::uint64_t{reference_} * q;
     premature_streak_ = newest_premature_ ? premature_streak_ + 1 : 0;
     // A pause stays out as well: an interval longer than the reference and
     // than the interval before it by twice the prematurity share (a step;
@@ -339,7 +354,24 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
     const bool pause = reference_ > 0 &&
                        std::uint64_t{interval} * 100 >= std::uint64_t{reference_} * pause_percent &&
                        std::uint64_t{interval} * 100 >= std::uint64_t{rr(2)} * pause_percent;
-    if (pause) return;
+    // So does an interval of nearly twice the reference or more: a beat
+    // that did not come (2:1 block, or a beat the detector missed). Were a
+    // stretch of 2:1 block to become the reference, the conducted rhythm
+    // after it would read as a premature run. After as many in a row as the
+    // premature intervals' patience they go in (the rhythm has halved).
+    const bool dropped_beat = !rhythm_back && reference_ > 0 &&
+                              std::uint64_t{interval} * 100 >=
+                                  std::uint64_t{reference_} * kDroppedBeatPercent;
+    dropped_streak_ = dropped_beat ? dropped_streak_ + 1 : 0;
+    if (!rhythm_back && (pause || (dropped_beat && dropped_streak_ <= kMaxPrematureStreak)))
+        return;
+    // The first interval of a streak taken in as the new rhythm: the rhythm
+    // before it is kept.
+    if (earlier_rhythm_ == 0 && (premature_streak_ == kMaxPrematureStreak + 1 ||
+                                 dropped_streak_ == kMaxPrematureStreak + 1)) {
+        earlier_rhythm_ = reference_;
+        reference_left_ = false;
+    }
     if (!newest_premature_ || premature_streak_ > kMaxPrematureStreak)
         sinus_rr_.push(interval);
 }

@@ -421,6 +421,32 @@ TEST(ArrhythmiaWalker, PausesAfterAtrialRunsDoNotBecomeTheRhythm) {
     EXPECT_EQ(marked_supraventricular(w), atrial);
 }
 
+TEST(ArrhythmiaWalker, ConductionBackFromTwoToOneBlockIsNoPrematureRun) {
+    // Sinus rhythm at 0.8 s alternating with 2:1 block (1.6 s): stretches of
+    // block shorter and longer than the reference's patience (64 intervals).
+    // The conducted rhythm after a block is no premature run; an atrial
+    // premature beat (0.5 s, return 1.1 s) in a conducted stretch is found.
+    for (const std::uint32_t block_beats : {20u, 100u}) {
+        for (const bool with_atrial : {false, true}) {
+            std::vector<std::uint32_t> rr(10, 160);
+            std::vector<std::uint32_t> atrial;
+            for (int cycle = 0; cycle < 3; ++cycle) {
+                rr.insert(rr.end(), block_beats, 320);
+                rr.insert(rr.end(), 20, 160);
+                if (with_atrial) {
+                    rr.push_back(100);
+                    atrial.push_back(static_cast<std::uint32_t>(rr.size()));
+                    rr.push_back(220);
+                }
+                rr.insert(rr.end(), 20, 160);
+            }
+            const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+            EXPECT_EQ(marked_supraventricular(w), atrial)
+                << block_beats << " blocked beats" << (with_atrial ? ", atrial beats" : "");
+        }
+    }
+}
+
 TEST(ArrhythmiaWalker, UnusableStretchBecomesOneEvent) {
     const auto w = beats("NNNXXXXNNN");
     EventList list;

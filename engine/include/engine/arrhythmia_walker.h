@@ -127,6 +127,9 @@ class ArrhythmiaWalker {
     // by unusable signal has ended there.
     static constexpr std::size_t kLongRunBeats = 8;
     static constexpr int kMaxPrematureStreak = 64;
+    // An interval at least this share (%) of the reference is a dropped beat
+    // and stays out of it.
+    static constexpr std::uint64_t kDroppedBeatPercent = 180;
     // Longest interval of a premature run at most this share (%) of its
     // shortest: the first coupling of an atrial run is often a third longer
     // than the intervals that follow it.
@@ -138,6 +141,13 @@ class ArrhythmiaWalker {
     std::uint32_t reference_ = 0;   // before the newest interval; 0 = not known yet
     bool newest_premature_ = false; // the newest interval is premature (valid intervals only)
     int premature_streak_ = 0;
+    int dropped_streak_ = 0;
+    // The reference before a streak of premature or dropped-beat intervals
+    // went in as the new rhythm; 0 once the reference is back near it.
+    std::uint32_t earlier_rhythm_ = 0;
+    bool reference_left_ = false; // the reference has left the earlier rhythm since
+    // Intervals within this share (%) of a rhythm are that rhythm.
+    static constexpr std::uint64_t kSameRhythmPercent = 10;
     // A run of premature beats being followed: beat indices and intervals.
     std::vector<std::uint32_t> run_beats_;
     std::vector<std::uint32_t> run_rr_;
