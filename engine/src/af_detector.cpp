@@ -26,6 +26,9 @@ constexpr int kRegularPairsEndingAf = 8;
 // (enough for the smoothed comparator) broken by irregular atrial runs is
 // irregular in bursts, fibrillation throughout.
 constexpr double kOpeningShortTermShare = 0.3;
+// Variance share left by the prediction below which the variation is an
+// oscillation (sinus arrhythmia), not fibrillation.
+constexpr double kPredictedShare = 0.5;
 } // namespace
 
 double DifferenceFilter::step(double x) {
@@ -177,14 +180,53 @@ void AfDetector::measure(const RrRecord& interval) {
     if (p_.ectopic_limit > 0 && !open_) {
         const double irregular = static_cast<double>(decider_.short_term_irregular_ms());
         af_allowed = af_allowed &&
-                     irregular >= kOpeningShortTermShare * static_cast<double>(decider_.covered_ms());
+                     irregular >= kOpeningShortTermShare * static_cast<double>(decider_.covered_ms()) &&
+                     !predictable_variation(record.time_ms);
     }
     bookkeep(decided && af_allowed, record, after_break);
     last_record_ = record;
 }
 
+// Sinus arrhythmia: over the recent triples (at least half the ring), the
+// two intervals before each interval predict it by least squares (second
+// order, about the means) with less than half its variance left.
+bool AfDetector::predictable_variation(std::int64_t now_ms) const {
+    const std::size_t stored = std::min(triples_count_, kPredictionTriples);
+    std::array<std::size_t, kPredictionTriples> recent{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < stored; ++k)
+        if (triple_times_ms_[k] + kPredictionSpanMs >= now_ms) recent[n++] = k;
+    if (n < kPredictionTriples / 2) return false;
+    std::array<double, 3> mean{};
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            mean[j] += triples_[recent[i]][j] / static_cast<double>(n);
+    double s00 = 0, s01 = 0, s02 = 0, s11 = 0, s12 = 0, s22 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = recent[i];
+        const double x0 = triples_[k][0] - mean[0], x1 = triples_[k][1] - mean[1],
+                     x2 = triples_[k][2] - mean[2];
+        s00 += x0 * x0, s01 += x0 * x1, s02 += x0 * x2;
+        s11 += x1 * x1, s12 += x1 * x2, s22 += x2 * x2;
+    }
+    const double det = s11 * s22 - s12 * s12;
+    if (s00 <= 0 || det <= 1e-9 * s11 * s22) return false;
+    const double a1 = (s01 * s22 - s02 * s12) / det;
+    const double a2 = (s02 * s11 - s01 * s12) / det;
+    const double left = s00 - a1 * s01 - a2 * s02;
+    return left < kPredictedShare * s00;
+}
+
 // Returns false when the newest pairs say the rhythm is regular again.
 bool AfDetector::short_term_step(RrRecord& record, bool follows_in_chain) {
+    const double rr = static_cast<double>(record.rr_ms);
+    if (!follows_in_chain) chain_rr_[0] = chain_rr_[1] = std::nullopt;
+    if (chain_rr_[0] && chain_rr_[1]) {
+        triples_[triples_count_ % kPredictionTriples] = {rr, *chain_rr_[0], *chain_rr_[1]};
+        triple_times_ms_[triples_count_++ % kPredictionTriples] = record.time_ms;
+    }
+    chain_rr_[1] = chain_rr_[0];
+    chain_rr_[0] = rr;
     if (follows_in_chain) {
         const double a = static_cast<double>(record.rr_ms);
         const double b = static_cast<double>(last_record_->rr_ms);

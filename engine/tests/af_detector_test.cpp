@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -254,6 +256,32 @@ TEST(AfEctopicFilter, IrregularAtrialRunsInSinusRhythmAreNoAf) {
             }
         }
         EXPECT_TRUE(detect_af_episodes(words).empty()) << seed;
+    }
+}
+
+// Sinus arrhythmia: 0.85 s +- 10-15 % swinging with breathing every 3-6 s
+// (the period drifting), 2 % jitter. Without the filter, and with it before
+// the prediction test, most of the 25 minutes read as AF.
+TEST(AfEctopicFilter, SinusArrhythmiaIsNoAf) {
+    const struct {
+        double swing;
+        double period_s;
+    } cases[] = {{0.10, 3.0}, {0.15, 4.0}, {0.15, 6.0}};
+    for (const auto& c : cases) {
+        std::mt19937 gen(9);
+        std::normal_distribution<double> jitter(0.0, 1.0);
+        std::vector<std::uint32_t> words;
+        double t = 1.0, phase = 0.0, period = c.period_s;
+        while (t < 1500.0) {
+            words.push_back(make_beat_word(static_cast<std::uint32_t>(t * 200), 0));
+            const double rr = 0.85 * (1.0 + c.swing * std::sin(phase)) * (1.0 + 0.02 * jitter(gen));
+            t += rr;
+            period = std::clamp(period + 0.05 * jitter(gen), 0.8 * c.period_s, 1.2 * c.period_s);
+            phase += 2.0 * 3.14159265358979 * rr / period;
+        }
+        EXPECT_FALSE(detect_af_episodes(words, cfg::kAfWithoutEctopicFilter).empty())
+            << c.swing << " " << c.period_s;
+        EXPECT_TRUE(detect_af_episodes(words).empty()) << c.swing << " " << c.period_s;
     }
 }
 

@@ -40,6 +40,7 @@
 #include "engine/result_files.h"
 #include "engine/running_median.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -180,6 +181,21 @@ class AfDetector {
     std::uint32_t episode_first_beat() const;
     std::uint32_t episode_last_beat(std::uint32_t candidate_beat) const;
     RunningMedian<double, 8> pair_ratios_;
+    // Sinus arrhythmia: the intervals swing up and down with breathing, an
+    // oscillation the two intervals before each one predict (a sinusoid
+    // obeys x[k] = 2 cos(w) x[k-1] - x[k-2]); in fibrillation each interval
+    // is new. The newest kPredictionTriples runs of three neighbouring
+    // intervals of the chain (ms) and the time of their newest beat; those
+    // of the last kPredictionSpanMs count (the ectopic filter breaks the
+    // chain often in fibrillation, and triples from the rhythm before its
+    // onset would be predictable).
+    bool predictable_variation(std::int64_t now_ms) const;
+    static constexpr std::size_t kPredictionTriples = 32;
+    static constexpr std::int64_t kPredictionSpanMs = 30000;
+    std::array<std::array<double, 3>, kPredictionTriples> triples_{};
+    std::array<std::int64_t, kPredictionTriples> triple_times_ms_{};
+    std::size_t triples_count_ = 0;
+    std::optional<double> chain_rr_[2]; // the two intervals before, in the chain
     std::optional<std::uint32_t> last_short_term_irregular_beat_;
     int short_term_regular_pairs_ = 0; // pairs in a row below the switch-on level
 };
