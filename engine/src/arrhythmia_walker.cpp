@@ -327,10 +327,11 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
     if (!valid) return;
     reference_ = sinus_rr_.size() >= 4 ? sinus_rr_.median() : 0;
     const std::uint64_t q = lim_.prematurity_factor_percent;
-    // The rhythm held before a streak became the reference (see below):
-    // intervals back at it are that rhythm again, neither premature nor
-    // dropped beats, and go in at once (conduction back to 1:1 after a long
-    // stretch of 2:1 block; sinus rhythm after a long tachycardia).
+    // The rhythm held before a streak became the reference (see below): an
+    // interval back at it is that rhythm again, neither premature nor a
+    // dropped beat, and the reference it had returns at once (conduction
+    // back to 1:1 after a long stretch of 2:1 block; sinus rhythm after a
+    // long atrial run, often for a few beats only before the next run).
     const auto near_rhythm = [](std::uint64_t a, std::uint64_t rhythm) {
         return a * 100 >= rhythm * (100 - kSameRhythmPercent) &&
                a * 100 <= rhythm * (100 + kSameRhythmPercent);
@@ -341,6 +342,10 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
         reference_left_ = reference_left_ || !near;
     }
     const bool rhythm_back = earlier_rhythm_ > 0 && near_rhythm(interval, earlier_rhythm_);
+    if (rhythm_back) {
+        sinus_rr_ = earlier_sinus_rr_;
+        earlier_rhythm_ = 0;
+    }
     newest_premature_ = !rhythm_back && reference_ > 0 &&
                         std::uint64_t{interval} * 100 <= std::uint64_t{reference_} * q;
     premature_streak_ = newest_premature_ ? premature_streak_ + 1 : 0;
@@ -370,6 +375,7 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
     if (earlier_rhythm_ == 0 && (premature_streak_ == kMaxPrematureStreak + 1 ||
                                  dropped_streak_ == kMaxPrematureStreak + 1)) {
         earlier_rhythm_ = reference_;
+        earlier_sinus_rr_ = sinus_rr_;
         reference_left_ = false;
     }
     if (!newest_premature_ || premature_streak_ > kMaxPrematureStreak)

@@ -419,6 +419,22 @@ TEST(ArrhythmiaWalker, PausesAfterAtrialRunsDoNotBecomeTheRhythm) {
     rr.push_back(700);
     const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
     EXPECT_EQ(marked_supraventricular(w), atrial);
+
+    // Runs of 100 atrial beats, longer than the reference waits before it
+    // takes a new rhythm in, each followed by a pause and three sinus beats:
+    // the sinus rhythm is back at the first sinus interval, and the next
+    // run is premature against it again.
+    rr = {280, 280, 280, 280, 280};
+    atrial.clear();
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        rr.push_back(160);
+        rr.insert(rr.end(), 99, 140);
+        for (std::size_t k = rr.size() - 100; k < rr.size(); ++k)
+            atrial.push_back(static_cast<std::uint32_t>(k + 1));
+        rr.insert(rr.end(), {700, 280, 280, 280});
+    }
+    const auto long_runs = beats(std::string(rr.size() + 1, 'N'), rr);
+    EXPECT_EQ(marked_supraventricular(long_runs), atrial);
 }
 
 TEST(ArrhythmiaWalker, ConductionBackFromTwoToOneBlockIsNoPrematureRun) {

@@ -3,8 +3,9 @@
 # 24-hour days of seeds 1-3 and the scenario scripts of tools/synth/scenarios
 # (2 hours each: frequent multiform ventricular beats, sinus bradycardia with
 # atrial premature beats and pauses, sinus bradycardia with atrial runs and
-# pauses, bundle branch block, noise bursts, ventricular bigeminy, atrial
-# tachycardias whose ends noise or a ventricular beat hide).
+# pauses, the same with runs of 1-3 minutes, bundle branch block, noise
+# bursts, ventricular bigeminy, atrial tachycardias whose ends noise or a
+# ventricular beat hide).
 # Each is made by `vmemtool synth`, analysed by beatproc (mode 5, headless)
 # and compared with `vmemtool compare`; one row per recording.
 #

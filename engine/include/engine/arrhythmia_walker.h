@@ -143,8 +143,10 @@ class ArrhythmiaWalker {
     int premature_streak_ = 0;
     int dropped_streak_ = 0;
     // The reference before a streak of premature or dropped-beat intervals
-    // went in as the new rhythm; 0 once the reference is back near it.
+    // went in as the new rhythm, and the intervals it was the median of; 0
+    // once the rhythm or the reference is back near it.
     std::uint32_t earlier_rhythm_ = 0;
+    RunningMedian<std::uint32_t, 8> earlier_sinus_rr_;
     bool reference_left_ = false; // the reference has left the earlier rhythm since
     // Intervals within this share (%) of a rhythm are that rhythm.
     static constexpr std::uint64_t kSameRhythmPercent = 10;
