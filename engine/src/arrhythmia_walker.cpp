@@ -79,6 +79,7 @@ void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af)
         noise_since_beat_ = false;
         if (in_af) drop_run();
         if (cls != kVentricular && !in_af) supraventricular_rules();
+        count_before_pause_ = 0;
     }
     preceding_pos_ = pos;
 }
@@ -223,6 +224,7 @@ void ArrhythmiaWalker::check_pause() {
     const std::uint32_t end_before = event_time_01s(b(1));
     const std::uint32_t end = raised_end_01s(end_before > 0 ? end_before - 1 : 0, preceding_pos_);
     emit_times(event_kind::kPause, event_time_01s(b(2)), end);
+    count_before_pause_ = nonv_count_;
     nonv_count_ = 2;
 }
 
@@ -260,6 +262,11 @@ void ArrhythmiaWalker::supraventricular_rules() {
         return;
     }
     const int n = std::min(nonv_count_, outside_af_count_);
+    // A premature beat followed by a pause (sinus node suppression, common
+    // in sinus bradycardia) is judged on the beats before it: the pause
+    // restarts the count for the beats after it, but it is this beat's
+    // return, not a break before it.
+    const int n_isolated = std::min(std::max(nonv_count_, count_before_pause_), outside_af_count_);
     const std::uint64_t t = lim_.tachycardia_rr_units, slow = 4 * t / 3,
                         q = lim_.prematurity_factor_percent;
     const std::uint64_t r1 = rr(1), r2 = rr(2), r3 = rr(3), r4 = rr(4), r5 = rr(5);
@@ -288,7 +295,7 @@ void ArrhythmiaWalker::supraventricular_rules() {
     const std::uint64_t half = 100 - (100 - q) / 2;
     const bool premature = r2 <= ref * q / 100 ||
                            (r2 * 100 <= ref * half && r2 * 100 <= r3 * half && r2 * 100 <= r1 * q);
-    if (n >= 4 && ref > 0 && premature && r3 > ref * q / 100 && returns) {
+    if (n_isolated >= 4 && ref > 0 && premature && r3 > ref * q / 100 && returns) {
         emit_times(kSupraventricularIsolated, event_time_01s(nv(2)),
                    event_time_01s(nv(2)) + kSvIsolatedLength01s);
         mark(2);

@@ -255,6 +255,9 @@ TEST(ArrhythmiaWalker, PrematureBeatsAreJudgedAgainstTheRhythmBeforeThem) {
         // makes it premature by the whole limit (140 <= 185 x 0.8).
         {"mildly premature beat with a pause after it", {140, 185, 160, 160}, {7}},
         {"mildly premature beat without a pause", {140, 160, 160, 160}, {}},
+        // A pause event (500 >= P) right after the premature beat: the pause
+        // restarts the count for what follows, not for the beat before it.
+        {"premature beat followed by a pause event", {100, 500, 160, 160, 160}, {7}},
         // Sinus rhythm speeding up for some beats, then slowing: no step.
         {"sinus rhythm shortening before a long interval", {150, 145, 140, 185, 160, 160}, {}},
         {"sinus rhythm speeding up and slowing down",

@@ -95,6 +95,7 @@ class ArrhythmiaWalker {
     Ring<8> nv_idx_;             // their beat indices
     std::uint32_t reg_ = 0;      // 8 bits, newest beat in bit 0
     int nonv_count_ = 0;         // consecutive non-ventricular beats, up to 7
+    int count_before_pause_ = 0; // nonv_count_ before a pause at the newest beat reset it
     int non_excluded_count_ = 0; // consecutive non-excluded beats, up to 7
     int outside_af_count_ = 0;   // consecutive beats outside AF episodes, up to 7
     bool have_nv_ = false;
