@@ -5,7 +5,7 @@
 # atrial premature beats and pauses, sinus bradycardia with atrial runs and
 # pauses, the same with runs of 1-3 minutes, bundle branch block, noise
 # bursts, ventricular bigeminy, atrial tachycardias whose ends noise or a
-# ventricular beat hide).
+# ventricular beat hide, ventricular beats inside atrial fibrillation).
 # Each is made by `vmemtool synth`, analysed by beatproc (mode 5, headless)
 # and compared with `vmemtool compare`; one row per recording.
 #

@@ -12,7 +12,7 @@ struct KindInfo {
     double default_value;
 };
 
-constexpr std::array<KindInfo, 17> kKinds{{
+constexpr std::array<KindInfo, 18> kKinds{{
     {EpisodeKind::VentricularBeat, "vpb", 0.0},
     {EpisodeKind::VentricularCouplet, "vcouplet", 0.0},
     {EpisodeKind::VentricularRun, "vrun", 3.0},
@@ -30,6 +30,7 @@ constexpr std::array<KindInfo, 17> kKinds{{
     {EpisodeKind::LeadOff, "leadoff", 0.0},
     {EpisodeKind::SinusRate, "rate", 45.0},
     {EpisodeKind::BundleBranchBlock, "bbb", 0.0},
+    {EpisodeKind::AfVentricularBeats, "afvpb", 0.1},
 }};
 
 const KindInfo& info(EpisodeKind kind) {
@@ -57,7 +58,8 @@ std::optional<EpisodeKind> episode_kind_from_keyword(std::string_view keyword) {
 bool is_rhythm_episode(EpisodeKind kind) {
     return kind != EpisodeKind::StShift && kind != EpisodeKind::NoiseBurst &&
            kind != EpisodeKind::ElectrodeMotion && kind != EpisodeKind::LeadOff &&
-           kind != EpisodeKind::SinusRate && kind != EpisodeKind::BundleBranchBlock;
+           kind != EpisodeKind::SinusRate && kind != EpisodeKind::BundleBranchBlock &&
+           kind != EpisodeKind::AfVentricularBeats;
 }
 
 } // namespace synth

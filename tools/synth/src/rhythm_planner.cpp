@@ -31,6 +31,10 @@ void RhythmPlanner::plan(const Scenario& scenario, double duration_s) {
     bbb_.clear();
     for (const Episode& ep : scenario.episodes)
         if (ep.kind == EpisodeKind::BundleBranchBlock) bbb_.push_back({ep.start_s, ep.end_s});
+    af_ventricular_.clear();
+    for (const Episode& ep : scenario.episodes)
+        if (ep.kind == EpisodeKind::AfVentricularBeats)
+            af_ventricular_.push_back({ep.start_s, ep.end_s, ep.value});
     beats_.reserve(static_cast<std::size_t>(duration_s * 1.4) + 16);
     t_sinus_next_s_ = kEdgeMargin_s + rng_.uniform(0.0, 0.5);
     double busy_until_s = -1.0;
@@ -167,14 +171,31 @@ void RhythmPlanner::atrial_fibrillation(const Episode& ep) {
     const double f_start_s = std::max(ep.start_s, last_time() + 0.05);
     double t = std::max(ep.start_s + rng_.uniform(0.05, 0.4), last_time() + 0.35);
     while (t <= ep.end_s) {
-        emit(t, kNormalBeat, BeatShape::AfConducted, "(AFIB");
         // The ventricular response follows the sinus trend (slower at night).
         const double trend = control_.sinus_rr_s(t) * 75.0 / 60.0;
         const double mean_rr_s = 60.0 / ep.value * std::clamp(trend, 0.8, 1.3);
+        const double share = af_ventricular_share(t);
+        if (share > 0.0 && rng_.uniform(0.0, 1.0) < share) {
+            // A ventricular beat early in the cycle; the next conducted beat
+            // comes late (the AV node is refractory after it).
+            const double tv = last_time() + std::max(0.3, mean_rr_s * rng_.uniform(0.5, 0.75));
+            if (tv > ep.end_s) break;
+            const double focus = rng_.uniform(0.0, 1.0) < 0.5 ? 0.0 : 1.0;
+            emit(tv, kVentricularBeat, ventricular_shape(focus), "(AFIB");
+            t = std::max(t, tv + mean_rr_s * rng_.uniform(1.0, 1.4));
+            continue;
+        }
+        emit(t, kNormalBeat, BeatShape::AfConducted, "(AFIB");
         t += std::clamp(mean_rr_s * (1.0 + 0.24 * rng_.normal()), 0.32, 2.0);
     }
     af_.push_back({f_start_s, last_time() + 0.05});
     t_sinus_next_s_ = last_time() + 1.1 * control_.sinus_rr_s(last_time());
+}
+
+double RhythmPlanner::af_ventricular_share(double t_s) const {
+    for (const ShareStretch& s : af_ventricular_)
+        if (t_s >= s.start_s && t_s <= s.end_s) return s.share;
+    return 0.0;
 }
 
 void RhythmPlanner::pause(const Episode& ep) {

@@ -71,6 +71,11 @@ class RhythmPlanner {
     std::vector<EpisodeTruth> episodes_;
     std::vector<AfStretch> af_;
     std::vector<AfStretch> bbb_; // stretches of bundle branch block
+    struct ShareStretch {
+        double start_s, end_s, share;
+    };
+    std::vector<ShareStretch> af_ventricular_; // ventricular beats inside AF
+    double af_ventricular_share(double t_s) const;
     std::size_t episode_first_beat_ = 0;
 };
 

@@ -93,6 +93,8 @@ std::string check_episode(const Episode& ep, double duration_s) {
     if (is_rate && (ep.value < 30.0 || ep.value > 300.0)) return "rate outside 30..300 /min";
     if (ep.kind == EpisodeKind::Pause && ep.end_s - ep.start_s > 30.0)
         return "pause longer than 30 s";
+    if (ep.kind == EpisodeKind::AfVentricularBeats && (ep.value <= 0.0 || ep.value > 0.5))
+        return "a share of ventricular beats above 0 and at most 0.5";
     return {};
 }
 

@@ -327,6 +327,22 @@ int qrs_samples(const SynthRecording& rec, double t_s) {
     return n;
 }
 
+TEST(Generator, VentricularBeatsInsideFibrillationWhereScripted) {
+    // afvpb reaches into the sinus stretch before the fibrillation, but only
+    // fibrillation beats are replaced.
+    const auto rec = generate(script("afib 200 500 90\nafvpb 100 400 0.2\n"), clean_options());
+    int sinus_v = 0, af_v = 0, af_beats = 0, late_v = 0;
+    for (const auto& b : rec.truth.beats) {
+        if (b.time_s < 200) sinus_v += b.label == 'V';
+        if (b.time_s > 205 && b.time_s < 395) af_v += b.label == 'V', ++af_beats;
+        if (b.time_s > 405) late_v += b.label == 'V';
+    }
+    EXPECT_EQ(sinus_v, 0);
+    EXPECT_EQ(late_v, 0);
+    EXPECT_GT(af_v, af_beats / 10);
+    EXPECT_LT(af_v, af_beats * 3 / 10);
+}
+
 TEST(Generator, BundleBranchBlockWidensTheConductedQrsAndKeepsItNormal) {
     // The atrial premature beat inside the block is conducted with it too.
     const auto rec = generate(script("bbb 200 400\nspb 300\n"), clean_options());

@@ -80,6 +80,7 @@ TEST(ScenarioScript, RejectsBadLinesNamingTheLine) {
         {"pause 10 50", "line 1: pause longer than 30 s"},
         {"rate 10 50 20", "line 1: rate outside 30..300"},
         {"bbb 10", "line 1: episode needs an end after its start"},
+        {"afvpb 10 20 0.6", "line 1: a share of ventricular beats above 0 and at most 0.5"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

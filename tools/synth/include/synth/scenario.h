@@ -39,6 +39,11 @@
 //   bbb       bundle branch block: sinus and atrial beats (and  (none)
 //             fibrillation) conducted with a wide QRS (about
 //             140 ms) from start_s to end_s
+//   afvpb     ventricular premature beats inside atrial         share of the
+//             fibrillation from start_s to end_s: each beat of  beats [0.1]
+//             an afib episode there is, with this chance, a
+//             ventricular beat of either focus, early in the
+//             cycle and followed by a longer one
 //
 // Ectopic beats, runs and tachycardias start with the first premature beat at
 // or after start_s; tachycardias, bigeminy and AF end with the last beat at or
@@ -57,7 +62,7 @@
 //
 // Rhythm episodes (all kinds from vpb to pause) must not overlap: one that
 // starts before an earlier one has ended is not produced (its truth entry says
-// so). st, noise, motion, leadoff, rate and bbb may overlap anything.
+// so). st, noise, motion, leadoff, rate, bbb and afvpb may overlap anything.
 #pragma once
 
 #include <cstdint>
@@ -86,6 +91,7 @@ enum class EpisodeKind {
     LeadOff,
     SinusRate,
     BundleBranchBlock,
+    AfVentricularBeats,
 };
 
 // Channel bits: 1 = channel 1, 2 = channel 2.
