@@ -467,7 +467,7 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
 // longer (an atrial tachycardia warms up over its first beats and slows
 // now and then for a beat).
 void ArrhythmiaWalker::close_run(bool ended) {
-    if (ended && run_beats_.size() >= 2) {
+    if (ended && run_beats_.size() >= 2 && !run_rr_.empty()) {
         std::vector<std::uint32_t> sorted = run_rr_;
         std::sort(sorted.begin(), sorted.end());
         const std::uint64_t longest = sorted[sorted.size() - 1 - sorted.size() / 8];

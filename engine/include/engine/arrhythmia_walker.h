@@ -116,16 +116,18 @@ class ArrhythmiaWalker {
     // excluded beat) that were neither premature nor pauses. Premature
     // intervals stay out, so a run does not drag the reference along, and
     // so do pauses (a step longer than the reference and the interval
-    // before, by twice the prematurity share); after a streak
-    // of kMaxPrematureStreak premature intervals the rhythm is taken as it
-    // is and they go in again.
+    // before, by twice the prematurity share) and dropped beats (1.8 x the
+    // reference); after a streak of kMaxPrematureStreak premature or
+    // dropped-beat intervals the rhythm is taken as it is and they go in
+    // again, until an interval back at the rhythm before brings its
+    // reference back.
     void update_prematurity_reference(std::uint32_t interval, bool valid);
     void premature_runs(std::uint64_t q);
     void close_run(bool ended);
     void drop_run();
     void end_run_unseen(bool recording_ends = false);
-    // A run of at least this many beats cut short by a ventricular beat or
-    // by unusable signal has ended there.
+    // A run of at least this many beats cut short by a ventricular beat, by
+    // unusable signal or by noise has ended there.
     static constexpr std::size_t kLongRunBeats = 8;
     static constexpr int kMaxPrematureStreak = 64;
     // An interval at least this share (%) of the reference is a dropped beat
