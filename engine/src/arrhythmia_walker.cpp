@@ -421,14 +421,13 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
                 (nonv_count_ < 3 || std::uint64_t{rr(2)} * 100 <= std::uint64_t{reference_} * q ||
                  std::uint64_t{r1} * 100 > std::uint64_t{rr(2)} * q))
                 return;
-            run_min_rr_ = run_max_rr_ = r1;
+            run_max_rr_ = r1;
             run_reference_ = reference_;
             run_after_svt_ = svt_closed_now_;
             run_rr_.clear();
         }
         run_beats_.push_back(nv_idx_.at(1));
         run_rr_.push_back(r1);
-        run_min_rr_ = std::min(run_min_rr_, r1);
         run_max_rr_ = std::max(run_max_rr_, r1);
         run_slowed_ = false;
         return;
@@ -450,7 +449,6 @@ void ArrhythmiaWalker::premature_runs(std::uint64_t q) {
         const std::uint64_t slowed = rr(2), half = 100 - (100 - q) / 2;
         if (steps_back && slowed * 100 <= std::uint64_t{run_reference_} * half &&
             std::uint64_t{r1} * q >= slowed * 100) {
-            run_min_rr_ = std::min<std::uint32_t>(run_min_rr_, rr(2));
             run_max_rr_ = std::max<std::uint32_t>(run_max_rr_, rr(2));
             run_rr_.push_back(rr(2));
         } else {

@@ -156,7 +156,7 @@ class ArrhythmiaWalker {
     // A run of premature beats being followed: beat indices and intervals.
     std::vector<std::uint32_t> run_beats_;
     std::vector<std::uint32_t> run_rr_;
-    std::uint32_t run_min_rr_ = 0, run_max_rr_ = 0;
+    std::uint32_t run_max_rr_ = 0; // longest interval of the run (its step back is measured from it)
     std::uint32_t run_reference_ = 0; // the prematurity reference when the run began
     bool run_after_svt_ = false;      // the run began where a tachycardia ended
     bool run_slowed_ = false;         // the run's newest interval was a slower one, kept on trial
