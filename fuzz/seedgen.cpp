@@ -1,8 +1,14 @@
 // Writes the fuzz targets' seed corpora into DIR/<target>/ (and an empty
 // DIR/<target>.new for what a run finds): WFDB headers of the usual forms,
-// annotation files from the writer, and the line's bytes of complete recpull
-// downloads from the recorder simulator. DIR is made anew.
+// annotation files from the writer, the line's bytes of complete recpull
+// downloads from the recorder simulator, small recordings (sound, cut, with
+// a block over the ECG), and EDF/EDF+ and ISHNE files from their writers.
+// DIR is made anew.
+#include "common/directory.h"
+#include "common/recording_layout.h"
 #include "download_exchange.h"
+#include "exchange/edf.h"
+#include "exchange/ishne.h"
 #include "recsim/frame_parser.h"
 #include "recsim/recorder_sim.h"
 #include "wfdb/annotation.h"
@@ -150,6 +156,71 @@ void recpull_seeds(const fs::path& dir, const fs::path& scratch) {
     }
 }
 
+// A recording small enough for the tests' 4096-byte inputs: 22 directory
+// entries (ids 1..22, most empty), a patient block, an HR trend, the segment
+// index and three segment records of 21 bytes (16 code bits a channel).
+Bytes small_recording(std::uint32_t block22_offset) {
+    constexpr std::uint32_t kIndexAt = 420, kSegmentsAt = 440, kRecordBytes = 21;
+    std::vector<rec::DirectoryEntry> entries(22);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].id = std::uint8_t(i + 1);
+        entries[i].file_offset = 600;
+    }
+    entries[0].size_bytes = 10, entries[0].file_offset = 400;                 // patient
+    entries[1].size_bytes = 3, entries[1].file_offset = 410;                  // HR trend
+    entries[17].size_bytes = 9, entries[17].file_offset = kIndexAt;           // index
+    entries[18].size_bytes = 0xFFFFFF, entries[18].file_offset = 600;         // never analysed
+    entries[21].size_bytes = 12, entries[21].file_offset = block22_offset;    // HR minimum events
+    Bytes image(620, 0);
+    Bytes dir;
+    if (rec::serialise_directory(entries, dir) != rec::RecStatus::Ok) return {};
+    std::copy(dir.begin(), dir.end(), image.begin());
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        const std::uint32_t at = kSegmentsAt + k * kRecordBytes;
+        image[kIndexAt + 3 * k] = std::uint8_t(at), image[kIndexAt + 3 * k + 1] = std::uint8_t(at >> 8);
+        for (std::uint32_t ch = 0; ch < 2; ++ch) {
+            const std::uint32_t c = at + 9 + ch * 6;
+            image[c] = 16;       // code bits, u16
+            image[c + 2] = 128;  // first sample
+            image[c + 3] = 0x5A, image[c + 4] = 0xC3, image[c + 5] = 0x0F;
+        }
+    }
+    return image;
+}
+
+void recording_seeds(const fs::path& dir) {
+    const Bytes sound = small_recording(580);
+    write_seed(dir, "sound", sound);
+    write_seed(dir, "block_over_ecg", small_recording(470));
+    write_seed(dir, "cut", Bytes(sound.begin(), sound.begin() + 470));
+    write_seed(dir, "zeros", Bytes(400, 0));
+}
+
+void exchange_seeds(const fs::path& edf_dir, const fs::path& ishne_dir) {
+    std::vector<std::int16_t> a(100), b(100);
+    for (int i = 0; i < 100; ++i)
+        a[std::size_t(i)] = std::int16_t(i * 7 - 300), b[std::size_t(i)] = std::int16_t(i % 13);
+    for (bool plus : {false, true}) {
+        xchg::EdfWriteInput in;
+        in.plus = plus;
+        in.record_duration_s = 0.2;
+        in.signals = {{{"ECG1", "", "uV", -3276.8, 3276.7, -32768, 32767, "", 10, false}, a},
+                      {{"ECG2", "", "mV", -1, 1, -2048, 2047, "", 10, false}, b}};
+        in.annotations = {{0.5, -1, "N"}, {1.0, 0.5, "(AFIB"}};
+        Bytes bytes;
+        std::string error;
+        if (xchg::encode_edf(in, bytes, error)) write_seed(edf_dir, plus ? "plus" : "plain", bytes);
+    }
+    xchg::IshneHeader h;
+    h.sampling_rate_hz = 200;
+    h.leads = 2;
+    h.recording_date = {1, 3, 2024};
+    h.start_time = {9, 30, 0};
+    h.resolution_nv = {2500, 2500};
+    h.variable_block = {'x', 'y'};
+    write_seed(ishne_dir, "two_leads", xchg::encode_ishne(h, {a, b}));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -159,12 +230,15 @@ int main(int argc, char** argv) {
     }
     const fs::path dir = argv[1];
     fs::remove_all(dir);
-    for (const char* target : {"wfdb_header", "wfdb_annotation", "recpull_frames"})
+    for (const char* target :
+         {"wfdb_header", "wfdb_annotation", "recpull_frames", "recording_check", "edf", "ishne"})
         fs::create_directories(dir / (std::string(target) + ".new"));
     header_seeds(dir / "wfdb_header");
     annotation_seeds(dir / "wfdb_annotation");
     fs::create_directories(dir / "scratch");
     recpull_seeds(dir / "recpull_frames", dir / "scratch");
     fs::remove_all(dir / "scratch");
+    recording_seeds(dir / "recording_check");
+    exchange_seeds(dir / "edf", dir / "ishne");
     return 0;
 }

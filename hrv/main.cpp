@@ -122,8 +122,12 @@ int fatal(std::string_view text, std::string_view caption) {
 
 int write_csv(const std::string& recording, const std::string& file) {
     hrv::HrvData data;
-    if (!hrv::load_recording(recording, data)) {
-        std::fprintf(stderr, "Hrv: %s\n", file_not_found(recording).c_str());
+    const hrv::LoadResult loaded = hrv::load_recording(recording, data);
+    if (loaded.status != hrv::LoadStatus::Ok) {
+        const std::string text = loaded.status == hrv::LoadStatus::NotFound
+                                     ? file_not_found(recording)
+                                     : loaded.message;
+        std::fprintf(stderr, "Hrv: %s\n", text.c_str());
         return 1;
     }
     std::string error;
@@ -163,8 +167,11 @@ int main(int argc, char** argv) {
     plat::qt::select_language(ui::companion_language(cfg::read_companion_language(program_dir).language));
     hrv::HrvData data;
     try {
-        if (!hrv::load_recording(recording, data))
+        const hrv::LoadResult loaded = hrv::load_recording(recording, data);
+        if (loaded.status == hrv::LoadStatus::NotFound)
             return fatal(file_not_found(recording), ui::text(hrv::texts::kErrorCaption));
+        if (loaded.status == hrv::LoadStatus::Unusable)
+            return fatal(loaded.message, ui::text(hrv::texts::kErrorCaption));
     } catch (const std::bad_alloc&) {
         return fatal(ui::text(hrv::texts::kNotEnoughMemory), ui::text(hrv::texts::kErrorCaption));
     }

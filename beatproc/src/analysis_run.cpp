@@ -24,8 +24,12 @@ Outcome AnalysisRun::read_inputs() {
         result_.data_dir = path.token;
     }
     const cfg::DoMemRead run = cfg::read_do_mem(result_.data_dir);
-    if (run.status == cfg::HandoffStatus::FileMissing)
-        return Outcome::fatal(fatal::kDoMemMissing, kTextDoMemMissing);
+    if (run.status == cfg::HandoffStatus::FileMissing) {
+        // There but unusable (a directory, a FIFO ...) is not "not found".
+        const std::string problem = cfg::handoff_file_problem(cfg::kDoMemName, run.file);
+        return Outcome::fatal(fatal::kDoMemMissing, problem.empty() ? std::string(kTextDoMemMissing)
+                                                                    : "File error: " + problem);
+    }
     // An empty, garbled or out-of-range do.mem is not a request to analyse
     // with made-up limits: the run ends before the recording is touched.
     if (run.status != cfg::HandoffStatus::Ok)

@@ -1,5 +1,6 @@
 #include "mode_runner.h"
 
+#include "common/recording_check.h"
 #include "engine/qrs_analysis.h"
 #include "engine/result_blocks.h"
 #include "platform/files.h"
@@ -98,6 +99,12 @@ const rec::DecodedEcg* ModeRunner::decoded_ecg() {
 }
 
 Outcome ModeRunner::run() {
+    // Before the first write: a recording cut short or without ECG is not
+    // analysed, and one whose directory lays a block over the ECG or over
+    // another block would have ECG bytes overwritten by the results.
+    const rec::RecordingCheck check = rec::check_recording(ctx_.file);
+    if (check.unusable() || !check.misplaced_blocks.empty())
+        return Outcome::fatal(fatal::kDatafileNotValid, std::string(engine::kDatafileNotValid));
     if (Outcome o = read_fixed_fields(); !o) return o;
     if (Outcome o = checked(engine::check_blocks_inside(ctx_.file, kBlocksInPlace)); !o) return o;
     return run_mode(ctx_.parameters.mode);

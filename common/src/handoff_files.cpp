@@ -82,9 +82,15 @@ std::optional<std::string> run_parameters_problem(const RunParameters& p) {
 }
 
 DoMemRead read_do_mem(const std::string& data_dir) {
-    const auto text = read_text_file(path_in(data_dir, kDoMemName));
-    if (!text) return {};
-    return parse_do_mem(*text);
+    const SettingsFileRead file = read_settings_file(path_in(data_dir, kDoMemName));
+    if (file.status != SettingsFileStatus::ok) {
+        DoMemRead r;
+        r.file = file.status;
+        return r;
+    }
+    DoMemRead r = parse_do_mem(file.text);
+    r.file = file.status;
+    return r;
 }
 
 bool write_do_mem(const std::string& data_dir, const RunParameters& p) {
@@ -129,9 +135,31 @@ DoefRead parse_doef(std::string_view text) {
 }
 
 DoefRead read_doef(const std::string& program_dir) {
-    const auto text = read_text_file(path_in(program_dir, kDoefMemName));
-    if (!text) return {};
-    return parse_doef(*text);
+    const SettingsFileRead file = read_settings_file(path_in(program_dir, kDoefMemName));
+    if (file.status != SettingsFileStatus::ok) {
+        DoefRead r;
+        r.file = file.status;
+        return r;
+    }
+    DoefRead r = parse_doef(file.text);
+    r.file = file.status;
+    return r;
+}
+
+std::string handoff_file_problem(std::string_view name, SettingsFileStatus status) {
+    const std::string file(name);
+    switch (status) {
+    case SettingsFileStatus::ok:
+    case SettingsFileStatus::missing:
+        return {};
+    case SettingsFileStatus::not_regular:
+        return file + " is not a regular file (a directory, FIFO or device)";
+    case SettingsFileStatus::too_large:
+        return file + " is too large to be a hand-off file";
+    case SettingsFileStatus::unreadable:
+        return file + " cannot be read";
+    }
+    return {};
 }
 
 bool write_dore(const std::string& program_dir, int edit_kind) {

@@ -3,6 +3,7 @@
 #include "common/decoded_ecg.h"
 #include "common/le_bytes.h"
 #include "common/recording_layout.h"
+#include "common/recording_messages.h"
 #include "common/segment_reader.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ const char* block_name(std::uint8_t id) {
     case kBlockSegmentIndex: return " (ECG segment index)";
     case kBlockEvents: return " (event list)";
     case kBlockBeats: return " (beat table)";
+    case kBlockHrMinEvents: return " (HR minimum events)";
+    case kBlockHrMaxEvents: return " (HR maximum events)";
+    case kBlockAfEpisodes: return " (AF episodes)";
     default: return "";
     }
 }
@@ -56,6 +60,70 @@ void check_segments(const RecordingFile& file, RecordingCheck& c) {
     if (last >= 0 && is_outside_file(read_segment_record(file, last, record))) ++c.segments_past_end;
 }
 
+// [from, to) of a block that holds data, clipped to the file.
+struct Extent {
+    std::uint64_t from = 0, to = 0;
+    bool overlaps(const Extent& o) const { return from < o.to && o.from < to; }
+};
+
+bool holds_data(const DirectoryEntry& e) {
+    return e.size_bytes != 0 && e.size_bytes != kMaxU24;
+}
+
+Extent extent_of(const DirectoryEntry& e, std::uint64_t file_bytes) {
+    const std::uint64_t from = std::min<std::uint64_t>(e.file_offset, file_bytes);
+    return {from, std::min<std::uint64_t>(std::uint64_t{e.file_offset} + e.size_bytes, file_bytes)};
+}
+
+// The plausible segment starts of the index, sorted.
+std::vector<std::uint32_t> sorted_segment_starts(const RecordingFile& file) {
+    std::vector<std::uint32_t> out;
+    const BlockLocation index = file.find_block(kBlockSegmentIndex);
+    const std::uint64_t file_bytes = file.store()->size();
+    if (!index.found || index.file_offset >= file_bytes) return out;
+    std::vector<std::uint8_t> entries(static_cast<std::size_t>(
+        std::min<std::uint64_t>(index.size_bytes, file_bytes - index.file_offset) /
+        kSegmentIndexEntryBytes * kSegmentIndexEntryBytes));
+    if (file.read_bytes(index.file_offset, entries) != RecStatus::Ok) return out;
+    const RecordingFile::SegmentStarts starts = file.segment_starts();
+    for (std::size_t at = 0; at < entries.size(); at += kSegmentIndexEntryBytes) {
+        const std::uint32_t start = detail::get_u24(&entries[at]);
+        if (starts.plausible(start) && start < file_bytes) out.push_back(start);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool over_ecg(const RecordingFile& file, const std::vector<std::uint32_t>& starts, Extent block) {
+    if (block.to <= block.from) return false;
+    const auto first = std::lower_bound(starts.begin(), starts.end(), block.from);
+    if (first != starts.end() && *first < block.to) return true;
+    for (auto before = first; before != starts.begin();) {
+        --before;
+        if (*before + kMaxSegmentRecordBytes <= block.from) break;
+        if (segment_record_end(file, *before) > block.from) return true;
+    }
+    return false;
+}
+
+void check_placement(const RecordingFile& file, RecordingCheck& c) {
+    const std::uint64_t file_bytes = file.store()->size();
+    const std::vector<DirectoryEntry>& dir = file.directory();
+    const std::vector<std::uint32_t> starts = sorted_segment_starts(file);
+    const Extent directory{0, directory_bytes(dir.size())};
+    for (std::size_t i = 0; i < dir.size(); ++i) {
+        if (!holds_data(dir[i])) continue;
+        const Extent mine = extent_of(dir[i], file_bytes);
+        if (mine.to <= mine.from) continue; // wholly past the end: cut short
+        bool misplaced = mine.overlaps(directory) || over_ecg(file, starts, mine);
+        for (std::size_t j = 0; j < dir.size() && !misplaced; ++j)
+            misplaced = j != i && holds_data(dir[j]) && mine.overlaps(extent_of(dir[j], file_bytes));
+        if (misplaced && std::find(c.misplaced_blocks.begin(), c.misplaced_blocks.end(),
+                                   dir[i].id) == c.misplaced_blocks.end())
+            c.misplaced_blocks.push_back(dir[i].id);
+    }
+}
+
 } // namespace
 
 RecordingCheck check_recording(const RecordingFile& file) {
@@ -69,6 +137,7 @@ RecordingCheck check_recording(const RecordingFile& file) {
             c.cut_blocks.push_back(e.id);
     }
     check_segments(file, c);
+    check_placement(file, c);
     return c;
 }
 
@@ -84,7 +153,26 @@ std::vector<std::string> describe(const RecordingCheck& c) {
     if (c.corrupt_segments > 0)
         out.push_back(std::to_string(c.corrupt_segments) + of + (c.segments == 1 ? "" : "s") +
                       " corrupt (their index entry names no ECG)");
+    for (std::uint8_t id : c.misplaced_blocks)
+        out.push_back("block " + std::to_string(id) + block_name(id) +
+                      " lies over the directory, another block or the ECG");
     return out;
+}
+
+std::string unusable_reason(const RecordingCheck& c) {
+    std::string out;
+    const auto add = [&out](const std::string& s) { out += (out.empty() ? "" : "; ") + s; };
+    if (c.no_ecg()) add("no ECG: the segment index (block 18) is missing or empty");
+    if (!c.cut_short()) return out;
+    RecordingCheck cut = c; // only the findings that make it unusable
+    cut.corrupt_segments = 0;
+    cut.misplaced_blocks.clear();
+    for (const std::string& s : describe(cut)) add(s);
+    return out;
+}
+
+std::string unusable_message(const RecordingCheck& c) {
+    return std::string(messages::kEngineDatafileNotValid) + " - " + unusable_reason(c);
 }
 
 } // namespace rec

@@ -3,6 +3,7 @@
 #include "common/recording_layout.h"
 #include "common/le_bytes.h"
 #include "common/directory.h"
+#include "common/segment_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -170,6 +171,13 @@ bool RecordingFile::write_respects_layout(std::uint64_t offset, std::size_t byte
         if (overlaps(span_of(find_block(id), file_bytes), offset, end)) return false;
     const auto first = std::lower_bound(segment_starts_.begin(), segment_starts_.end(), offset);
     if (first != segment_starts_.end() && *first < end) return false;
+    // Nor inside an ECG segment record that starts before it (a record is at
+    // most kMaxSegmentRecordBytes long).
+    for (auto before = first; before != segment_starts_.begin();) {
+        --before;
+        if (*before + kMaxSegmentRecordBytes <= offset) break;
+        if (segment_record_end(*this, *before) > offset) return false;
+    }
     // A write starts at a block's offset (or at a fixed field) and must not
     // reach into another block that holds data: neither one that starts
     // inside the write nor one the write starts inside of.

@@ -37,6 +37,18 @@ RecStatus read_segment_record(const RecordingFile& file, int segment, SegmentRec
     return status;
 }
 
+std::uint64_t segment_record_end(const RecordingFile& file, std::uint64_t file_offset) {
+    const std::uint64_t file_bytes = file.store() ? file.store()->size() : 0;
+    std::uint64_t at = file_offset + kSegmentHeaderBytes;
+    for (int channel = 0; channel < 2; ++channel) {
+        std::array<std::uint8_t, kChannelHeaderBytes> head{};
+        if (file.read_bytes(at, head) != RecStatus::Ok) break;
+        at += kChannelHeaderBytes +
+              code_bytes_stored(static_cast<std::uint16_t>(detail::get_u16(head.data())));
+    }
+    return std::min(std::max(at, file_offset + 1), std::max(file_bytes, file_offset + 1));
+}
+
 void hold_last_sample(ChannelSamples& samples, int count) {
     if (count < 1 || count >= kSamplesPerChannel) return;
     std::fill(samples.begin() + count, samples.end(), samples[static_cast<std::size_t>(count - 1)]);

@@ -49,6 +49,10 @@ TEST(RecLayoutGuard, WritesThatWouldBreakTheLayoutAreRefused) {
         {"from inside a block", trend + 10, 10, false},
         {"over the segment index", index, 3, false},
         {"over an ECG segment record", segment - 4, 8, false},
+        // A record of 0 code bits: 9 header bytes, two channels of 3 + 1.
+        {"inside an ECG segment record", segment + 5, 4, false},
+        {"the last byte of an ECG segment record", segment + 16, 1, false},
+        {"just past an ECG segment record", segment + 17, 4, true},
     };
     for (const Case& c : cases) {
         const std::vector<std::uint8_t> bytes(c.bytes, 0xAA);

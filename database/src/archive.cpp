@@ -120,6 +120,32 @@ std::string numbered_name(const char* prefix, int number) {
     return name;
 }
 
+// The same directory however it is named: a symbolic link, "..", a second
+// mount of it (device and inode compared).
+bool same_directory(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+// The files of ARCHIV that are missing on the medium or shorter there, and
+// the bytes they lack.
+struct Shortfall {
+    int files = 0, total = 0;
+    std::uint64_t bytes = 0;
+};
+Shortfall shortfall(const std::string& archiv, const std::string& medium) {
+    Shortfall s;
+    for (const fs::path& p : files_in(archiv)) {
+        ++s.total;
+        const std::uint64_t want = size_or_zero(p.string());
+        const std::uint64_t have = size_or_zero(plat::resolve_nocase(medium, p.filename().string()));
+        if (have >= want && has_file(medium, p.filename().string().c_str())) continue;
+        ++s.files;
+        s.bytes += want - std::min(have, want);
+    }
+    return s;
+}
+
 } // namespace
 
 std::string archiv_path(const std::string& dir) {
@@ -259,14 +285,27 @@ Outcome archivate(const std::string& dir, int archive_mbyte, std::time_t stamp,
     return o;
 }
 
-Outcome validate(const std::string& dir, const std::string& medium) {
+Outcome validate(const std::string& dir, const std::string& medium,
+                 std::optional<std::uint64_t> medium_free_bytes) {
     Outcome o;
+    const std::string archiv = archiv_path(dir);
+    if (same_directory(medium, dir) || same_directory(medium, archiv)) {
+        o.message = ui::format(kMediumIsDatabase.key, medium.c_str());
+        return o;
+    }
+    if (!medium_free_bytes) medium_free_bytes = plat::free_bytes(medium);
+    if (archive_complete(dir)) {
+        const Shortfall s = shortfall(archiv, medium);
+        if (s.files > 0 && medium_free_bytes && *medium_free_bytes < s.bytes) {
+            o.message = ui::format(kMediumFull.key, s.files, s.total, medium.c_str());
+            return o;
+        }
+    }
     if (!has_file(medium, "Patient.dat") || !has_file(medium, kIdentFile)) {
         o.message = kWrongDirectory.text();
         return o;
     }
     o.message = kValidationError.text() + "\n\n" + kCloseApplications.text() + kTryAgain.text();
-    const std::string archiv = archiv_path(dir);
     if (!archive_complete(dir)) return o;
     // Every file of ARCHIV must be on the medium, byte for byte: the
     // recordings are the only copy once the database lets them go.

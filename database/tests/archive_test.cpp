@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <unistd.h>
@@ -195,6 +196,78 @@ TEST_F(Archive, ValidateChangesNothingWhenTheMediumDisagrees) {
         EXPECT_EQ(o.message, c.message) << c.what;
         EXPECT_EQ(snapshot(base.path()), database) << c.what;
         EXPECT_EQ(snapshot(archiv()), archive) << c.what; // validation can be tried again
+    }
+}
+
+// Compared with itself ARCHIV always agrees: the database would let the only
+// copies go and empty ARCHIV. However the destination names it, it is refused
+// with nothing touched.
+TEST_F(Archive, ValidateRefusesTheDatabaseOrItsArchivAsTheMedium) {
+    ASSERT_TRUE(archivate_small().ok);
+    const std::string link = medium.file("to_archiv");
+    fs::create_directory_symlink(archiv(), link);
+    fs::create_directory_symlink(base.path(), medium.file("to_base"));
+    const std::string base_name = fs::path(base.path()).filename().string();
+    const std::string cases[] = {
+        archiv(),
+        base.path(),
+        link,
+        medium.file("to_base") + "/ARCHIV",
+        archiv() + "/.",
+        base.path() + "/../" + base_name + "/ARCHIV/",
+        medium.file("to_base"),
+    };
+    for (const std::string& destination : cases) {
+        const auto database = snapshot(base.path());
+        const auto archive = snapshot(archiv());
+        const Outcome o = validate(base.path(), destination);
+        EXPECT_FALSE(o.ok) << destination;
+        EXPECT_EQ(o.message.rfind("The archive destination is this database's own folder or its "
+                                  "ARCHIV folder (" + destination + ")",
+                                  0),
+                  0u)
+            << o.message;
+        EXPECT_EQ(snapshot(base.path()), database) << destination;
+        EXPECT_EQ(snapshot(archiv()), archive) << destination;
+    }
+    EXPECT_EQ(names().size(), 4u);
+}
+
+// A copy that stopped because the medium filled up is told as such, not as
+// the wrong directory; with room left the copy is merely wrong.
+TEST_F(Archive, ValidateOnAFullMediumSaysItIsFull) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> cut;
+        std::uint64_t free_bytes;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"ident.txt and Patient.dat not copied",
+         [](const std::string& m) {
+             fs::remove(m + "/ident.txt");
+             fs::remove(m + "/Patient.dat");
+         },
+         0, "The archive medium is full: 2 of the archive's 9 files are missing or incomplete on it"},
+        {"a recording cut short",
+         [](const std::string& m) { fs::resize_file(m + "/Virovu.002", 3); }, 4,
+         "The archive medium is full: 1 of the archive's 9 files are missing or incomplete on it"},
+        {"ident.txt missing, room for it",
+         [](const std::string& m) { fs::remove(m + "/ident.txt"); }, 1u << 30,
+         "Not the right data directory is selected!"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(archivate_small().ok);
+        for (const auto& e : fs::directory_iterator(medium.path())) fs::remove_all(e.path());
+        copy_all(archiv(), medium.path());
+        c.cut(medium.path());
+        const auto database = snapshot(base.path());
+        const auto archive = snapshot(archiv());
+        const Outcome o = validate(base.path(), medium.path(), c.free_bytes);
+        EXPECT_FALSE(o.ok) << c.what;
+        EXPECT_EQ(o.message.rfind(c.message, 0), 0u) << c.what << ": " << o.message;
+        EXPECT_EQ(snapshot(base.path()), database) << c.what;
+        EXPECT_EQ(snapshot(archiv()), archive) << c.what;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/language_files.h"
 #include "platform/message_box.h"
+#include "platform/serial_map.h"
 #include "platform/program_info.h"
 #include "platform/qt_adapter.h"
 #include "platform/stop_signals.h"
@@ -194,6 +195,14 @@ int main(int argc, char** argv) {
     const hookup::TextTable& texts = hookup::texts_for_language(language.language);
     const Options options = parse_options(QApplication::arguments());
     const std::string here = std::filesystem::current_path().string() + "/";
+
+    // A port map that is there but cannot be read is said to be so, not
+    // taken for a missing infrared adapter.
+    if (const auto problem = plat::serial_map_problem(program_dir)) {
+        plat::message_box(*problem, texts[hookup::text::kError], plat::MbButtons::Ok,
+                          plat::MbIcon::Exclamation);
+        return kExitLinkFailed;
+    }
 
     TimingLog timing;
     // The link comes up before any window exists.

@@ -1,5 +1,6 @@
 #include "hrv_recording.h"
 
+#include <common/recording_check.h>
 #include <common/recording_file.h>
 #include <common/recording_layout.h>
 
@@ -14,9 +15,12 @@ std::string first_line(const std::vector<std::uint8_t>& bytes, std::size_t limit
     return s;
 }
 
-bool load_recording(const std::string& path, HrvData& out) {
+LoadResult load_recording(const std::string& path, HrvData& out) {
     rec::RecordingFile file;
-    if (file.open(path, rec::OpenMode::ReadWrite) != rec::RecStatus::Ok) return false;
+    if (file.open(path, rec::OpenMode::ReadWrite) != rec::RecStatus::Ok)
+        return {LoadStatus::NotFound, {}};
+    const rec::RecordingCheck check = rec::check_recording(file);
+    if (check.unusable()) return {LoadStatus::Unusable, rec::unusable_message(check)};
     auto block = [&file](std::uint8_t id) {
         std::vector<std::uint8_t> bytes;
         if (file.read_block(id, bytes) != rec::RecStatus::Ok) bytes.clear();
@@ -30,7 +34,7 @@ bool load_recording(const std::string& path, HrvData& out) {
     out.hr_trend = block(rec::kBlockHrTrend);
     out.patient_name = first_line(block(rec::kBlockPatient), 99);
     out.version_text = first_line(block(rec::kBlockSignature), 199);
-    return true;
+    return {};
 }
 
 } // namespace hrv

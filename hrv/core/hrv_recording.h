@@ -18,9 +18,19 @@ struct HrvData {
     std::string version_text; // at most 199 characters
 };
 
-// Opens `path` for reading and writing as the other programs do; false when
-// it cannot be opened (the caller shows "File not found").
-bool load_recording(const std::string& path, HrvData& out);
+enum class LoadStatus {
+    Ok,
+    NotFound, // cannot be opened (the caller shows "File not found")
+    Unusable, // cut short or without ECG: `message` says so
+};
+struct LoadResult {
+    LoadStatus status = LoadStatus::Ok;
+    std::string message; // for Unusable: the system's "Datafile not valid" with the reason
+};
+
+// Opens `path` for reading and writing as the other programs do and checks
+// it as every reader does before anything is read.
+LoadResult load_recording(const std::string& path, HrvData& out);
 
 // The first text line of `bytes`, at most `limit` characters.
 std::string first_line(const std::vector<std::uint8_t>& bytes, std::size_t limit);

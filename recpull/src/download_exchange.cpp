@@ -5,6 +5,8 @@
 #include "texts.h"
 
 #include "common/directory.h"
+#include "common/recording_check.h"
+#include "common/recording_file.h"
 #include "common/recording_layout.h"
 
 #include <algorithm>
@@ -152,6 +154,7 @@ bool DownloadExchange::download() {
     post_status(kStatusReading);
     if (!read_all_runs()) return false;
     if (aborted() || !finish()) return false;
+    if (!recording_whole()) return false;
     if (dump_.commit()) return true;
     reporter_.error_box(kCannotCreateText, kCannotCreateCaption);
     return false;
@@ -354,6 +357,21 @@ bool DownloadExchange::settle_memory_size() {
         deadline_ms_ = last_valid_ms_ + overall_limit_ms(info_.memory_bytes, info_.block_count());
         return true;
     }
+    give_up(GiveUp::too_large);
+    return false;
+}
+
+// The memory size the recorder reports is all that is read. A recording
+// whose own directory or segment index reaches past the bytes read was cut
+// (a size field too small for it): refused, never handed on as a download.
+// Bytes that are no recording directory at all are left to the reader.
+bool DownloadExchange::recording_whole() {
+    rec::RecordingFile dumped;
+    if (dumped.open(dump_.temp_path(), rec::OpenMode::ReadOnly) != rec::RecStatus::Ok) return true;
+    const rec::RecordingCheck check = rec::check_recording(dumped);
+    if (!check.cut_short()) return true;
+    reporter_.log("recording cut short at " + std::to_string(dumped.store()->size()) +
+                  " bytes: " + rec::unusable_reason(check));
     give_up(GiveUp::too_large);
     return false;
 }

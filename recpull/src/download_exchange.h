@@ -111,6 +111,7 @@ class DownloadExchange {
     bool settle_memory_size();
     bool line_usable();
     void give_up(GiveUp why);
+    bool recording_whole();
     bool write_run();
     void after_good_run();
     void after_failed_run();

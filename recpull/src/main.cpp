@@ -15,6 +15,7 @@
 #include "platform/program_info.h"
 
 #include "platform/qt_adapter.h"
+#include "platform/serial_map.h"
 #include "platform/stop_signals.h"
 #include "platform/ui_text.h"
 
@@ -83,6 +84,16 @@ int main(int argc, char** argv) {
                           plat::MbButtons::Ok, plat::MbIcon::Stop);
     if (cl.path_too_long) {
         plat::message_box(ui::text(recpull::kPathTooLongText), recpull::kBadFilenameCaption,
+                          plat::MbButtons::Ok, plat::MbIcon::Stop);
+        if (cl.caller != 0)
+            plat::bus_post(cl.caller, plat::kWmCommand, kDownloadCommand, kResultFailure);
+        return 0;
+    }
+
+    // A port map that is there but cannot be read is said to be so, not
+    // taken for a missing infrared adapter.
+    if (const auto problem = plat::serial_map_problem(plat::program_directory())) {
+        plat::message_box(*problem + "\nNothing was downloaded.", recpull::kBadFilenameCaption,
                           plat::MbButtons::Ok, plat::MbIcon::Stop);
         if (cl.caller != 0)
             plat::bus_post(cl.caller, plat::kWmCommand, kDownloadCommand, kResultFailure);

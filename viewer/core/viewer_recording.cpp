@@ -1,6 +1,7 @@
 #include "viewer_recording.h"
 
 #include <common/le_bytes.h>
+#include <common/recording_check.h>
 #include <common/recording_layout.h>
 #include <common/recording_messages.h>
 #include <common/recording_records.h>
@@ -41,6 +42,11 @@ OpenResult ViewerRecording::open_file(const std::string& recording_path,
 }
 
 OpenResult ViewerRecording::finish_open() {
+    const rec::RecordingCheck check = rec::check_recording(file_);
+    if (check.unusable()) {
+        file_.close();
+        return {false, rec::unusable_message(check)};
+    }
     segment_count_ = file_.segment_count();
     std::uint8_t code = 1;
     if (file_.read_scale_code(code) == rec::RecStatus::Ok && code <= 3)

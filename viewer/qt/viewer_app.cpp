@@ -214,7 +214,11 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
         return end_early(texts::kNotEnoughMemory);
     }
     if (!opened.ok) return end_early(opened.message);
-    if (!doef_read) return end_early(texts::kDoefNotFound);
+    if (!doef_read) {
+        const std::string problem = cfg::handoff_file_problem(cfg::kDoefMemName, doef.file);
+        return end_early(problem.empty() ? std::string(texts::kDoefNotFound)
+                                         : "File error: " + problem + " !");
+    }
     const cfg::SettingsFileRead color_ini = cfg::read_color_ini(start.program_dir);
     if (color_ini.status != cfg::SettingsFileStatus::ok) {
         end_early(cfg::color_ini_problem_text(color_ini.status));

@@ -12,6 +12,8 @@
 #include <print/printer_list.h>
 
 #include <common/code_table.h>
+#include <common/recording_check.h>
+#include <common/recording_messages.h>
 #include <common/color_ini.h>
 #include <common/handoff_files.h>
 #include <common/fast_decoder.h>
@@ -78,16 +80,32 @@ std::optional<int> run_print_report(int argc, char** argv) {
         return 1;
     }
     (void)loaded;
+    // A file cut short or without ECG is no report: the pages would show
+    // what is missing as if it were the patient's.
+    if (m.file_check().unusable()) {
+        std::fprintf(stderr, "Virovu: %s: %s\n", path.c_str(),
+                     rec::unusable_message(m.file_check()).c_str());
+        return 1;
+    }
 
     // The ECG code table of the program directory; without it the ECG pages
-    // print their grids empty.
+    // print their grids empty. A damaged one is refused: the report would
+    // look complete with its ECG missing.
     rec::CodeTable table;
     std::unique_ptr<rec::ChannelDecoder> decoder;
-    if (rec::load_program_code_table(plat::program_directory(), table) == rec::TableStatus::Ok)
+    switch (rec::load_program_code_table(plat::program_directory(), table)) {
+    case rec::TableStatus::Ok:
         decoder = std::make_unique<rec::FastChannelDecoder>(table);
-    else
+        break;
+    case rec::TableStatus::NotFound:
         std::fprintf(stderr, "Virovu: no ECG code table (huffman.ko2) in the program directory; "
                              "the ECG pages are printed without ECG\n");
+        break;
+    case rec::TableStatus::Bad:
+        std::fprintf(stderr, "Virovu: %s\n",
+                     std::string(rec::messages::kEngineTableDataError).c_str());
+        return 1;
+    }
 
     // The ST thresholds of the program's settings (their defaults without color.ini).
     const cfg::Settings settings = cfg::read_settings(plat::program_directory()).settings;

@@ -4,6 +4,8 @@
 #include "hourly_table.h"
 #include "manual_marks.h"
 
+#include <common/recording_layout.h>
+
 #include <algorithm>
 #include <new>
 
@@ -51,8 +53,16 @@ BlockRead read_block(const rec::RecordingFile& file, std::uint8_t id, BlockHandl
             break;
         }
     h.file_offset = where.file_offset;
-    h.stored_bytes = where.size_bytes;
-    const std::uint32_t kept = clamped_block_size(id, where.size_bytes);
+    // The size as far as it can be true: 0xFFFFFF is the recorder's mark of a
+    // block never analysed (it holds nothing), and no block holds more than
+    // the file from its offset on. The exam time and the page counts follow
+    // this size.
+    const std::uint64_t file_bytes = file.store()->size();
+    const std::uint64_t room = where.file_offset < file_bytes ? file_bytes - where.file_offset : 0;
+    h.stored_bytes = where.size_bytes == rec::kMaxU24
+                         ? 0
+                         : static_cast<std::uint32_t>(std::min<std::uint64_t>(where.size_bytes, room));
+    const std::uint32_t kept = clamped_block_size(id, h.stored_bytes);
     if (kept == 0) return BlockRead::Empty;
     std::vector<std::uint8_t> raw;
     const BlockRead r = read_raw(file, h, bytes_from_file(id, kept), raw);

@@ -5,6 +5,7 @@
 //   dore.mem  (program directory) the edit kind before an edit re-analysis
 // All are short text files written whole through a temporary file.
 #include "common/settings.h"
+#include "common/settings_file_io.h"
 
 #include <cstdint>
 #include <optional>
@@ -67,6 +68,7 @@ struct DoMemRead {
     HandoffStatus status = HandoffStatus::FileMissing;
     RunParameters parameters; // fields not read keep their defaults
     int fields_read = 0;
+    SettingsFileStatus file = SettingsFileStatus::missing; // why FileMissing
 };
 DoMemRead parse_do_mem(std::string_view text);
 // What is wrong with run parameters read from do.mem, in words ("tachycardia
@@ -108,9 +110,15 @@ struct DoefRead {
     HandoffStatus status = HandoffStatus::FileMissing;
     DoefFields fields; // fields not read keep their defaults
     int fields_read = 0;
+    SettingsFileStatus file = SettingsFileStatus::missing; // why FileMissing
 };
 DoefRead parse_doef(std::string_view text);
 DoefRead read_doef(const std::string& program_dir);
+
+// What is wrong with a hand-off file that is there but cannot be read, in
+// words for the program's message ("do.mem is not a regular file (a
+// directory, FIFO or device)"); empty for ok and missing.
+std::string handoff_file_problem(std::string_view name, SettingsFileStatus status);
 
 // ---- dore.mem: the edit kind "%d" (1 = normal beats changed, 2 = only ectopic beats).
 

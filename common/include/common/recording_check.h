@@ -16,16 +16,36 @@ struct RecordingCheck {
     int corrupt_segments = 0;  // entries naming the directory, the patient block or the index
     int segments_past_end = 0; // entries or records that do not lie inside the file
     std::vector<std::uint8_t> cut_blocks; // blocks whose bytes run past the end of the file
+    // Blocks holding data (size neither 0 nor 0xFFFFFF) that lie over the
+    // directory, over another such block or over an ECG segment record: a
+    // writer of either would destroy the other.
+    std::vector<std::uint8_t> misplaced_blocks;
 
     bool cut_short() const { return segments_past_end > 0 || !cut_blocks.empty(); }
-    bool damaged() const { return cut_short() || corrupt_segments > 0; }
+    bool no_ecg() const { return segments == 0; } // block 18 missing or empty
+    bool damaged() const {
+        return cut_short() || corrupt_segments > 0 || !misplaced_blocks.empty();
+    }
+    // What no reader shows, prints or analyses: a file cut short or without
+    // ECG. Corrupt segments are shown flat and counted instead.
+    bool unusable() const { return cut_short() || no_ecg(); }
 };
 
 RecordingCheck check_recording(const RecordingFile& file);
 
 // One sentence per finding, e.g. "file cut short: 18 of 30 ECG segments lie
 // past its end", "file cut short: block 21 (beat table) runs past its end",
-// "2 of 30 ECG segments corrupt (their index entry names no ECG)".
+// "2 of 30 ECG segments corrupt (their index entry names no ECG)",
+// "block 22 (HR minimum events) lies over an ECG segment record".
 std::vector<std::string> describe(const RecordingCheck& check);
+
+// Why a recording is unusable, in one line for a message ("file cut short:
+// ...; ..." or "no ECG: the segment index (block 18) is missing or empty");
+// empty for a usable one.
+std::string unusable_reason(const RecordingCheck& check);
+
+// The message every reader gives for an unusable recording: the analysis
+// engine's "Datafile not valid: virovu.mem", then the reason after " - ".
+std::string unusable_message(const RecordingCheck& check);
 
 } // namespace rec

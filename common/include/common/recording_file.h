@@ -49,7 +49,7 @@ class RecordingFile {
     // nothing written otherwise): the directory is changed only field by
     // field (the count byte, a size or location field, a whole new entry),
     // and no other write touches the directory, the patient block, the
-    // segment index, the start of an ECG segment record, or runs from one
+    // segment index, any byte of an ECG segment record, or runs from one
     // block into another. A damaged directory (a block at offset 0 or 1, a
     // block over another) then stops a writer before it destroys anything.
     void guard_layout();

@@ -34,6 +34,9 @@ inline constexpr std::size_t kMaxCodeBytes = 796;
 inline constexpr std::uint32_t kMaxCodeBits = kMaxCodeBytes * 8; // 6368
 inline constexpr int kMaxSymbols = 510;
 inline constexpr int kMaxCodeLengthBits = 12;
+// The longest segment record: header and two channel records of 796 code bytes.
+inline constexpr std::uint64_t kMaxSegmentRecordBytes =
+    kSegmentHeaderBytes + 2 * (kChannelHeaderBytes + kMaxCodeBytes);
 
 // The code table: one entry per first difference -255..+255.
 inline constexpr int kCodeTableEntries = 511;

@@ -15,7 +15,8 @@ inline constexpr std::string_view kMainTableOpenErrorTitle = "Attention!";
 inline constexpr std::string_view kEngineTableDataError = "File data error: Huffman.ko2";
 inline constexpr std::string_view kViewerTableDataError = "File error \"huffman.ko2\" !";
 
-// Directory count above 25 or an entry id above the count.
+// Directory count above 25 or an entry id above the count; also, followed by
+// the reason, a recording cut short or without ECG (every reader).
 inline constexpr std::string_view kEngineDatafileNotValid = "Datafile not valid: virovu.mem";
 
 // A channel record that does not decode.

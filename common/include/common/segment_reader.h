@@ -27,6 +27,12 @@ struct SegmentRecord {
 // 0..count-1, Truncated when the index or the record runs past the file.
 RecStatus read_segment_record(const RecordingFile& file, int segment, SegmentRecord& out);
 
+// The end (exclusive) of the segment record that starts at `file_offset`:
+// header, both channel headers and their stored code bytes, clipped to the
+// file's end. A record whose channel headers cannot be read ends where the
+// reading stopped (at least one byte past its start, inside the file).
+std::uint64_t segment_record_end(const RecordingFile& file, std::uint64_t file_offset);
+
 struct SegmentSamples {
     ChannelSamples channel1{};
     ChannelSamples channel2{};

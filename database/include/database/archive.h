@@ -66,6 +66,15 @@ inline constexpr Message kNoPatientList{UI_TEXT("Archive",
     "The Patient list file not found. Please check the settings and the data storage!")};
 inline constexpr Message kCopiedCount{UI_TEXT("Archive", "Copied: %d/%d.")};
 inline constexpr Message kProgress{UI_TEXT("Archive", "%d of %d recordings copied.")};
+// Validate refuses a destination that is the database or its ARCHIV folder:
+// comparing ARCHIV with itself would let the only copies go.
+inline constexpr Message kMediumIsDatabase{UI_TEXT("Archive",
+    "The archive destination is this database's own folder or its ARCHIV folder (%s), not the "
+    "archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.")};
+// Validate on a medium that has no room for the archive's missing bytes.
+inline constexpr Message kMediumFull{UI_TEXT("Archive",
+    "The archive medium is full: %d of the archive's %d files are missing or incomplete on it "
+    "(%s). Copy ARCHIV to a medium with enough free space!")};
 
 std::string archiv_path(const std::string& dir);
 
@@ -112,8 +121,11 @@ Outcome archivate(const std::string& dir, int archive_mbyte, std::time_t stamp,
                   const Progress& progress = {});
 
 // Compares `medium` with ARCHIV and, when every file agrees, removes the
-// archived records from the database and empties ARCHIV.
-Outcome validate(const std::string& dir, const std::string& medium);
+// archived records from the database and empties ARCHIV. A medium that is
+// (or resolves to) the database directory or ARCHIV is refused untouched.
+// `medium_free_bytes` overrides the medium's free space (tests).
+Outcome validate(const std::string& dir, const std::string& medium,
+                 std::optional<std::uint64_t> medium_free_bytes = std::nullopt);
 
 // The list of recordings of an archive, from the medium's ident.txt.
 struct PatientList {

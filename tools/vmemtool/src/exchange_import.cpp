@@ -418,9 +418,16 @@ bool import_ishne(const ImportOptions& o, ExchangeEcg& out, std::string& error) 
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d[2], d[1], d[0], t[0], t[1],
                   t[2]);
+    // A start the header does not hold is never made up: only a start given
+    // with --start replaces it.
     CalendarTime start;
-    std::string ignored;
-    if (parse_calendar_time(text, start, ignored)) out.start = start;
+    std::string why;
+    if (parse_calendar_time(text, start, why))
+        out.start = start;
+    else if (!o.start)
+        return fail(error, "the header's recording date and start time (" + std::string(text) +
+                               ") are not a valid date and time; give the start with --start "
+                               "\"YYYY-MM-DD hh:mm:ss\" to import it");
     std::string name = h.first_name + (h.first_name.empty() ? "" : " ") + h.last_name;
     out.patient_name = name.empty() ? "ISHNE " + stem_of(o.record_path) : name;
     return ishne_truth(o, fs, h.samples_per_lead, out.truth, error);

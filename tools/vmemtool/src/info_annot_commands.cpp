@@ -21,7 +21,13 @@ CommandResult run_info(const InfoOptions& o) {
     RecordingInfo info;
     if (!read_recording_info(o.file, have_table ? &table : nullptr, info, error))
         return {false, "info " + o.file + ": " + error};
-    return {true, o.json ? format_info_json(info) : format_info_text(info)};
+    const std::string text = o.json ? format_info_json(info) : format_info_text(info);
+    // What it holds is listed, but a file cut short or without ECG is not a
+    // recording any program would open: the exit status says so.
+    if (info.check.unusable())
+        return {false, text + (text.empty() || text.back() == '\n' ? "" : "\n") + "info " + o.file +
+                           ": not a usable recording: " + rec::unusable_reason(info.check)};
+    return {true, text};
 }
 
 CommandResult run_annot(const AnnotOptions& o) {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <cmath>
 #include <cstring>
 
@@ -179,6 +181,47 @@ TEST(ExchangeImport, IshneWithItsAnnotationFileAndABadChecksum) {
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.message.find("h2.ecg: checksum mismatch"), std::string::npos)
         << refused.message;
+}
+
+// A start the header does not hold is not made up: refused, as EDF refuses
+// its own, unless --start gives the start.
+TEST(ExchangeImport, IshneWithoutAValidStartIsRefusedUnlessAStartIsGiven) {
+    struct Case {
+        const char* what;
+        std::array<int, 3> date; // day, month, year
+        std::array<int, 3> time; // hour, minute, second
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"all zero", {0, 0, 0}, {0, 0, 0}, "(0000-00-00 00:00:00)"},
+        {"30 February", {30, 2, 2021}, {8, 0, 0}, "(2021-02-30 08:00:00)"},
+        {"hour 24", {1, 3, 2021}, {24, 0, 0}, "(2021-03-01 24:00:00)"},
+        {"minute 60", {1, 3, 2021}, {8, 60, 0}, "(2021-03-01 08:60:00)"},
+        {"negative second", {1, 3, 2021}, {8, 0, -1}, "(2021-03-01 08:00:-1)"},
+        {"year 1800", {1, 3, 1800}, {8, 0, 0}, "(1800-03-01 08:00:00)"},
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        xchg::IshneHeader h;
+        h.recording_date = c.date;
+        h.start_time = c.time;
+        h.resolution_nv = {1000, 1000};
+        h.sampling_rate_hz = kRate;
+        write_bytes(dir.file("d.ecg"), xchg::encode_ishne(h, {spikes(1000), spikes(700)}));
+        const CommandResult refused = run_import(options(dir.file("d.ecg"), dir.file("out")));
+        EXPECT_FALSE(refused.ok) << c.what;
+        EXPECT_NE(refused.message.find(std::string("are not a valid date and time")),
+                  std::string::npos)
+            << c.what << ": " << refused.message;
+        EXPECT_NE(refused.message.find(c.shown), std::string::npos) << c.what << ": " << refused.message;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out/virovu.mem"))) << c.what;
+
+        ImportOptions given = options(dir.file("d.ecg"), dir.file("given"));
+        given.start = CalendarTime{2021, 3, 1, 7, 15, 0};
+        const CommandResult imported = run_import(given);
+        EXPECT_TRUE(imported.ok) << c.what << ": " << imported.message;
+        std::filesystem::remove_all(dir.file("given"));
+    }
 }
 
 TEST(ExchangeImport, BrokenEdfIsRefusedWithTheReadersMessage) {

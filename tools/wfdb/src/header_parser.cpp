@@ -100,7 +100,7 @@ bool parse_gain(std::string_view token, SignalSpec& s) {
         s.gain_adu_per_unit = 200;
         s.calibrated = false;
     }
-    return true;
+    return s.gain_adu_per_unit >= kMinGainAduPerUnit && s.gain_adu_per_unit <= kMaxGainAduPerUnit;
 }
 
 int default_resolution_bits(int format) {

@@ -44,7 +44,8 @@ struct ImportOptions {
     std::string record_path; // dir/name, with or without ".hea"
     std::string out_dir;
     std::optional<CalendarTime>
-        start; // default: the header's base time and date, else 2024-03-01 09:00:00
+        start; // default: the file's start (a WFDB header without one: 2024-03-01 09:00:00;
+               // an ISHNE header whose date or time is invalid is refused)
     int scale_code = kAutoScale;
     std::string name;              // patient name; default "WFDB <record>"
     std::string annotator = "atr"; // reference annotations carried as the truth when present

@@ -43,6 +43,11 @@ struct SignalSpec {
 // broken header, not a recording.
 inline constexpr double kMinSamplingFrequencyHz = 1.0;
 inline constexpr double kMaxSamplingFrequencyHz = 100000.0;
+// ADC units per physical unit: 200/mV is usual; per uV or per V it moves by
+// a thousand either way. A gain outside this (1e308, 1e-308) is a broken
+// header: its samples would convert to infinities or to nothing.
+inline constexpr double kMinGainAduPerUnit = 1e-6;
+inline constexpr double kMaxGainAduPerUnit = 1e9;
 
 struct Header {
     std::string record_name;
