@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -42,6 +43,13 @@ struct RunDirs {
         cfg::RunParameters p;
         p.run_marker = 1.6;
         p.mode = 5;
+        p.argument = 32;
+        EXPECT_TRUE(cfg::write_do_mem(data, p));
+    }
+    void set_mode(int mode) const {
+        cfg::RunParameters p;
+        p.run_marker = 1.6;
+        p.mode = mode;
         p.argument = 32;
         EXPECT_TRUE(cfg::write_do_mem(data, p));
     }
@@ -98,6 +106,10 @@ TEST(AnalysisRun, HostileRecordingsEndCleanlyAndLeaveTheFileAsItWas) {
         {"cut in the last segment", [](auto& i) { i.erase(i.end() - 50, i.end()); },
          Outcome::kFatal},
         {"count of 26", [](auto& i) { i[0] = 26; }, Outcome::kFatal},
+        {"segment index of size 0",
+         [](auto& i) { put_u24(i, where(i, rec::kBlockSegmentIndex).size_field_offset, 0); },
+         Outcome::kFatal},
+        {"all zero", [](auto& i) { std::fill(i.begin(), i.end(), 0); }, Outcome::kFatal},
         {"empty", [](auto& i) { i.clear(); }, Outcome::kFatal},
     };
     for (const RunCase& c : cases) {
@@ -119,6 +131,57 @@ TEST(AnalysisRun, HostileRecordingsEndCleanlyAndLeaveTheFileAsItWas) {
                       e.path().filename() == "virovu.mem")
                 << c.name << ": " << e.path();
     }
+}
+
+// A result block whose directory entry points inside an ECG segment record
+// (not at its start) would have ECG bytes overwritten by the results: every
+// mode stops with "Datafile not valid" and the recording is as it was.
+TEST(AnalysisRun, ResultBlocksInsideTheEcgStopEveryModeBeforeAnyWrite) {
+    rec::CodeTable table;
+    ASSERT_TRUE(load_build_code_table(table));
+    const std::vector<std::uint8_t> fresh = fresh_recording(table, {12, 0.8, false});
+    std::vector<std::uint8_t> analysed;
+    {
+        const RunDirs dirs;
+        ASSERT_TRUE(write_bytes_file(dirs.recording(), fresh));
+        ASSERT_EQ(dirs.run().outcome.kind, Outcome::kOk);
+        analysed = read_bytes_file(dirs.recording());
+    }
+    const auto inside_segment = [](const std::vector<std::uint8_t>& image, int k) {
+        const std::size_t at = where(image, rec::kBlockSegmentIndex).file_offset + 3 * std::size_t(k);
+        return std::uint32_t(image[at] | image[at + 1] << 8 | std::uint32_t(image[at + 2]) << 16) + 40;
+    };
+    int runs = 0;
+    for (const int mode : {5, 0, 2, 3, 4}) {
+        const std::vector<std::uint8_t>& start = mode == 5 ? fresh : analysed;
+        for (const std::uint8_t id :
+             {rec::kBlockHrMinEvents, rec::kBlockHrMaxEvents, rec::kBlockAfEpisodes}) {
+            std::vector<std::uint8_t> image = start;
+            if (!where(image, id).found) {
+                // A fresh recording has no block 22 or 23 yet: its directory
+                // gets the entry (ids up to the count stay valid).
+                if (id == rec::kBlockAfEpisodes || image[0] + 1 != id) continue;
+                const std::size_t at = 1 + 16 * std::size_t(image[0]);
+                std::fill_n(image.begin() + std::ptrdiff_t(at), 16, 0);
+                image[at] = id;
+                image[0] = id;
+            }
+            const rec::BlockLocation block = where(image, id);
+            ASSERT_TRUE(block.found);
+            put_u24(image, block.size_field_offset, 120);
+            put_u24(image, block.size_field_offset + 3, inside_segment(image, 6));
+            const RunDirs dirs;
+            dirs.set_mode(mode);
+            ASSERT_TRUE(write_bytes_file(dirs.recording(), image));
+            const RunResult result = dirs.run();
+            const std::string what = "mode " + std::to_string(mode) + ", block " + std::to_string(id);
+            EXPECT_EQ(result.outcome.kind, Outcome::kFatal) << what;
+            EXPECT_EQ(result.outcome.message, "Datafile not valid: virovu.mem") << what;
+            EXPECT_EQ(read_bytes_file(dirs.recording()), image) << what;
+            ++runs;
+        }
+    }
+    EXPECT_EQ(runs, 13); // 22 (a new entry) in mode 5; 22, 23 and 24 in the others
 }
 
 // What is no recording file is refused before anything is copied or read:

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,14 +142,61 @@ TEST(Info, NamesFilesCutShortAndCorruptSegments) {
                 bytes[index.file_offset + 3 + b] = std::uint8_t(c.second_segment_at >> (8 * b));
         test::write_text(dir.file("virovu.mem"), std::string(bytes.begin(), bytes.end()));
         const CommandResult r = run_info({dir.file("virovu.mem"), false, test::source_table_path()});
-        ASSERT_TRUE(r.ok) << c.name << ": " << r.message;
+        // A file cut short is listed with its damage, and the exit status
+        // says it is no usable recording; corrupt segments are only listed.
+        const bool cut = c.keep < whole.size();
+        EXPECT_EQ(r.ok, !cut) << c.name << ": " << r.message;
+        EXPECT_EQ(r.message.find("not a usable recording: file cut short") != std::string::npos, cut)
+            << c.name << ": " << r.message;
         for (const char* d : c.damage)
             EXPECT_NE(r.message.find(d), std::string::npos)
                 << c.name << "\n" << r.message;
         EXPECT_EQ(r.message.find("damage: ") == std::string::npos, c.damage.empty()) << r.message;
         const CommandResult j = run_info({dir.file("virovu.mem"), true, test::source_table_path()});
-        ASSERT_TRUE(j.ok);
+        EXPECT_EQ(j.ok, !cut) << c.name;
         EXPECT_EQ(j.message.find("\"damage\":[]") != std::string::npos, c.damage.empty()) << c.name;
+    }
+}
+
+// Nothing to show is no recording: an all-zero file, or a segment index of
+// size 0, is refused with the reason; a block laid over the ECG is named.
+TEST(Info, RefusesRecordingsWithoutEcgAndNamesBlocksOverIt) {
+    test::TempDir dir;
+    write_analysed_recording(dir.path());
+    const std::vector<std::uint8_t> whole = test::read_bytes(dir.file("virovu.mem"));
+    rec::RecordingFile file;
+    ASSERT_EQ(file.open(dir.file("virovu.mem"), rec::OpenMode::ReadOnly), rec::RecStatus::Ok);
+    std::uint32_t second = 0;
+    ASSERT_EQ(file.segment_offset(1, second), rec::RecStatus::Ok);
+    const rec::BlockLocation index = file.find_block(rec::kBlockSegmentIndex);
+    const rec::BlockLocation hr_min = file.find_block(rec::kBlockHrMinEvents);
+    file.close();
+    const auto put_u24 = [](std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+        for (int k = 0; k < 3; ++k) b[at + std::size_t(k)] = std::uint8_t(v >> (8 * k));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        bool ok;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"all zero", [](auto& b) { std::fill(b.begin(), b.end(), 0); }, false,
+         "not a usable recording: no ECG: the segment index (block 18) is missing or empty"},
+        {"segment index of size 0",
+         [&](auto& b) { put_u24(b, index.size_field_offset, 0); }, false,
+         "not a usable recording: no ECG"},
+        {"block 22 inside the second segment",
+         [&](auto& b) { put_u24(b, hr_min.size_field_offset + 3, second + 5); }, true,
+         "damage: block 22 (HR minimum events) lies over the directory, another block or the ECG"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = whole;
+        c.damage(bytes);
+        test::write_text(dir.file("virovu.mem"), std::string(bytes.begin(), bytes.end()));
+        const CommandResult r = run_info({dir.file("virovu.mem"), false, test::source_table_path()});
+        EXPECT_EQ(r.ok, c.ok) << c.name << ": " << r.message;
+        EXPECT_NE(r.message.find(c.says), std::string::npos) << c.name << ": " << r.message;
     }
 }
 
