@@ -5,6 +5,7 @@
 #include "texts.h"
 
 #include "common/directory.h"
+#include "common/recording_assembler.h"
 
 #include <gtest/gtest.h>
 
@@ -484,6 +485,50 @@ TEST_F(ExchangeTest, SizeFlagIsSettledByTheRecordingsDirectory) {
         EXPECT_EQ(run(link), c.ok) << c.what;
         if (c.ok) {
             expect_dump_is_image(image, c.dump_size);
+        } else {
+            EXPECT_EQ(give_up, recpull::GiveUp::too_large) << c.what;
+            EXPECT_EQ(reporter.statuses.back(), recpull::kStatusNotSuccessful) << c.what;
+            expect_nothing_left(c.what);
+        }
+    }
+}
+
+// A recorder whose reported memory size (without the size flag) is smaller
+// than its recording is read up to that size only: the recording's own
+// directory and segment index then reach past the bytes read. That is a
+// failed download, never a success with half a recording.
+TEST_F(ExchangeTest, ARecordingCutByTheReportedSizeIsAFailure) {
+    // Patient block (100 bytes at 8192), the index (10 entries), then ten
+    // segment records of 200 bytes (0 code bits: 17 bytes each are read).
+    std::vector<rec::BlockContent> blocks{{1, 0, Bytes(100, 0x20)}};
+    const std::vector<Bytes> segments(10, Bytes(200, 0));
+    Bytes recording;
+    ASSERT_EQ(rec::assemble_recording(blocks, segments, recording), rec::RecStatus::Ok);
+    ASSERT_EQ(recording.size(), 10322u);
+    Bytes image = recording;
+    image.resize(10400, 0xFF);
+    struct Case {
+        const char* what;
+        std::int64_t memory_size;
+        bool ok;
+    };
+    // Blocks of 8 bytes: the memory is read in runs of 800 bytes.
+    const Case cases[] = {
+        {"the whole recording", 10400, true},
+        {"cut in the last segments", 9600, false},
+        {"cut after the first segments", 8800, false},
+        {"cut before the index", 8000, false},
+    };
+    for (const Case& c : cases) {
+        recsim::SimOptions o;
+        o.image = image;
+        o.memory_size = c.memory_size;
+        o.block_length = 8;
+        SimLink link(o);
+        reporter = {};
+        EXPECT_EQ(run(link), c.ok) << c.what;
+        if (c.ok) {
+            expect_dump_is_image(image, image.size());
         } else {
             EXPECT_EQ(give_up, recpull::GiveUp::too_large) << c.what;
             EXPECT_EQ(reporter.statuses.back(), recpull::kStatusNotSuccessful) << c.what;
