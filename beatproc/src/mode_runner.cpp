@@ -103,7 +103,7 @@ Outcome ModeRunner::run() {
     // analysed, and one whose directory lays a block over the ECG or over
     // another block would have ECG bytes overwritten by the results.
     const rec::RecordingCheck check = rec::check_recording(ctx_.file);
-    if (check.unusable() || !check.misplaced_blocks.empty())
+    if (check.unanalysable())
         return Outcome::fatal(fatal::kDatafileNotValid, std::string(engine::kDatafileNotValid));
     if (Outcome o = read_fixed_fields(); !o) return o;
     if (Outcome o = checked(engine::check_blocks_inside(ctx_.file, kBlocksInPlace)); !o) return o;

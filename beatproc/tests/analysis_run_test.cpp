@@ -184,6 +184,29 @@ TEST(AnalysisRun, ResultBlocksInsideTheEcgStopEveryModeBeforeAnyWrite) {
     EXPECT_EQ(runs, 13); // 22 (a new entry) in mode 5; 22, 23 and 24 in the others
 }
 
+// A do.mem that is there but is no file says so; only a missing one is
+// "File not found".
+TEST(AnalysisRun, ADoMemThatIsNoFileSaysWhatItIs) {
+    const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
+        {"directory", [](const std::string& p) { fs::create_directory(p); }},
+        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"link to /dev/zero", [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        const RunDirs dirs;
+        fs::remove(dirs.data + "/do.mem");
+        make(dirs.data + "/do.mem");
+        const RunResult result = dirs.run();
+        EXPECT_EQ(result.outcome.kind, Outcome::kFatal) << name;
+        EXPECT_EQ(result.outcome.message,
+                  "File error: do.mem is not a regular file (a directory, FIFO or device)")
+            << name;
+    }
+    const RunDirs dirs;
+    fs::remove(dirs.data + "/do.mem");
+    EXPECT_EQ(dirs.run().outcome.message, "File not found: do.mem");
+}
+
 // What is no recording file is refused before anything is copied or read:
 // it used to hang (a FIFO) or end in an uncaught bad_alloc (a device, a
 // sparse file of gigabytes read whole for the backup).

@@ -45,17 +45,26 @@ void check_segments(const RecordingFile& file, RecordingCheck& c) {
     const RecordingFile::SegmentStarts starts = file.segment_starts();
     int last = -1; // the plausible record that starts last
     std::uint32_t last_start = 0;
+    int last_inside = -1; // the last entry whose record starts inside the file
+    std::vector<int> past_end;
     for (int k = 0; k < in_file; ++k) {
         const std::uint32_t start = detail::get_u24(&entries[static_cast<std::size_t>(k) * 3]);
         if (!starts.plausible(start)) {
             ++c.corrupt_segments;
         } else if (start + kMinRecordBytes > file_bytes) {
-            ++c.segments_past_end;
-        } else if (last < 0 || start >= last_start) {
-            last = k;
-            last_start = start;
+            past_end.push_back(k);
+        } else {
+            last_inside = k;
+            if (last < 0 || start >= last_start) {
+                last = k;
+                last_start = start;
+            }
         }
     }
+    // A file cut short loses the tail of its ECG: entries past its end that
+    // come before one inside it are damaged entries, not a cut.
+    for (int k : past_end)
+        ++(k < last_inside ? c.corrupt_segments : c.segments_past_end);
     SegmentRecord record;
     if (last >= 0 && is_outside_file(read_segment_record(file, last, record))) ++c.segments_past_end;
 }
@@ -136,6 +145,8 @@ RecordingCheck check_recording(const RecordingFile& file) {
             std::find(c.cut_blocks.begin(), c.cut_blocks.end(), e.id) == c.cut_blocks.end())
             c.cut_blocks.push_back(e.id);
     }
+    c.no_blocks = std::none_of(file.directory().begin(), file.directory().end(),
+                               [](const DirectoryEntry& e) { return holds_data(e); });
     check_segments(file, c);
     check_placement(file, c);
     return c;
@@ -159,20 +170,21 @@ std::vector<std::string> describe(const RecordingCheck& c) {
     return out;
 }
 
-std::string unusable_reason(const RecordingCheck& c) {
+std::string unusable_reason(const RecordingCheck& c, bool for_analysis) {
     std::string out;
     const auto add = [&out](const std::string& s) { out += (out.empty() ? "" : "; ") + s; };
-    if (c.no_ecg()) add("no ECG: the segment index (block 18) is missing or empty");
-    if (!c.cut_short()) return out;
-    RecordingCheck cut = c; // only the findings that make it unusable
-    cut.corrupt_segments = 0;
-    cut.misplaced_blocks.clear();
-    for (const std::string& s : describe(cut)) add(s);
+    if (c.no_blocks) add("empty: no block of the directory holds data");
+    if (for_analysis && c.no_ecg() && !c.no_blocks)
+        add("no ECG: the segment index (block 18) is missing or empty");
+    RecordingCheck listed = c; // only the findings asked about
+    listed.corrupt_segments = 0;
+    if (!for_analysis) listed.misplaced_blocks.clear();
+    for (const std::string& s : describe(listed)) add(s);
     return out;
 }
 
-std::string unusable_message(const RecordingCheck& c) {
-    return std::string(messages::kEngineDatafileNotValid) + " - " + unusable_reason(c);
+std::string unusable_message(const RecordingCheck& c, bool for_analysis) {
+    return std::string(messages::kEngineDatafileNotValid) + " - " + unusable_reason(c, for_analysis);
 }
 
 } // namespace rec

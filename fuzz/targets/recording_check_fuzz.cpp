@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rec::RecordingCheck check = rec::check_recording(file);
     if (check.segments < 0 || check.corrupt_segments < 0 || check.segments_past_end < 0) std::abort();
     if (check.unusable() != !rec::unusable_reason(check).empty()) std::abort();
+    if (check.unanalysable() != !rec::unusable_reason(check, true).empty()) std::abort();
+    if (check.unusable() && !check.unanalysable()) std::abort();
     (void)rec::describe(check);
 
     const std::vector<Range> keep = protected_ranges(file);

@@ -10,6 +10,7 @@
 #include <platform/message_bus.h>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <test_support/command_output.h>
 #include <test_support/scratch_dir.h>
 #include <test_support/test_display.h>
@@ -125,6 +126,32 @@ TEST_F(HrvProcess, CsvHasTheKnownFigures) {
         EXPECT_NE(line.find(",0.00"), std::string::npos) << "pNN50: " << line;
     }
     EXPECT_EQ(rows, 3);
+}
+
+// A file cut short or zeroed is no recording: --csv writes nothing and says why.
+TEST_F(HrvProcess, CsvRefusesARecordingCutShortOrEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+    };
+    const Case cases[] = {
+        {"truncate -s 400", [](const std::string& p) { fs::resize_file(p, 400); }},
+        {"all zero",
+         [](const std::string& p) {
+             const auto size = fs::file_size(p);
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(size, '\0');
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::string spoilt = home.file("spoilt.mem");
+        fs::copy_file(recording, spoilt, fs::copy_options::overwrite_existing);
+        c.spoil(spoilt);
+        const std::string csv = home.file("spoilt.csv");
+        EXPECT_EQ(run({spoilt, "--csv", csv}), 1) << c.what;
+        EXPECT_NE(err().find("Hrv: Datafile not valid: virovu.mem - "), std::string::npos)
+            << c.what << ": " << err();
+        EXPECT_FALSE(fs::exists(csv)) << c.what;
+    }
 }
 
 TEST_F(HrvProcess, PrintModePrintsOnePagePerCopyAndEnds) {

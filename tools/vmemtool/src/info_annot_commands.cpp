@@ -22,11 +22,11 @@ CommandResult run_info(const InfoOptions& o) {
     if (!read_recording_info(o.file, have_table ? &table : nullptr, info, error))
         return {false, "info " + o.file + ": " + error};
     const std::string text = o.json ? format_info_json(info) : format_info_text(info);
-    // What it holds is listed, but a file cut short or without ECG is not a
-    // recording any program would open: the exit status says so.
-    if (info.check.unusable())
+    // What it holds is listed, but a file cut short, empty or without ECG is
+    // no recording to show or analyse: the exit status says so.
+    if (info.check.unusable() || info.check.no_ecg())
         return {false, text + (text.empty() || text.back() == '\n' ? "" : "\n") + "info " + o.file +
-                           ": not a usable recording: " + rec::unusable_reason(info.check)};
+                           ": not a usable recording: " + rec::unusable_reason(info.check, true)};
     return {true, text};
 }
 

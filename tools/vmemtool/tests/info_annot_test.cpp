@@ -182,10 +182,10 @@ TEST(Info, RefusesRecordingsWithoutEcgAndNamesBlocksOverIt) {
     };
     const std::vector<Case> cases = {
         {"all zero", [](auto& b) { std::fill(b.begin(), b.end(), 0); }, false,
-         "not a usable recording: no ECG: the segment index (block 18) is missing or empty"},
+         "not a usable recording: empty: no block of the directory holds data"},
         {"segment index of size 0",
          [&](auto& b) { put_u24(b, index.size_field_offset, 0); }, false,
-         "not a usable recording: no ECG"},
+         "not a usable recording: no ECG: the segment index (block 18) is missing or empty"},
         {"block 22 inside the second segment",
          [&](auto& b) { put_u24(b, hr_min.size_field_offset + 3, second + 5); }, true,
          "damage: block 22 (HR minimum events) lies over the directory, another block or the ECG"},

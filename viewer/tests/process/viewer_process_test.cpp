@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -210,6 +212,48 @@ TEST_F(ViewerProcessTest, MissingDoefMemIsReportedAndTheMainApplicationStillHear
     EXPECT_NE(err().find("File not found 'doef.mem' !"), std::string::npos) << err();
     EXPECT_EQ(end_messages(std::chrono::milliseconds(1500)), 1);
     EXPECT_FALSE(fs::exists(prog.file("doef.mem")));
+}
+
+// What is there but cannot be used is said to be so, not "not found".
+TEST_F(ViewerProcessTest, ADoefMemThatIsNoFileSaysSo) {
+    fs::create_directory(prog.file("doef.mem"));
+    EXPECT_EQ(run("stripdesk", "close"), 1);
+    EXPECT_NE(err().find("File error: doef.mem is not a regular file (a directory, FIFO or device) !"),
+              std::string::npos)
+        << err();
+    EXPECT_EQ(end_messages(std::chrono::milliseconds(1500)), 1);
+}
+
+// A recording cut short or zeroed is refused by both viewers with the
+// system's message, even for a picture, and nothing is written back.
+TEST_F(ViewerProcessTest, ARecordingCutShortOrEmptyIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+    };
+    const Case cases[] = {
+        {"truncate -s 400", [](const std::string& p) { fs::resize_file(p, 400); }},
+        {"all zero",
+         [](const std::string& p) {
+             const auto size = fs::file_size(p);
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(size, '\0');
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const char* viewer : {"stripdesk", "eventdesk"}) {
+            fs::copy_file(analysed_recording(), data.file("virovu.mem"),
+                          fs::copy_options::overwrite_existing);
+            c.spoil(data.file("virovu.mem"));
+            const std::string before = read_file(data.file("virovu.mem"));
+            cfg::write_doef_viewer_start(prog.with_slash(), {0, 0, 117, 1});
+            const std::string png = home.file("grab.png");
+            EXPECT_EQ(run(viewer, "", {"--grab", png}), 1) << viewer << ", " << c.what;
+            EXPECT_NE(err().find("Datafile not valid: virovu.mem - "), std::string::npos)
+                << viewer << ", " << c.what << ": " << err();
+            EXPECT_FALSE(fs::exists(png)) << viewer << ", " << c.what;
+            EXPECT_EQ(read_file(data.file("virovu.mem")), before) << viewer << ", " << c.what;
+        }
+    }
 }
 
 TEST_F(ViewerProcessTest, ASegmentThatCannotBeReadIsToldOnceAndDrawnFlat) {

@@ -4,6 +4,7 @@
 
 #include "../../model/tests/recording_builder.h"
 
+#include <common/directory.h>
 #include <common/recording_layout.h>
 #include <database/patient_record.h>
 
@@ -13,6 +14,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +160,72 @@ TEST(PrintReport, FormsPagesWithoutAFormsFileSayItAndListTheMarkedEvents) {
     for (const char* expected : {"Forms and samples 1", "Forms and samples 3", "Invalid forms.mem file.",
                                  "Samples:", "VE Couplet", "VE Run", "PAUSE"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// A file cut short or one whose directory holds nothing is no report: refused
+// with the system's message, and no PDF is written.
+TEST(PrintReport, RecordingsCutShortOrEmptyAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+    };
+    const Case cases[] = {
+        {"truncate -s 400", [](const std::string& p) { std::filesystem::resize_file(p, 400); }},
+        {"all zero",
+         [](const std::string& p) {
+             const auto size = std::filesystem::file_size(p);
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(size, '\0');
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = RecordingBuilder()
+                                     .set(rec::kBlockPatient, patient_block())
+                                     .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(720, 70), 10)
+                                     .write(dir.path());
+        c.spoil(path);
+        const std::string pdf = dir.file("cut.pdf");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(print_report(dir.path(), pdf), 1) << c.what;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Datafile not valid: virovu.mem - "), std::string::npos) << c.what << ": " << err;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(pdf + ".part")) << c.what;
+    }
+}
+
+// Block 2 or 19 with the size 0xFFFFFF (the recorder's never-analysed mark)
+// holds nothing: the report keeps its usual length instead of thousands of
+// full-ECG or forms pages.
+TEST(PrintReport, TheNeverAnalysedSizeMakesNoEndlessReport) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    for (const std::uint8_t id : {rec::kBlockHrTrend, rec::kBlockEvents}) {
+        TempDir dir;
+        const std::string path =
+            RecordingBuilder()
+                .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(720, 70), 10)
+                .set(rec::kBlockEvents, model::test::event_list({model::test::event(33, 100, 120, true)}))
+                .write(dir.path());
+        std::vector<std::uint8_t> image = model::test::read_file(path);
+        std::vector<rec::DirectoryEntry> entries;
+        ASSERT_EQ(rec::parse_directory(image, entries), rec::RecStatus::Ok);
+        for (rec::DirectoryEntry& e : entries)
+            if (e.id == id) e.size_bytes = rec::kMaxU24;
+        std::vector<std::uint8_t> directory;
+        ASSERT_EQ(rec::serialise_directory(entries, directory), rec::RecStatus::Ok);
+        std::copy(directory.begin(), directory.end(), image.begin());
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+        const std::string pdf = dir.file("report.pdf");
+        ASSERT_EQ(print_report(dir.path(), pdf), 0) << int(id);
+        const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
+        const std::size_t at = info.find("Pages:");
+        ASSERT_NE(at, std::string::npos) << info;
+        // Summary, diagrams, two forms pages, half hour and at most four
+        // full-ECG pages for the two hours of trend.
+        EXPECT_LE(std::stoi(info.substr(at + 6)), 10) << int(id) << "\n" << info;
+        EXPECT_LT(std::filesystem::file_size(pdf), 2u << 20) << int(id);
+    }
 }
 
 TEST(PrintReport, BadCommandLinesAndMissingRecordingsAreRefused) {
