@@ -107,6 +107,14 @@
         <source>%d of %d recordings copied.</source>
         <translation>%d enregistrements copiés sur %d.</translation>
     </message>
+    <message>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
+        <translation>La destination de l&apos;archive est le dossier de cette base de données ou son dossier ARCHIV (%s), et non le support d&apos;archive ! Copiez ARCHIV sur le support et choisissez le support dans Configuration|Configuration de l&apos;archive.</translation>
+    </message>
+    <message>
+        <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>
+        <translation>Le support d&apos;archive est plein : %d des %d fichiers de l&apos;archive manquent ou sont incomplets (%s). Copiez ARCHIV sur un support ayant assez d&apos;espace libre !</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>

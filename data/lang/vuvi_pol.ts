@@ -107,6 +107,14 @@
         <source>%d of %d recordings copied.</source>
         <translation>Skopiowano %d z %d zapisów.</translation>
     </message>
+    <message>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
+        <translation>Celem archiwum jest folder tej bazy danych lub jej folder ARCHIV (%s), a nie nośnik archiwum! Skopiuj ARCHIV na nośnik i wybierz nośnik w Ustawienia|Ustawienia archiwum.</translation>
+    </message>
+    <message>
+        <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>
+        <translation>Nośnik archiwum jest pełny: %d z %d plików archiwum brakuje na nim lub są niekompletne (%s). Skopiuj ARCHIV na nośnik z wystarczającą ilością wolnego miejsca!</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>

@@ -107,6 +107,14 @@
         <source>%d of %d recordings copied.</source>
         <translation>%d din %d înregistrări copiate.</translation>
     </message>
+    <message>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
+        <translation>Destinația arhivei este chiar directorul acestei baze de date sau directorul ei ARCHIV (%s), nu suportul de arhivare! Copiați ARCHIV pe suport și alegeți suportul în Configurare|Configurare arhivă.</translation>
+    </message>
+    <message>
+        <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>
+        <translation>Suportul de arhivare este plin: %d din cele %d fișiere ale arhivei lipsesc sau sunt incomplete pe el (%s). Copiați ARCHIV pe un suport cu suficient spațiu liber!</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>

@@ -107,6 +107,14 @@
         <source>%d of %d recordings copied.</source>
         <translation>%d av %d registreringar kopierade.</translation>
     </message>
+    <message>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
+        <translation>Arkivmålet är databasens egen mapp eller dess ARCHIV-mapp (%s), inte arkivmediet! Kopiera ARCHIV till mediet och välj mediet under Inställningar|Arkivinställningar.</translation>
+    </message>
+    <message>
+        <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>
+        <translation>Arkivmediet är fullt: %d av arkivets %d filer saknas eller är ofullständiga på det (%s). Kopiera ARCHIV till ett medium med tillräckligt ledigt utrymme!</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>
