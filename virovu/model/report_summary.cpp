@@ -83,14 +83,15 @@ StBurdenRow burden_row(const BlockHandle& block, int elevation, int depression) 
 
 // The points as stored: the model keeps at most its limit of the trend in
 // memory, but the exam time and the full-ECG pages cover the whole recording.
-// Points beyond those kept count only as far as the ECG goes (one point per
-// 10-s segment): a damaged size field makes no thousands of pages.
+// Where there is ECG, points beyond those kept count only as far as it goes
+// (one point per 10-s segment): a damaged size field makes no thousands of
+// pages. The stored size itself is bounded by the file (see read_block).
 std::uint32_t hr_points(const RecordingModel& model) {
     const BlockHandle& b = model.block(rec::kBlockHrTrend);
     const auto kept = static_cast<std::uint32_t>(b.size());
     if (b.empty() || b.stored_bytes <= kept) return kept;
     const auto segments = static_cast<std::uint32_t>(std::max(0, model.file_check().segments));
-    return std::min(b.stored_bytes, std::max(kept, segments));
+    return segments == 0 ? b.stored_bytes : std::min(b.stored_bytes, std::max(kept, segments));
 }
 std::uint32_t hr_step_s(const RecordingModel& model) {
     return model.block(rec::kBlockHrTrend).time_step_s;
