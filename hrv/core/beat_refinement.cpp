@@ -12,17 +12,13 @@ namespace {
 
 constexpr int kHalf = kTemplateHalfSamples;
 constexpr int kLength = 2 * kHalf + 1;
-constexpr int kForms = 32;
 constexpr double kMsPerSample = 20.0;
 constexpr double kMsPerUnit = 5.0;
 constexpr int kUnitsPerSample = 4;
-// Below this correlation coefficient at the best lag the beat does not look
-// like its form's template (noise, a wrong form): it keeps its position.
-constexpr double kLeastLikeness = 0.5;
 
 using Snippet = std::array<double, 2 * kLength>; // channel 1, then channel 2
 
-struct FormTemplate {
+struct Template {
     Snippet shape{};
     int taken = 0; // beats averaged in (up to kTemplateWeight)
     double offset_sum = 0; // stored minus aligned position, ms
@@ -49,7 +45,7 @@ double dot(const Snippet& a, const Snippet& b) {
     return sum;
 }
 
-void take_in(FormTemplate& t, const Snippet& s) {
+void take_in(Template& t, const Snippet& s) {
     if (t.taken < kTemplateWeight) ++t.taken;
     const double w = 1.0 / t.taken;
     for (std::size_t j = 0; j < s.size(); ++j) t.shape[j] += (s[j] - t.shape[j]) * w;
@@ -60,8 +56,7 @@ void take_in(FormTemplate& t, const Snippet& s) {
 std::vector<std::uint32_t> refined_positions_ms(std::span<const std::uint32_t> beats, TwoChannels ecg) {
     std::vector<std::uint32_t> out(beats.size());
     std::vector<double> aligned(beats.size(), -1.0); // ms; -1: stored position
-    std::vector<int> form_of(beats.size(), -1);
-    std::array<FormTemplate, kForms> forms{};
+    Template t;
     const long samples = static_cast<long>(std::min(ecg.ch1.size(), ecg.ch2.size()));
     const long margin = kSearchSamples + kHalf + 1;
     for (std::size_t i = 0; i < beats.size(); ++i) {
@@ -73,8 +68,7 @@ std::vector<std::uint32_t> refined_positions_ms(std::span<const std::uint32_t> b
         if (centre < margin || centre + margin >= samples) continue;
         const auto segment = static_cast<std::size_t>(centre) / rec::kSamplesPerChannel;
         if (!ecg.segment_ok.empty() && (segment >= ecg.segment_ok.size() || !ecg.segment_ok[segment])) continue;
-        FormTemplate& t = forms[0];
-        if (t.taken < kTemplateWeight / 2) { // the first beats of a form only build its template
+        if (t.taken == 0) { // the first beat seeds the template: its place is the template's
             take_in(t, snippet_at(ecg, centre));
             continue;
         }
@@ -92,18 +86,20 @@ std::vector<std::uint32_t> refined_positions_ms(std::span<const std::uint32_t> b
         if (best == -kSearchSamples || best == kSearchSamples || match[b] <= 0 ||
             match[b] < kLeastLikeness * energy)
             continue;
+        // The next beats are aligned into the template; only once it holds
+        // half its weight do their aligned positions count.
+        const bool settled = t.taken >= kTemplateWeight / 2;
+        take_in(t, at[b]);
+        if (!settled) continue;
         const double left = match[b - 1], mid = match[b], right = match[b + 1];
         const double curvature = left - 2 * mid + right;
         const double delta = curvature < 0 ? std::clamp(0.5 * (left - right) / curvature, -0.5, 0.5) : 0.0;
         aligned[i] = (static_cast<double>(centre + best) + delta) * kMsPerSample;
-        form_of[i] = 0;
         t.offset_sum += out[i] - aligned[i];
         ++t.aligned;
-        take_in(t, at[b]);
     }
     for (std::size_t i = 0; i < beats.size(); ++i) {
         if (aligned[i] < 0) continue;
-        const FormTemplate& t = forms[static_cast<std::size_t>(form_of[i])];
         const double ms = aligned[i] + t.offset_sum / static_cast<double>(t.aligned);
         out[i] = static_cast<std::uint32_t>(std::max(0.0, std::lround(ms) + 0.0));
     }
