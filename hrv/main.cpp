@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "\n"
     "Computes the heart-rate variability of the analysed recording RECORDING\n"
     "(virovu.mem) per clock hour: total and normal beats, SDNN, SDANN, SDNNi,\n"
-    "rMSSD and pNN50, with the whole-recording summary of the analysis.\n"
+    "rMSSD and pNN50, and the same figures over the whole recording (summary).\n"
     "\n"
     "  MODE             0 shows the diagrams and the table (default); any other\n"
     "                   value prints COPIES report pages and ends\n"
@@ -122,7 +122,7 @@ int fatal(std::string_view text, std::string_view caption) {
 
 int write_csv(const std::string& recording, const std::string& file) {
     hrv::HrvData data;
-    const hrv::LoadResult loaded = hrv::load_recording(recording, data);
+    const hrv::LoadResult loaded = hrv::load_recording(recording, plat::program_directory(), data);
     if (loaded.status != hrv::LoadStatus::Ok) {
         const std::string text = loaded.status == hrv::LoadStatus::NotFound
                                      ? file_not_found(recording)
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     plat::qt::select_language(ui::companion_language(cfg::read_companion_language(program_dir).language));
     hrv::HrvData data;
     try {
-        const hrv::LoadResult loaded = hrv::load_recording(recording, data);
+        const hrv::LoadResult loaded = hrv::load_recording(recording, program_dir, data);
         if (loaded.status == hrv::LoadStatus::NotFound)
             return fatal(file_not_found(recording), ui::text(hrv::texts::kErrorCaption));
         if (loaded.status == hrv::LoadStatus::Unusable)
