@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // design (sizes, locations), which is not what is tried here.
     const std::uint64_t directory_end = rec::directory_bytes(rec::kMaxDirectoryEntries);
     for (const rec::DirectoryEntry& e : std::vector<rec::DirectoryEntry>(file.directory())) {
-        if (e.file_offset < directory_end) continue;
+        // Inside the file only: a write past its end grows the buffer (up to
+        // 16 MiB), which tests nothing here and slows every run.
+        if (e.file_offset < directory_end || e.file_offset >= original.size()) continue;
         const std::size_t n = std::min<std::size_t>(e.size_bytes, pattern.size());
         (void)file.write_bytes(e.file_offset, std::span(pattern).first(n));
         (void)file.write_bytes(e.file_offset + 1, std::span(pattern).first(n ? n - 1 : 0));
