@@ -2,6 +2,7 @@
 // database folder: records with unknown marks, special files in the place of
 // Patient.dat and the indexes, links planted at the temporary names, and the
 // temporary files of a save that was killed.
+#include "database/archive.h"
 #include "database/database.h"
 #include "database/store.h"
 
@@ -147,6 +148,35 @@ TEST(SpecialFiles, InTheDatabaseAreRefusedWithAMessage) {
             EXPECT_FALSE(r.messages.empty());
             EXPECT_EQ(read_bytes(f.base.file("Virovu.001")), "REC-1");
         }
+    }
+}
+
+// The archive's own small files (ident.txt on the medium, counter.txt in the
+// database folder) as a FIFO, a link to /dev/zero or a folder: read at once
+// as missing, never waited on, never an exception.
+TEST(SpecialFiles, InTheArchiveAreNeverWaitedOn) {
+    enum class Kind { fifo, dev_zero, folder };
+    for (const Kind kind : {Kind::fifo, Kind::dev_zero, Kind::folder}) {
+        SCOPED_TRACE(int(kind));
+        Folder f;
+        ASSERT_TRUE(f.save(person("Elso Anna", {1, 1, 2026}), "REC-1").ok);
+        ScratchDir medium;
+        for (const std::string& path : {medium.file("ident.txt"), f.base.file("counter.txt")}) {
+            switch (kind) {
+            case Kind::fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+            case Kind::dev_zero: ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); break;
+            case Kind::folder: fs::create_directory(path); break;
+            }
+        }
+        auto list = std::async(std::launch::async,
+                               [&] { return archive::read_patient_list(medium.path()); });
+        ASSERT_EQ(list.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "hangs";
+        EXPECT_FALSE(list.get());
+        auto made = std::async(std::launch::async,
+                               [&] { return archive::archivate(f.base.path(), 650, 0); });
+        ASSERT_EQ(made.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "hangs";
+        (void)made.get();
+        EXPECT_EQ(read_bytes(f.base.file("Virovu.001")), "REC-1");
     }
 }
 
