@@ -69,6 +69,8 @@ TEST(HrvSynthetic, AnalysedBeatsGiveTheGeneratorsSdnnAndRmssd) {
         const auto words = hrv::beat_words(block21);
         const auto refined = hrv::refined_positions_of(file, box.program_dir(), words);
         ASSERT_EQ(refined.size(), words.size()) << "the ECG decodes";
+        EXPECT_TRUE(hrv::refined_positions_of(file, box.root() + "/no-such-dir/", words).empty())
+            << "without huffman.ko2 the stored positions stand";
         const auto analysed = hrv::compute_beats(words, block13, refined);
         std::vector<wfdb::Annotation> truth;
         ASSERT_TRUE(wfdb::read_annotations(box.data_dir(), "truth", "atr", truth).ok());
