@@ -5,6 +5,7 @@
 #include "hrv_figures.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ struct HrvData {
 // Opens `path` for reading and writing as the other programs do; false when
 // it cannot be opened (the caller shows "File not found").
 bool load_recording(const std::string& path, HrvData& out);
+
+// The same from blocks already read (Virovu prints the HRV page from the
+// recording it holds): beats 21, start and stop 13, summary 16, HR trend 2,
+// patient 1, version text 17.
+struct HrvBlocks {
+    std::span<const std::uint8_t> beats, times, summary, hr_trend, patient, signature;
+};
+HrvData data_from_blocks(const HrvBlocks& blocks);
 
 // The first text line of `bytes`, at most `limit` characters.
 std::string first_line(const std::vector<std::uint8_t>& bytes, std::size_t limit);
