@@ -5,7 +5,6 @@
 #include <print/print_job.h>
 #include <qt/hrv_print.h>
 
-#include <common/recording_layout.h>
 #include <platform/files.h>
 
 #include <QDate>
@@ -28,11 +27,9 @@ SummaryPageInput summary_input(const model::RecordingModel& m, const cfg::Settin
 }
 
 hrv::HrvData hrv_data(const model::RecordingModel& m) {
-    const std::vector<std::uint8_t> beats = m.data().beats.to_bytes();
-    return hrv::data_from_blocks({beats, m.block(rec::kBlockStartTime).view(),
-                                  m.block(rec::kBlockRrHr2).view(), m.block(rec::kBlockHrTrend).view(),
-                                  m.block(rec::kBlockPatient).view(),
-                                  m.block(rec::kBlockSignature).view()});
+    hrv::HrvData data;
+    if (!hrv::load_recording(m.path(), plat::program_directory(), data)) data = {};
+    return data;
 }
 
 std::optional<std::string> hrv_version_line(const std::string& dir) {

@@ -38,8 +38,8 @@ struct ReportContent {
     std::optional<std::string> hrv_version;   // its header line (version.dat)
 };
 
-// The HRV page's figures from the recording as the model holds it (with
-// the beat edits not yet saved), as Hrv computes them from the file.
+// The HRV page's figures of the shown recording's file, computed as Hrv
+// computes them (empty when the file cannot be read).
 hrv::HrvData hrv_data(const model::RecordingModel& m);
 // The first line of version.dat in `dir`, which the HRV page's header shows.
 std::optional<std::string> hrv_version_line(const std::string& dir);
