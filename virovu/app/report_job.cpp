@@ -28,7 +28,8 @@ SummaryPageInput summary_input(const model::RecordingModel& m, const cfg::Settin
 
 hrv::HrvData hrv_data(const model::RecordingModel& m) {
     hrv::HrvData data;
-    if (!hrv::load_recording(m.path(), plat::program_directory(), data)) data = {};
+    if (hrv::load_recording(m.path(), plat::program_directory(), data).status != hrv::LoadStatus::Ok)
+        data = {};
     return data;
 }
 

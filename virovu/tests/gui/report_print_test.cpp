@@ -226,6 +226,8 @@ TEST(PrintReport, TheNeverAnalysedSizeMakesNoEndlessReport) {
         // full-ECG pages for the two hours of trend.
         EXPECT_LE(std::stoi(info.substr(at + 6)), 10) << int(id) << "\n" << info;
         EXPECT_LT(std::filesystem::file_size(pdf), 2u << 20) << int(id);
+    }
+}
 
 std::string pdf_text(const std::string& pdf, int page = 0) {
     const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
