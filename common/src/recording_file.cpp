@@ -136,8 +136,16 @@ void RecordingFile::guard_layout() {
     guarded_ = true;
     segment_starts_.clear();
     const BlockLocation index = find_block(kBlockSegmentIndex);
-    std::vector<std::uint8_t> bytes;
-    if (!index.found || read_block(kBlockSegmentIndex, bytes) != RecStatus::Ok) return;
+    if (!index.found || !store_) return;
+    // The part of the index inside the file: an index cut short still names
+    // the records before the cut, and they are protected as well.
+    const std::uint64_t file_bytes = store_->size();
+    const std::uint64_t readable =
+        index.file_offset < file_bytes
+            ? std::min<std::uint64_t>(index.size_bytes, file_bytes - index.file_offset)
+            : 0;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(readable));
+    if (read_bytes(index.file_offset, bytes) != RecStatus::Ok) return;
     const SegmentStarts starts = segment_starts();
     for (std::size_t at = 0; at + kSegmentIndexEntryBytes <= bytes.size(); at += kSegmentIndexEntryBytes) {
         const std::uint32_t start = detail::get_u24(&bytes[at]);

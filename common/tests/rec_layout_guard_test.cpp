@@ -66,5 +66,32 @@ TEST(RecLayoutGuard, WritesThatWouldBreakTheLayoutAreRefused) {
     }
 }
 
+// An index that runs past the end of the file still names the records
+// before the cut: they are protected as the records of a whole index are.
+TEST(RecLayoutGuard, RecordsOfAnIndexCutShortAreProtectedToo) {
+    const std::vector<BlockContent> blocks{{kBlockPatient, 0, std::vector<std::uint8_t>(760, 1)},
+                                           {kBlockHrTrend, 10, std::vector<std::uint8_t>(100, 70)}};
+    const std::vector<std::vector<std::uint8_t>> segments(2, std::vector<std::uint8_t>(40, 0));
+    std::vector<std::uint8_t> image;
+    ASSERT_EQ(assemble_recording(blocks, segments, image), RecStatus::Ok);
+    RecordingFile file;
+    ASSERT_EQ(file.attach(test::memory(image)), RecStatus::Ok);
+    const BlockLocation index = file.find_block(kBlockSegmentIndex);
+    // Segment 0's record at 5000 (in no block), and an index that claims a
+    // million entries: it reaches far past the file's end.
+    std::vector<std::uint8_t> cut = image;
+    constexpr std::uint32_t kRecord = 5000;
+    cut[index.file_offset] = kRecord & 0xFF, cut[index.file_offset + 1] = kRecord >> 8;
+    cut[index.file_offset + 2] = 0;
+    cut[index.size_field_offset] = 0x00, cut[index.size_field_offset + 1] = 0x00,
+    cut[index.size_field_offset + 2] = 0x30;
+    ASSERT_EQ(file.attach(test::memory(cut)), RecStatus::Ok);
+    file.guard_layout();
+    const std::vector<std::uint8_t> bytes(4, 0xAA);
+    EXPECT_EQ(file.write_bytes(kRecord + 5, bytes), RecStatus::OutOfRange);
+    EXPECT_EQ(file.write_bytes(kRecord, bytes), RecStatus::OutOfRange);
+    EXPECT_EQ(file.write_bytes(kRecord + 17, bytes), RecStatus::Ok); // past its 17 bytes
+}
+
 } // namespace
 } // namespace rec
