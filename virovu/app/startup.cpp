@@ -257,7 +257,10 @@ int run_virovu(int argc, char** argv) {
     PrintCommands printing(shell, platform, &window, model,
                            [&window] { return window.panels().cursor_position_50hz(); });
     printing.set_code_table(code_table.get());
-    if (const auto pdf = pdf_option(argc, argv)) printing.set_pdf_file(*pdf);
+    if (const auto pdf = pdf_option(argc, argv)) {
+        printing.set_pdf_file(*pdf);
+        database.set_pdf_file(*pdf);
+    }
     window.set_print_commands(&printing);
     if (grab) {
         const auto commands = grab_commands(argc, argv);
