@@ -60,44 +60,55 @@ void VfScanner::add_channel(Channel& c, std::span<const std::uint8_t> x) {
     c.x.insert(c.x.end(), x.begin(), x.end());
     const std::size_t have = c.base + c.x.size(); // samples available
     if (have <= kHalfLong) return;
-    const std::size_t from = c.base + c.y.size(), to = have - kHalfLong; // y[from, to) now computable
-    if (to <= from) return;
+    std::size_t n = c.base + c.y.size();
+    const std::size_t to = have - kHalfLong; // y[.., to) now computable
+    if (to <= n) return;
     c.y.resize(to - c.base);
     const std::uint8_t* px = c.x.data() - c.base; // px[n] is sample n
     float* py = c.y.data() - c.base;
-    for (std::size_t n = from; n < to; ++n) {
-        if (n < kHalfLong) {
-            py[n] = 0.0f;
-            ++c.in_block;
-            continue;
-        }
-        if (n == kHalfLong) {
-            c.sum_long = 0;
-            for (std::size_t k = 0; k < kLong; ++k) c.sum_long += px[k];
-        } else {
-            c.sum_long += int{px[n + kHalfLong]} - int{px[n - kHalfLong - 1]};
-        }
+    // The state in locals: the stores to y must not make the compiler reload it.
+    std::size_t in_block = c.in_block;
+    for (; n < to && n < kHalfLong; ++n, ++in_block)
+        py[n] = 0.0f;
+    if (n == to) {
+        c.in_block = in_block;
+        return;
+    }
+    int sum_long = c.sum_long;
+    if (n == kHalfLong) { // the first: samples 0 .. 23 here, 24 added below
+        sum_long = 0;
+        for (std::size_t k = 0; k + 1 < kLong; ++k) sum_long += px[k];
+    }
+    float last = c.last;
+    Block acc = c.blocks.back();
+    constexpr int kL = kLong, kS = kShort;
+    constexpr float kScale = 1.0f / (kS * kL);
+    for (; n < to; ++n) {
+        sum_long += px[n + kHalfLong]; // sum of samples n - 12 .. n + 12
+        if (n > kHalfLong) sum_long -= px[n - kHalfLong - 1];
         const int sum_short = int{px[n - 1]} + px[n] + px[n + 1];
         // mean of 3 less mean of 25, in sample steps
-        constexpr int kL = kLong, kS = kShort;
-        const float v = static_cast<float>(kL * sum_short - kS * c.sum_long) * (1.0f / (kS * kL));
+        const float v = static_cast<float>(kL * sum_short - kS * sum_long) * kScale;
         py[n] = v;
         const float a = std::abs(v);
-        Block& b = c.blocks.back(); // the second of sample n
-        b.sum_abs += a;
-        b.sum_diff += std::abs(v - c.last);
-        b.peak = std::max(b.peak, a);
-        c.last = v;
-        if (++c.in_block == kRate) {
+        acc.sum_abs += a;
+        acc.sum_diff += std::abs(v - last);
+        acc.peak = std::max(acc.peak, a);
+        last = v;
+        if (++in_block == kRate) {
+            c.blocks.back() = acc;
             c.blocks.emplace_back();
-            c.in_block = 0;
+            acc = Block{};
+            in_block = 0;
         }
     }
+    c.blocks.back() = acc;
+    c.sum_long = sum_long;
+    c.last = last;
+    c.in_block = in_block;
 }
 
-VfFeatures VfScanner::window(const Channel& c, std::size_t first, bool full) const {
-    VfFeatures f;
-    const float* y = c.y.data() + (first - c.base);
+VfFeatures VfScanner::window(const Channel& c, std::size_t first) const {
     double s1 = 0, s2 = 0, peak = 0;
     for (std::size_t k = first / kRate; k < (first + kWindow) / kRate; ++k) {
         const Block& b = c.blocks[k - c.block_base];
@@ -105,9 +116,43 @@ VfFeatures VfScanner::window(const Channel& c, std::size_t first, bool full) con
         s2 += b.sum_diff;
         peak = std::max<double>(peak, b.peak);
     }
+    return judge(c.y.data() + (first - c.base), s1, s2, peak);
+}
+
+VfFeatures VfScanner::window_from_samples(const Channel& c, std::size_t first) {
+    // y over [first - 1, first + kWindow), as add_channel computes it
+    scratch_.assign(kWindow + 1, 0.0f);
+    const std::uint8_t* px = c.x.data() - c.base;
+    int sum_long = 0;
+    bool started = false;
+    for (std::size_t k = 0; k <= kWindow; ++k) {
+        if (first + k < 1 + kHalfLong) continue; // n = first + k - 1 below 12: 0
+        const std::size_t n = first + k - 1;
+        if (!started) {
+            for (std::size_t j = n - kHalfLong; j <= n + kHalfLong; ++j) sum_long += px[j];
+            started = true;
+        } else {
+            sum_long += int{px[n + kHalfLong]} - int{px[n - kHalfLong - 1]};
+        }
+        const int sum_short = int{px[n - 1]} + px[n] + px[n + 1];
+        constexpr int kL = kLong, kS = kShort;
+        scratch_[k] = static_cast<float>(kL * sum_short - kS * sum_long) * (1.0f / (kS * kL));
+    }
+    double s1 = 0, s2 = 0, peak = 0;
+    for (std::size_t k = 1; k <= kWindow; ++k) {
+        const double a = std::abs(scratch_[k]);
+        s1 += a;
+        s2 += std::abs(scratch_[k] - scratch_[k - 1]);
+        peak = std::max(peak, a);
+    }
+    return judge(scratch_.data() + 1, s1, s2, peak);
+}
+
+VfFeatures VfScanner::judge(const float* y, double s1, double s2, double peak) const {
+    VfFeatures f;
     f.amplitude_mv = peak * step_mv_;
     f.fill = peak > 0 ? s1 / (kWindow * peak) : 0;
-    if (!full || s2 <= 0 || peak * step_mv_ < kVfMinAmplitudeMv) return f;
+    if (s2 <= 0 || peak * step_mv_ < kVfMinAmplitudeMv) return f;
     const double half = std::numbers::pi * s1 / s2;
     f.mean_hz = kRate / (2.0 * half);
     if (f.mean_hz < kVfMinHz || f.mean_hz > kVfMaxHz) return f;
@@ -138,9 +183,10 @@ VfFeatures VfScanner::window(const Channel& c, std::size_t first, bool full) con
 
 void VfScanner::add(std::span<const std::uint8_t> ch1, std::span<const std::uint8_t> ch2) {
     add_channel(ch_[0], ch1);
-    add_channel(ch_[1], ch2);
+    // Channel 2 is filtered only for the windows that need it (rarely).
+    ch_[1].x.insert(ch_[1].x.end(), ch2.begin(), ch2.end());
     total_ += ch1.size();
-    const std::size_t filtered = std::min(ch_[0].base + ch_[0].y.size(), ch_[1].base + ch_[1].y.size());
+    const std::size_t filtered = ch_[0].base + ch_[0].y.size();
     while (next_second_ * kRate + kWindow - kWindowLead <= filtered) {
         const std::size_t centre = next_second_ * kRate;
         if (centre < kWindowLead) {
@@ -153,10 +199,10 @@ void VfScanner::add(std::span<const std::uint8_t> ch1, std::span<const std::uint
         // of the wave) leaves the decision to the other. Channel 2 is looked
         // at closely only when its answer matters.
         const double limit = run_open_ ? kVfMaxLeakageInEpisode : kVfMaxLeakage;
-        const VfFeatures a = window(ch_[0], first, true);
+        const VfFeatures a = window(ch_[0], first);
         const bool small_a = a.amplitude_mv < kVfMinAmplitudeMv;
         const bool need_b = keep_ || small_a || a.vf(limit);
-        const VfFeatures b = window(ch_[1], first, need_b);
+        const VfFeatures b = need_b ? window_from_samples(ch_[1], first) : VfFeatures{};
         const bool small_b = b.amplitude_mv < kVfMinAmplitudeMv;
         if (keep_) {
             features_[0].push_back(a);
@@ -173,9 +219,11 @@ void VfScanner::forget(std::size_t before) {
         if (before <= c.base + kLong) continue;
         const std::size_t drop = (before - kLong - c.base) / kRate * kRate;
         if (drop < 4096) continue; // drop in large pieces
-        c.y.erase(c.y.begin(), c.y.begin() + static_cast<std::ptrdiff_t>(drop));
-        c.blocks.erase(c.blocks.begin(), c.blocks.begin() + static_cast<std::ptrdiff_t>(drop / kRate));
-        c.block_base += drop / kRate;
+        if (!c.y.empty()) {
+            c.y.erase(c.y.begin(), c.y.begin() + static_cast<std::ptrdiff_t>(drop));
+            c.blocks.erase(c.blocks.begin(), c.blocks.begin() + static_cast<std::ptrdiff_t>(drop / kRate));
+            c.block_base += drop / kRate;
+        }
         c.x.erase(c.x.begin(), c.x.begin() + static_cast<std::ptrdiff_t>(drop));
         c.base += drop;
     }

@@ -92,8 +92,11 @@ class VfScanner {
         std::size_t in_block = 0; // samples of the last block so far
     };
     void add_channel(Channel& c, std::span<const std::uint8_t> x);
-    // The features of the window from `first`; the amplitude only unless full.
-    VfFeatures window(const Channel& c, std::size_t first, bool full) const;
+    // The features of the window from `first`: from channel 1's running
+    // filter and per-second sums, or from a channel's samples.
+    VfFeatures window(const Channel& c, std::size_t first) const;
+    VfFeatures window_from_samples(const Channel& c, std::size_t first);
+    VfFeatures judge(const float* y, double s1, double s2, double peak) const;
     void second_done(bool vf);
     void close_run();
     void forget(std::size_t before);
@@ -109,6 +112,7 @@ class VfScanner {
     std::size_t asked_ = 0; // the stretch inside() looked at last
     std::vector<SampleStretch> stretches_;
     std::vector<VfFeatures> features_[2];
+    std::vector<float> scratch_;
 };
 
 // The whole-recording answer.
