@@ -42,6 +42,7 @@ class PatientFieldsDialog : public QDialog {
     QLineEdit* weight_field() const { return weight_; }
     QLineEdit* id_field() const { return id_; }
     QRadioButton* male_button() const { return male_; }
+    QRadioButton* female_button() const { return female_; }
 
   private:
     PlatformServices& platform_;

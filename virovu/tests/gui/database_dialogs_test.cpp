@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -302,7 +303,7 @@ void DatabaseDialogsTest::identificationFromTheMenu() {
         id->day_field()->setText("2");
         id->month_field()->setText("3");
         id->year_field()->setText("1950");
-        id->male_button()->setChecked(false);
+        id->female_button()->setChecked(true);
         id->accept();
     });
     f.database->handle(cmd::kDbPatient);
