@@ -227,7 +227,7 @@ void LowerViews::paint_table(QPainter& p) {
         }
     };
     p.setPen(colour(cfg::ColourKey::Table2));
-    draw_row(model::table_headings(), 0);
+    draw_row(model::table_headings(times.totals_mark), 0);
     for (std::size_t r = 0; r < records && r + 1 < std::size_t(model::kTableTotalRow); ++r) {
         p.setPen(marked && int(r) == marked_row_ ? Qt::white : colour(cfg::ColourKey::Table1));
         draw_row(model::table_record_row(table, r, times), int(r) + 1);
