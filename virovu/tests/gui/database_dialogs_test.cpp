@@ -14,6 +14,8 @@
 #include "shell/pending_edits.h"
 #include "temp_dir.h"
 
+#include <platform/language_files.h>
+
 #include <database/patient_record.h>
 #include <model/recording_model.h>
 
@@ -127,6 +129,7 @@ class DatabaseDialogsTest : public QObject {
     void saveRefusesWithoutNameAndBirthDate();
     void saveOpensTheIdentificationAndGoesOn();
     void identificationFromTheMenu();
+    void identificationInEveryLanguage();
     void closeQuestionSaves();
     void directoriesDialog();
 };
@@ -314,6 +317,36 @@ void DatabaseDialogsTest::identificationFromTheMenu() {
     QVERIFY(!fields->male);
     QVERIFY(f.shell->state().data_modified);
     QCOMPARE(f.recording().size(), before.size());
+}
+
+// The identification dialog speaks the user's language like the other
+// dialogs, and its refusals too. With HOLTER_GRAB_DIR set each language's
+// dialog is saved as dialog_patient_identification_<code>.png.
+void DatabaseDialogsTest::identificationInEveryLanguage() {
+    Fixture f;
+    write_recording(f.data.file("Virovu.Mem"), "Nagy", false);
+    plat::qt::use_language_files(HOLTER_PROGRAM_DIR);
+    for (int code : {1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13}) {
+        QVERIFY(plat::qt::select_language(code));
+        f.shell->context().settings.language = code;
+        QString title, refusal;
+        when_named_dialog_opens("dialog_patient_identification", [&](QDialog* d) {
+            auto* id = dynamic_cast<PatientFieldsDialog*>(d);
+            title = d->windowTitle();
+            if (const char* dir = std::getenv("HOLTER_GRAB_DIR"))
+                d->grab().save(QString(dir) + "/dialog_patient_identification_" + QString::number(code) + ".png");
+            id->month_field()->setText("13");
+            id->day_field()->setText("1");
+            id->year_field()->setText("1950");
+            id->accept();
+            refusal = QString::fromStdString(f.platform.boxes.back().text);
+            d->reject();
+        });
+        f.database->handle(cmd::kDbPatient);
+        QVERIFY2(title != "Patient identification", qPrintable(QString::number(code) + ": " + title));
+        QVERIFY2(!refusal.isEmpty() && !refusal.startsWith("Born:"), qPrintable(QString::number(code) + ": " + refusal));
+    }
+    QVERIFY(plat::qt::select_language(2));
 }
 
 void DatabaseDialogsTest::closeQuestionSaves() {
