@@ -1,4 +1,4 @@
-// links: hrv_core wfdb_io
+// links: hrv_core wfdb_io synth
 // The hourly HRV rows of the 24-hour nsr2db reference records: time per
 // record (median of 21 runs, wall and CPU). With --reference DIR RECORD the
 // hourly figures of one record's reference beats ("atr") as CSV, to set
@@ -7,7 +7,12 @@
 // of normal beats, and SDNN, rMSSD and pNN50 of the plain normal-to-normal
 // reference intervals (reference_beats.h) and of Hrv's computation on the
 // reference beats (tools/scripts/hrv_check.sh sets them beside Hrv --csv).
+// Then the alignment of the beats on a 24-hour synthetic ECG (the generator's
+// beats as the beat table; median of 5 runs).
+#include <core/beat_refinement.h>
 #include <core/hrv_figures.h>
+
+#include "synth/generator.h"
 
 #include "../hrv/tests/reference_beats.h"
 
@@ -93,5 +98,25 @@ int main(int argc, char** argv) {
         std::printf("hrv %s: %zu beats, %zu hourly rows: median %.2f ms wall, %.2f ms CPU\n", record,
                     words.size(), hours, wall[10], cpu[10]);
     }
+    synth::GeneratorOptions options;
+    const synth::SynthRecording day = synth::generate_random(86400.0, options);
+    std::vector<std::uint32_t> words;
+    for (const auto& b : day.truth.beats) {
+        const auto p = static_cast<std::uint32_t>(b.time_s * 200 + 0.5);
+        if (p > 0 && p < (1u << 25)) words.push_back(p | (b.label == synth::kNormalBeat ? 0u : 2u << 25));
+    }
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::clock_t c0 = std::clock();
+        const auto ms = hrv::refined_positions_ms(words, {day.channel1, day.channel2, {}});
+        cpu.push_back(1000.0 * double(std::clock() - c0) / CLOCKS_PER_SEC);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (ms.size() != words.size()) return 1;
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("hrv alignment, 24 h synthetic ECG: %zu beats: median %.1f ms wall, %.1f ms CPU\n", words.size(),
+                wall[2], cpu[2]);
     return 0;
 }

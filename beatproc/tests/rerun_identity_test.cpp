@@ -120,9 +120,9 @@ TEST_F(RerunIdentity, EveryModeRerunWithNoEditChangesNoByte) {
         {3, 32, 60, false},                                         // deletes the isolated VES
         {4, 32, 60, true},  {5, 32, 60, true},  {6, 32, 60, true},  {7, 32, 60, true},
         {8, 32, 60, true},
-        // Mode 9 runs the arrhythmia stage alone: the hourly table's last row
-        // ends at the end of the ECG, not at the last beat as the HR stage has it.
-        {9, 32, 60, false}, {9, 32, 80, false}, // a new J point
+        // Mode 9 runs the arrhythmia stage alone: it keeps the HR stage's end
+        // of the hourly table's last row (the last beat, not the ECG's end).
+        {9, 32, 60, true},  {9, 32, 80, false}, // a new J point
     };
     const Bytes first = analysed();
     for (const Case& c : cases) {

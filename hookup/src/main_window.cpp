@@ -156,6 +156,7 @@ void MainWindow::handle(const WorkerMessage& m) {
                           plat::MbButtons::Ok, plat::MbIcon::Information);
     }
     if (model_.close_window) close();
+    if (m.code == code::kLinkDead && on_link_dead) on_link_dead();
 }
 
 bool MainWindow::erase_confirmed() {

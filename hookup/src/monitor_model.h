@@ -39,6 +39,7 @@ struct MonitorModel {
     std::optional<int> message_text = kTextQualityRight; // text index of the message line
     bool close_window = false;
     bool started = false; // the recorder acknowledged the start ("Recording is started." shown)
+    bool link_dead = false; // the worker gave the line up: say so and end
     bool picture_shown = false; // the Comp1 picture in the ECG area (statuses 1 and 5)
 
     // Applies one worker message. True when the heart rate changed (to be redrawn).
