@@ -3,14 +3,19 @@
 #include "database/store.h"
 
 #include <platform/files.h>
+#include <platform/regular_file.h>
+#include <platform/temp_file.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -69,6 +74,12 @@ bool write_text(const std::string& target, const char* temp, const std::string& 
 
 // Streams both files in blocks: a 650 MByte archive is never held whole.
 bool same_bytes(const std::string& a, const std::string& b) {
+    // Only regular files compare (a FIFO or a folder is never waited on).
+    for (const std::string& path : {a, b}) {
+        const plat::RegularFileOpen f = plat::open_regular_file(path, UINT64_MAX);
+        if (f.fd < 0) return false;
+        ::close(f.fd);
+    }
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
     if (!fa || !fb) return false;
     if (size_or_zero(a) != size_or_zero(b)) return false;
@@ -82,10 +93,14 @@ bool same_bytes(const std::string& a, const std::string& b) {
     return fa.eof() && fb.eof();
 }
 
+// ident.txt and counter.txt hold a few lines; only a regular file of sane
+// size is read (a FIFO or a folder in their place is never waited on).
+constexpr std::uint64_t kMaxTextBytes = 1u << 20;
+
 std::string read_text(const std::string& path, bool& found) {
-    std::ifstream in(path, std::ios::binary);
-    found = static_cast<bool>(in);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    plat::RegularFileRead f = plat::read_regular_file(path, kMaxTextBytes);
+    found = f.status == plat::RegularFileStatus::ok;
+    return std::move(f.bytes);
 }
 
 Outcome failed(const std::string& hint) {
@@ -94,24 +109,48 @@ Outcome failed(const std::string& hint) {
     return o;
 }
 
-// A whole-file copy into a temporary file beside the target (the kernel
-// copies, without passing the bytes through this process), flushed to disk
-// and renamed into place.
+// All of `in` into `out`: the kernel copies (copy_file_range), without
+// passing the bytes through this process; read and write where it cannot.
+bool copy_all(int in, int out) {
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0) return true;
+        if (n > 0) continue;
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+        break;
+    }
+    std::vector<char> block(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, block.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            done += w;
+        }
+    }
+}
+
+// A whole-file copy into a new temporary file beside the target
+// ("<temp_name>.XXXXXX": never a name or a link someone else made in a
+// shared folder), flushed to disk and renamed into place.
 bool copy_flushed(const std::string& source, const std::string& target, const char* temp_name) {
-    const std::string temp = (fs::path(target).parent_path() / temp_name).string();
-    std::error_code ec;
-    if (!fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec)) {
-        fs::remove(temp, ec);
-        return false;
+    const plat::RegularFileOpen in = plat::open_regular_file(source, UINT64_MAX);
+    if (in.fd < 0) return false;
+    const plat::TempFile out =
+        plat::create_temp_file((fs::path(target).parent_path() / temp_name).string() + ".");
+    bool ok = out.fd >= 0 && copy_all(in.fd, out.fd) && ::fsync(out.fd) == 0 &&
+              std::rename(out.path.c_str(), target.c_str()) == 0;
+    ::close(in.fd);
+    if (out.fd >= 0) {
+        if (!ok) ::unlink(out.path.c_str());
+        ::close(out.fd);
     }
-    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!synced || std::rename(temp.c_str(), target.c_str()) != 0) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 std::string numbered_name(const char* prefix, int number) {
@@ -182,7 +221,8 @@ std::string ident_line(const PatientRecord& r) {
 }
 
 int read_counter(const std::string& dir) {
-    std::ifstream in(plat::resolve_nocase(dir, kCounterFile));
+    bool found = false;
+    std::istringstream in(read_text(plat::resolve_nocase(dir, kCounterFile), found));
     int n = 0;
     if (!(in >> n) || n < 0) return 0;
     return n;
