@@ -1016,6 +1016,10 @@ Zobrazený záznam zůstal zachován.</translation>
         <translation>Celkem</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>V šumu, nepočítané</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

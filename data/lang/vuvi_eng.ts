@@ -1016,6 +1016,10 @@ The recording shown was kept.</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>In noise, not counted</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

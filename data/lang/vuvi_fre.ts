@@ -1016,6 +1016,10 @@ L&apos;enregistrement affiché est conservé.</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Dans le bruit, non comptés</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

@@ -1016,6 +1016,10 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <translation>Gesamt</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Im Rauschen, nicht gezählt</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

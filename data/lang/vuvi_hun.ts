@@ -1016,6 +1016,10 @@ A megjelenített felvétel megmaradt.</translation>
         <translation>Összesen</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Zajban, nem számolt</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

@@ -1016,6 +1016,10 @@ La registrazione visualizzata è stata conservata.</translation>
         <translation>Totale</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Nel rumore, non contati</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

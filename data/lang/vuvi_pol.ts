@@ -1016,6 +1016,10 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <translation>Razem</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>W zakłóceniach, nieliczone</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

@@ -1016,6 +1016,10 @@ O registo apresentado foi mantido.</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Em ruído, não contados</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

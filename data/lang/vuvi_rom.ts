@@ -1016,6 +1016,10 @@ The recording shown was kept.</source>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>În zgomot, nenumărate</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

@@ -1016,6 +1016,10 @@ The recording shown was kept.</source>
         <translation>Всего</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>В шуме, не учтены</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

@@ -1016,6 +1016,10 @@ Se ha conservado el registro mostrado.</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>En ruido, no contados</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>

@@ -1016,6 +1016,10 @@ Den visade registreringen behölls.</translation>
         <translation>Totalt</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>I brus, ej räknade</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
