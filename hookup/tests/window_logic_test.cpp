@@ -102,6 +102,7 @@ TEST(MonitorModel, LinkRestoredClearsTheErrorOrShowsFullMemory) {
     EXPECT_TRUE(full.close_window);
     // The start is said before the window goes.
     EXPECT_TRUE(full.started);
+    EXPECT_EQ(full.status, band::kNone);
     EXPECT_EQ(full.message_text, hookup::kTextStartedLine);
     EXPECT_FALSE(full.start_enabled);
 }
