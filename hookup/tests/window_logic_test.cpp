@@ -107,6 +107,19 @@ TEST(MonitorModel, LinkRestoredClearsTheErrorOrShowsFullMemory) {
     EXPECT_FALSE(full.start_enabled);
 }
 
+// The worker gave the line up: the band shows the communication error, Yes
+// can no longer start anything and the window is to say so and end.
+TEST(MonitorModel, LinkDeadShowsTheErrorAndEnds) {
+    hookup::MonitorModel m;
+    m.apply(message(code::kAreaPatient));
+    ASSERT_TRUE(m.start_enabled);
+    m.apply(message(code::kLinkDead));
+    EXPECT_EQ(m.status, band::kCommError);
+    EXPECT_TRUE(m.link_dead);
+    EXPECT_FALSE(m.start_enabled);
+    EXPECT_EQ(m.press_start(), hookup::StartAction::beep);
+}
+
 TEST(EcgReduction, ScaleAndSpeeds) {
     EXPECT_EQ(hookup::gain_divisor(0), 6);
     EXPECT_EQ(hookup::gain_divisor(1), 13);
