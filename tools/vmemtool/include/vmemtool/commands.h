@@ -35,6 +35,8 @@ struct SynthOptions {
     std::string script_path; // empty: a random scenario from the seed
     RecorderKind kind = RecorderKind::Ordinary;
     std::string table_path; // empty: the program directory's huffman.ko2
+    std::string name;       // patient name; default "Synthetic <seed>"
+    rec::RecordingPatient patient = unknown_patient(); // the other fields of block 1
 };
 
 // DIR/virovu.mem, DIR/truth.hea, DIR/truth.atr, DIR/episodes.csv.
@@ -48,6 +50,7 @@ struct ImportOptions {
                // an ISHNE header whose date or time is invalid is refused)
     int scale_code = kAutoScale;
     std::string name;              // patient name; default "WFDB <record>"
+    rec::RecordingPatient patient = unknown_patient(); // the other fields of block 1
     std::string annotator = "atr"; // reference annotations carried as the truth when present
     RecorderKind kind = RecorderKind::Ordinary;
     std::string table_path;
