@@ -23,6 +23,7 @@
 #include <platform/message_box.h>
 
 #include <QDialog>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -164,6 +165,7 @@ class LowerViewsTest : public QObject {
     void pageThatFailsToDecodeShowsTheMessageOnly();
     void deleteGroupsDialogStartsOnTheRememberedChoice();
     void averageViewHoldsBlockEightAndPlaysTemplateByTemplate();
+    void languageSwitchesKeepTheEcgAndTheHelpMenu();
 };
 
 void LowerViewsTest::relabelledBeatChangesColourAndClass() {
@@ -248,12 +250,17 @@ void LowerViewsTest::tableRowsAndTotalAsPainted() {
     LowerViews& lower = w.lower();
     picture(lower);
     const auto& rows = lower.painted_table();
-    // Headings, the two hours, the total on line 26.
+    // Headings, the two hours, the total.
     QCOMPARE(int(rows.size()), 4);
     QCOMPARE(rows[1].first, 1);
     QCOMPARE(QString::fromStdString(rows[1].second[0]), QString("08:30-09:00"));
     QCOMPARE(QString::fromStdString(rows[2].second[0]), QString("09:00-10:00"));
-    QCOMPARE(rows[3].first, 26);
+    // The total row below every hour row the layout holds, the totals line
+    // under it, both inside the view; text of at least 12 pixels.
+    const model::TableLayout layout = lower.table_layout();
+    QCOMPARE(rows[3].first, layout.total_line());
+    QVERIFY(layout.text_px >= model::kMinTableTextPx);
+    QVERIFY((layout.totals_line() + 1) * layout.row_height <= lower.height());
     const std::vector<std::string> total = rows[3].second;
     QCOMPARE(QString::fromStdString(total[0]), QString("Summary"));
     QCOMPARE(QString::fromStdString(total[1]), QString("5500")); // beats
@@ -262,6 +269,14 @@ void LowerViewsTest::tableRowsAndTotalAsPainted() {
     QCOMPARE(w.model.data().hourly_beat_total, 5500u);
     // The cursor's hour is marked: the trend is 5 minutes long.
     QCOMPARE(lower.marked_row(), 0);
+    // On the window a 1366 x 768 screen leaves: the same, the text no smaller.
+    w.window->resize(1366, 740);
+    QApplication::processEvents();
+    picture(lower);
+    const model::TableLayout small = lower.table_layout();
+    QVERIFY(small.text_px >= model::kMinTableTextPx);
+    QVERIFY((small.totals_line() + 1) * small.row_height <= lower.height());
+    QCOMPARE(lower.painted_table().back().first, small.total_line());
 }
 
 void LowerViewsTest::commentRoundTripsThroughTheFile() {
@@ -358,6 +373,35 @@ void LowerViewsTest::averageViewHoldsBlockEightAndPlaysTemplateByTemplate() {
     QVERIFY(!play->playing());
     w.window->post_command(cmd::kRrHrVariability);
     QVERIFY(w.model.block(8).empty());
+}
+
+// German, Russian, English one after the other (no language files here: each
+// switch says so and the English texts serve): the ectopic view still draws
+// its ECG, the corner bar with Help (and its Language submenu) stays shown,
+// the bar keeps its menus.
+void LowerViewsTest::languageSwitchesKeepTheEcgAndTheHelpMenu() {
+    Window w;
+    plat::ScriptedMessageBoxes boxes; // "Language dll ... not found!"
+    w.window->post_command(cmd::kEctopicEcg);
+    EctopicView& v = w.ectopic();
+    const QColor trace(0, 255, 0);
+    const int drawn = pixels_of(picture(v), v.strip_rect(), trace);
+    QVERIFY(v.decoded() && drawn > 100);
+    const int bar_items = int(w.window->menuBar()->actions().size());
+    for (int code : {3, 11, 2}) {
+        w.window->switch_language(code);
+        QApplication::processEvents();
+        const QString at = QString("code %1").arg(code);
+        QVERIFY2(v.isVisible() && v.decoded(), qPrintable(at));
+        QVERIFY2(pixels_of(picture(v), v.strip_rect(), trace) == drawn, qPrintable(at));
+        QMenuBar* corner = w.window->menu().corner_bar();
+        QVERIFY2(corner && corner->isVisible(), qPrintable(at));
+        QCOMPARE(w.window->menuBar()->cornerWidget(Qt::TopRightCorner), corner);
+        QVERIFY2(corner->width() >= corner->sizeHint().width(), qPrintable(at));
+        QCOMPARE(int(w.window->menuBar()->actions().size()), bar_items);
+        QAction* language_item = w.window->action(230);
+        QVERIFY2(language_item && !language_item->associatedObjects().isEmpty(), qPrintable(at));
+    }
 }
 
 QTEST_MAIN(LowerViewsTest)
