@@ -174,9 +174,12 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     start.printer_index = cl.printer_index;
     start.pdf_file = cl.pdf;
     start.grab_file = cl.grab;
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    // The layout follows the screen the window opens on; a picture made
+    // without a display is made for a 1600x1200 screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && !headless) {
         start.screen_width = screen->size().width();
-    if (cl.grab) start.screen_width = 1600;
+        start.screen_height = screen->size().height();
+    }
 
     // A start that fails shows its message and ends through the exit path;
     // doef.mem is handed back only when it was read (a made-up position would
@@ -238,7 +241,7 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     if (tb.status == cfg::TbColourStatus::Ok) start.colours.marks = to_q(tb.first_entry);
 
     ViewState state;
-    state.shape.rows = layout_for_screen(start.screen_width).rows;
+    state.shape.rows = layout_for_screen(start.screen_width, start.screen_height).rows;
     state.position = start_segment(start.doef.position, rec.segment_count(), state.shape);
     state.zoom = valid_zoom(start.doef.strip_scale_a);
     state.amplitude = valid_amplitude(start.doef.strip_scale_b);
