@@ -104,8 +104,8 @@ TEST_F(VirovuPrintTest, PrintsTheCheckedSectionsToThePdfThenStartsHrv) {
     ::setenv("HOLTER_PRINTERS", "", 1); // "PDF file" is printer 0
     write_settings();
     // No Hrv in the program directory: its start after the job fails and says so.
-    print_until("Cannot execute HRV.EXE .( Code: 2)");
-    EXPECT_NE(err().find("Fatal error: Cannot execute HRV.EXE .( Code: 2)"), std::string::npos) << err();
+    print_until("Cannot execute Hrv. (Code: 2)");
+    EXPECT_NE(err().find("Fatal error: Cannot execute Hrv. (Code: 2)"), std::string::npos) << err();
     ASSERT_TRUE(file_exists(pdf())) << err();
     // Summary, diagrams and (0 + 1) / 3 + 2 = 2 forms-and-samples pages.
     const std::string info = plat::test::command_output("pdfinfo '" + pdf() + "'");
