@@ -123,8 +123,13 @@ void run_actions(ViewerWindow& w, const std::string& actions) {
     }
 }
 
-int grab(ViewerWindow& w, const std::string& file, const char* name) {
-    w.resize(1600, 1000);
+// The picture of the window as it opens: without a display at 1600 x 1000
+// (the screen of 1600 x 1200 it is laid out for), on a display at the size a
+// maximised window gets there (the screen less the desktop's panels).
+int grab(ViewerWindow& w, const std::string& file, const char* name, bool headless) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = headless || !screen ? QSize(1600, 1000) : screen->availableGeometry().size();
+    w.resize(size);
     w.show();
     QApplication::processEvents();
     if (const char* actions = std::getenv("HOLTER_VIEWER_GRAB_ACTIONS")) run_actions(w, actions);
@@ -251,7 +256,7 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     const QDate date = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
     window->setWindowTitle(QString::fromStdString(
         caption_with_date(program.caption_prefix, date.year(), date.month(), date.day())));
-    if (cl.grab) return grab(*window, *cl.grab, program.name);
+    if (cl.grab) return grab(*window, *cl.grab, program.name, headless);
 
     const int fields = program.doef_fields;
     ViewerWindow* w = window.get();

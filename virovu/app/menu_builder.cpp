@@ -91,8 +91,14 @@ void MenuBuilder::retranslate_entries(const std::vector<MenuEntry>& entries, std
 void MenuBuilder::retranslate(const std::vector<MenuEntry>& table) {
     std::size_t popup = 0;
     retranslate_entries(table, popup);
-    // A corner bar sizes itself from its titles only when it is laid out again.
-    if (corner_) corner_->adjustSize();
+    // The menu bar places its corner bar by the size it had: hiding and
+    // showing it again makes the bar lay it out for the new titles (else a
+    // shorter title leaves it short of the right edge).
+    if (corner_ && !corner_->isHidden()) {
+        corner_->adjustSize();
+        corner_->hide();
+        corner_->show();
+    }
 }
 
 void MenuBuilder::rebuild_hr_trend(const std::vector<std::pair<int, std::string>>& entries,

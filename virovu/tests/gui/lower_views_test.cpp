@@ -20,6 +20,7 @@
 #include <common/channel_encoder.h>
 #include <common/code_table_builder.h>
 #include <common/recording_file.h>
+#include <platform/language_files.h>
 #include <platform/message_box.h>
 
 #include <QDialog>
@@ -27,6 +28,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <filesystem>
 
 
 using namespace virovu;
@@ -375,19 +378,24 @@ void LowerViewsTest::averageViewHoldsBlockEightAndPlaysTemplateByTemplate() {
     QVERIFY(w.model.block(8).empty());
 }
 
-// German, Russian, English one after the other (no language files here: each
-// switch says so and the English texts serve): the ectopic view still draws
-// its ECG, the corner bar with Help (and its Language submenu) stays shown,
-// the bar keeps its menus.
+// German, Russian, English one after the other with the built language
+// files: the ectopic view still draws its ECG, the corner bar with Help (and
+// its Language submenu) stays shown at the bar's right edge, the bar keeps
+// its menus.
 void LowerViewsTest::languageSwitchesKeepTheEcgAndTheHelpMenu() {
     Window w;
-    plat::ScriptedMessageBoxes boxes; // "Language dll ... not found!"
+    for (const auto& e : std::filesystem::directory_iterator(HOLTER_PROGRAM_DIR))
+        if (e.path().extension() == ".qm") std::filesystem::copy_file(e.path(), w.prog.file(e.path().filename().string()));
+    plat::qt::use_language_files(w.prog.path() + "/");
+    plat::ScriptedMessageBoxes boxes;
     w.window->post_command(cmd::kEctopicEcg);
     EctopicView& v = w.ectopic();
     const QColor trace(0, 255, 0);
     const int drawn = pixels_of(picture(v), v.strip_rect(), trace);
     QVERIFY(v.decoded() && drawn > 100);
     const int bar_items = int(w.window->menuBar()->actions().size());
+    const int right_edge = w.window->menu().corner_bar()->geometry().right();
+    const int english_width = w.window->menu().corner_bar()->width();
     for (int code : {3, 11, 2}) {
         w.window->switch_language(code);
         QApplication::processEvents();
@@ -398,10 +406,16 @@ void LowerViewsTest::languageSwitchesKeepTheEcgAndTheHelpMenu() {
         QVERIFY2(corner && corner->isVisible(), qPrintable(at));
         QCOMPARE(w.window->menuBar()->cornerWidget(Qt::TopRightCorner), corner);
         QVERIFY2(corner->width() >= corner->sizeHint().width(), qPrintable(at));
+        // At the right edge of the bar, as wide as its titles need.
+        QCOMPARE(corner->geometry().right(), right_edge);
+        if (code == 2) QCOMPARE(corner->width(), english_width);
         QCOMPARE(int(w.window->menuBar()->actions().size()), bar_items);
         QAction* language_item = w.window->action(230);
         QVERIFY2(language_item && !language_item->associatedObjects().isEmpty(), qPrintable(at));
     }
+    QCOMPARE(w.window->menu().corner_bar()->actions()[0]->text(), QString("&Help"));
+    QCOMPARE(boxes.shown().size(), std::size_t{0});
+    plat::qt::select_language(2);
 }
 
 QTEST_MAIN(LowerViewsTest)
