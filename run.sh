@@ -7,6 +7,8 @@
 #   ./run.sh ec57 [DIR]  beat-by-beat validation on a folder of WFDB records
 #   ./run.sh synthcheck  the same on synthetic days and scenario scripts
 #                        (default ../shared/ecgdata/mitdb)
+#   ./run.sh hrvcheck    heart-rate variability end to end on the mitdb records
+#                        against their reference beats
 #   ./run.sh rhythmcheck the arrhythmia stage alone on the reference beats of
 #                        the nsr2db and mitdb records (supraventricular beats, AF)
 set -euo pipefail
@@ -75,6 +77,7 @@ case "${1:-}" in
     ec57) build; "$ROOT/tools/scripts/ec57.sh" "$BIN" "${2:-$ROOT/../shared/ecgdata/mitdb}" ;;
     synthcheck) build; "$ROOT/tools/scripts/synth_check.sh" "$BIN" ;;
     rhythmcheck) build; "$ROOT/tools/scripts/rhythm_check.sh" "$BIN" ;;
+    hrvcheck) build; "$ROOT/tools/scripts/hrv_check.sh" "$BIN" "$BUILD_DIR/bench" ;;
     fuzz) build; "$ROOT/tools/scripts/fuzz.sh" "$BUILD_DIR" "${2:-600}" ;;
-    *) echo "usage: ./run.sh demo|test|build|bench|ec57 [DIR]|synthcheck|rhythmcheck|fuzz [SECONDS]" >&2; exit 2 ;;
+    *) echo "usage: ./run.sh demo|test|build|bench|ec57 [DIR]|synthcheck|rhythmcheck|hrvcheck|fuzz [SECONDS]" >&2; exit 2 ;;
 esac

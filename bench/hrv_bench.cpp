@@ -1,9 +1,18 @@
-// links: hrv_core wfdb_io
+// links: hrv_core wfdb_io synth
 // The hourly HRV rows of the 24-hour nsr2db reference records: time per
 // record (median of 21 runs, wall and CPU). With --reference DIR RECORD the
 // hourly figures of one record's reference beats ("atr") as CSV, to set
-// beside `Hrv --csv` of the analysed record.
+// beside `Hrv --csv` of the analysed record. With --reference-summary DIR
+// RECORD... one CSV line per record ("atr", else "ecg"): its beats, the share
+// of normal beats, and SDNN, rMSSD and pNN50 of the plain normal-to-normal
+// reference intervals (reference_beats.h) and of Hrv's computation on the
+// reference beats (tools/scripts/hrv_check.sh sets them beside Hrv --csv).
+// Then the alignment of the beats on a 24-hour synthetic ECG (the generator's
+// beats as the beat table; median of 5 runs).
+#include <core/beat_refinement.h>
 #include <core/hrv_figures.h>
+
+#include "synth/generator.h"
 
 #include "../hrv/tests/reference_beats.h"
 
@@ -23,6 +32,28 @@ int header_hz(const std::string& dir, const std::string& record) {
     int signals = 0, hz = 0;
     in >> name >> signals >> hz;
     return hz > 0 ? hz : 250;
+}
+
+int reference_summary(const std::string& dir, const std::vector<std::string>& records) {
+    std::printf("record,beats,normal_percent,nn,sdnn_ms,rmssd_ms,pnn50_percent,hrv_sdnn_ms,hrv_rmssd_ms,"
+                "hrv_pnn50_percent\n");
+    int status = 0;
+    for (const std::string& record : records) {
+        std::vector<wfdb::Annotation> annotations;
+        if (!wfdb::read_annotations(dir, record, "atr", annotations).ok() &&
+            !wfdb::read_annotations(dir, record, "ecg", annotations).ok()) {
+            std::fprintf(stderr, "cannot read the annotations of %s/%s\n", dir.c_str(), record.c_str());
+            status = 1;
+            continue;
+        }
+        const int hz = header_hz(dir, record);
+        const auto plain = hrv::test::plain_reference(annotations, hz);
+        const auto r = hrv::compute_hours(hrv::test::reference_beat_words(annotations, hz), {0, 0, 0}, {0, 0, 0});
+        std::printf("%s,%ld,%.1f,%ld,%.1f,%.1f,%.2f,%.1f,%.1f,%.2f\n", record.c_str(), plain.beats,
+                    plain.beats ? 100.0 * double(plain.normal) / double(plain.beats) : 0.0, plain.nn, plain.sdnn_ms,
+                    plain.rmssd_ms, plain.pnn50, r.whole.sdnn, r.whole.rmssd, r.whole.pnn50);
+    }
+    return status;
 }
 
 int reference_csv(const std::string& dir, const std::string& record) {
@@ -46,6 +77,8 @@ int reference_csv(const std::string& dir, const std::string& record) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--reference") return reference_csv(argv[2], argv[3]);
+    if (argc >= 4 && std::string(argv[1]) == "--reference-summary")
+        return reference_summary(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     const std::string dir = std::string(HOLTER_ECGDATA_DIR) + "/nsr2db";
     for (const char* record : {"nsr001", "nsr004", "nsr009"}) {
         std::vector<wfdb::Annotation> annotations;
@@ -65,5 +98,25 @@ int main(int argc, char** argv) {
         std::printf("hrv %s: %zu beats, %zu hourly rows: median %.2f ms wall, %.2f ms CPU\n", record,
                     words.size(), hours, wall[10], cpu[10]);
     }
+    synth::GeneratorOptions options;
+    const synth::SynthRecording day = synth::generate_random(86400.0, options);
+    std::vector<std::uint32_t> words;
+    for (const auto& b : day.truth.beats) {
+        const auto p = static_cast<std::uint32_t>(b.time_s * 200 + 0.5);
+        if (p > 0 && p < (1u << 25)) words.push_back(p | (b.label == synth::kNormalBeat ? 0u : 2u << 25));
+    }
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::clock_t c0 = std::clock();
+        const auto ms = hrv::refined_positions_ms(words, {day.channel1, day.channel2, {}});
+        cpu.push_back(1000.0 * double(std::clock() - c0) / CLOCKS_PER_SEC);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (ms.size() != words.size()) return 1;
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("hrv alignment, 24 h synthetic ECG: %zu beats: median %.1f ms wall, %.1f ms CPU\n", words.size(),
+                wall[2], cpu[2]);
     return 0;
 }

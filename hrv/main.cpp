@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "\n"
     "Computes the heart-rate variability of the analysed recording RECORDING\n"
     "(virovu.mem) per clock hour: total and normal beats, SDNN, SDANN, SDNNi,\n"
-    "rMSSD and pNN50, with the whole-recording summary of the analysis.\n"
+    "rMSSD and pNN50, and the same figures over the whole recording (summary).\n"
     "\n"
     "  MODE             0 shows the diagrams and the table (default); any other\n"
     "                   value prints COPIES report pages and ends\n"
@@ -122,7 +122,7 @@ int fatal(std::string_view text, std::string_view caption) {
 
 int write_csv(const std::string& recording, const std::string& file) {
     hrv::HrvData data;
-    if (!hrv::load_recording(recording, data)) {
+    if (!hrv::load_recording(recording, plat::program_directory(), data)) {
         std::fprintf(stderr, "Hrv: %s\n", file_not_found(recording).c_str());
         return 1;
     }
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     plat::qt::select_language(ui::companion_language(cfg::read_companion_language(program_dir).language));
     hrv::HrvData data;
     try {
-        if (!hrv::load_recording(recording, data))
+        if (!hrv::load_recording(recording, program_dir, data))
             return fatal(file_not_found(recording), ui::text(hrv::texts::kErrorCaption));
     } catch (const std::bad_alloc&) {
         return fatal(ui::text(hrv::texts::kNotEnoughMemory), ui::text(hrv::texts::kErrorCaption));

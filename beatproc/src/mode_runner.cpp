@@ -1,5 +1,6 @@
 #include "mode_runner.h"
 
+#include "common/recording_layout.h"
 #include "engine/qrs_analysis.h"
 #include "engine/result_blocks.h"
 #include "platform/files.h"
@@ -179,7 +180,8 @@ Outcome ModeRunner::hr_events_and_extremes(bool reset_hr_flags) {
 Outcome ModeRunner::reanalysis(bool full_flag_reset) {
     std::uint32_t counter = 0;
     if (Outcome o = rec_checked(ctx_.file.read_change_counter(counter)); !o) return o;
-    const bool with_st = counter >= 100;
+    // Bit 31 of the counter only says that the recording holds edits by hand.
+    const bool with_st = rec::change_count(counter) >= 100;
     rows(with_st ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2});
     return run_steps({
         [&] { return arrhythmia(0); },
@@ -200,7 +202,8 @@ Outcome ModeRunner::reanalysis(bool full_flag_reset) {
             return run_steps({[&] { return st(2, stored_j_point_ms_); },
                               [&] {
                                   done(2);
-                                  return rec_checked(ctx_.file.write_change_counter(0));
+                                  return rec_checked(ctx_.file.write_change_counter(
+                                      rec::with_count_reset(counter)));
                               }});
         },
         [&] { return checked(engine::close_forms_mem(ctx_.file, ctx_.data_dir, {})); },

@@ -22,6 +22,13 @@ RecStatus RecordingFile::write_change_counter(std::uint32_t value) {
     return write_bytes(kChangeCounterOffset, field);
 }
 
+RecStatus RecordingFile::add_hand_edits(std::uint32_t changes) {
+    std::uint32_t counter = 0;
+    const RecStatus status = read_change_counter(counter);
+    if (status != RecStatus::Ok) return status;
+    return write_change_counter(with_changes_added(counter, changes));
+}
+
 RecStatus RecordingFile::read_scale_code(std::uint8_t& code) const {
     return read_bytes(kScaleCodeOffset, {&code, 1});
 }

@@ -88,6 +88,34 @@ TEST_F(RecRecordingFile, FixedFieldsAtTheirOffsets) {
     EXPECT_EQ(comment, "sinus rhythm");
 }
 
+// Bit 31 of the change counter marks edits by hand; the count below it is
+// what the routine analysis compares with 100 and sets back to 0.
+TEST_F(RecRecordingFile, ChangeCounterCountsAndMarksEditsByHand) {
+    struct Case {
+        std::uint32_t counter, changes, added, reset;
+    } cases[] = {
+        {0, 0, 0x80000000, 0},                       // a viewer's edit: marked, count 0
+        {99, 1, 0x80000064, 0},                      // an old file's count, now marked
+        {0x80000063, 1, 0x80000064, 0x80000000},     // the reset keeps the mark
+        {0x7FFFFFF0, 0x100, 0xFFFFFFFF, 0},          // the count stops at its largest
+        {0xFFFFFFFF, 5, 0xFFFFFFFF, 0x80000000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(with_changes_added(c.counter, c.changes), c.added) << c.counter;
+        EXPECT_EQ(with_count_reset(c.counter), c.reset) << c.counter;
+        EXPECT_TRUE(hand_edited(c.added));
+        EXPECT_EQ(change_count(c.added), c.added & 0x7FFFFFFF);
+    }
+    write_file(two_block_image());
+    RecordingFile file;
+    ASSERT_EQ(file.open(path_, OpenMode::ReadWrite), RecStatus::Ok);
+    ASSERT_EQ(file.write_change_counter(7), RecStatus::Ok);
+    ASSERT_EQ(file.add_hand_edits(3), RecStatus::Ok);
+    std::uint32_t counter = 0;
+    ASSERT_EQ(file.read_change_counter(counter), RecStatus::Ok);
+    EXPECT_EQ(counter, 0x8000000Au);
+}
+
 TEST_F(RecRecordingFile, ReadOnlyRefusesWrites) {
     write_file(two_block_image());
     RecordingFile file;

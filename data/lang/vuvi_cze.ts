@@ -1103,6 +1103,42 @@ Zobrazený záznam zůstal zachován.</translation>
         <source>Damaged datafile: </source>
         <translation>Poškozený datový soubor: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u stahů, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u stahů</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>Stahy V</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>Udál. KES</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>Stahy S</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>Udál. SVES</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Stahy</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Stahy / události KES / události SVES:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Stahy N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Přesto rekordér přečíst?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>Soukromý adresář %s je přístupný jiným uživatelům (režim %s): odmítnuto.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Tento záznam obsahuje ruční úpravy (překlasifikované stahy, artefakty).
+Nová analýza začne znovu od EKG a zahodí je.
+Přesto analyzovat znovu?</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,42 @@ The recording shown was kept.</translation>
         <source>Damaged datafile: </source>
         <translation>Damaged datafile: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u beats, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u beats</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>V beats</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>VE ev.</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>S beats</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>SVE ev.</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Beats</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Beats / VE events / SVE events:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Beats N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Read the recorder anyway?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>The private directory %s is open to other users (mode %s): refused.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,42 @@ L&apos;enregistrement affiché est conservé.</translation>
         <source>Damaged datafile: </source>
         <translation>Fichier de données endommagé : </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u battements, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u battements</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>Batt. V</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>Évén. ESV</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>Batt. S</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>Évén. ESSV</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Battements</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Battements / événements ESV / événements ESSV :</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Battements N / V / S :</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Lire l&apos;enregistreur quand même ?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>Le répertoire privé %s est ouvert aux autres utilisateurs (mode %s) : refusé.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Cet enregistrement contient des modifications manuelles (battements reclassés, artefacts).
+Une nouvelle analyse repart de l&apos;ECG et les supprime.
+Analyser à nouveau quand même ?</translation>
     </message>
 </context>
 <context>

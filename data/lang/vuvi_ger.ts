@@ -1103,6 +1103,42 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <source>Damaged datafile: </source>
         <translation>Beschädigte Datendatei: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u Schläge, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u Schläge</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>V-Schläge</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>VES-Ereig.</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>S-Schläge</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>SVES-Ereig.</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Schläge</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Schläge / VES-Ereignisse / SVES-Ereignisse:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Schläge N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Rekorder trotzdem auslesen?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>Das private Verzeichnis %s ist für andere Benutzer offen (Modus %s): abgelehnt.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Diese Aufzeichnung enthält Änderungen von Hand (umklassifizierte Schläge, Artefakte).
+Eine neue Analyse beginnt wieder beim EKG und verwirft sie.
+Trotzdem neu analysieren?</translation>
     </message>
 </context>
 <context>

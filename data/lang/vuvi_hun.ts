@@ -1103,6 +1103,42 @@ A megjelenített felvétel megmaradt.</translation>
         <source>Damaged datafile: </source>
         <translation>Sérült adatfájl: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u ütés, %d /perc</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u ütés</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>V ütés</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>VES esem.</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>S ütés</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>SVES esem.</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Ütések</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Ütések / VES események / SVES események:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Ütések N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Mégis kiolvassa a rögzítőt?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>A(z) %s saját mappa más felhasználók számára is nyitott (mód %s): elutasítva.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Ez a felvétel kézi módosításokat tartalmaz (átsorolt ütések, műtermékek).
+Az új analízis újra az EKG-ból indul, és elveti őket.
+Mégis újra analizálja?</translation>
     </message>
 </context>
 <context>

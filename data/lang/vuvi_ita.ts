@@ -1103,6 +1103,42 @@ La registrazione visualizzata è stata conservata.</translation>
         <source>Damaged datafile: </source>
         <translation>File di dati danneggiato: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u battiti, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u battiti</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>Battiti V</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>Eventi BEV</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>Battiti S</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>Eventi BESV</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Battiti</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Battiti / eventi BEV / eventi BESV:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Battiti N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Leggere comunque il registratore?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>La cartella privata %s è aperta ad altri utenti (modo %s): rifiutata.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Questa registrazione contiene modifiche manuali (battiti riclassificati, artefatti).
+Una nuova analisi riparte dall&apos;ECG e le scarta.
+Analizzare di nuovo comunque?</translation>
     </message>
 </context>
 <context>

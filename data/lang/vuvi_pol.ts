@@ -1103,6 +1103,42 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <source>Damaged datafile: </source>
         <translation>Uszkodzony plik danych: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u pobudzeń, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u pobudzeń</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>Pobudz. V</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>Zdarz. VES</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>Pobudz. S</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>Zdarz. SVES</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Pobudzenia</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Pobudzenia / zdarzenia VES / zdarzenia SVES:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Pobudzenia N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Mimo to odczytać rejestrator?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>Prywatny katalog %s jest dostępny dla innych użytkowników (tryb %s): odrzucono.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>To badanie zawiera zmiany wprowadzone ręcznie (przeklasyfikowane pobudzenia, artefakty).
+Nowa analiza zaczyna od nowa od EKG i je odrzuca.
+Mimo to analizować od nowa?</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,42 @@ O registo apresentado foi mantido.</translation>
         <source>Damaged datafile: </source>
         <translation>Ficheiro de dados danificado: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u batimentos, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u batimentos</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>Batim. V</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>Even. ESV</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>Batim. S</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>Even. ESSV</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Batimentos</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Batimentos / eventos ESV / eventos ESSV:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Batimentos N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Ler o gravador mesmo assim?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>A pasta privada %s está aberta a outros utilizadores (modo %s): recusada.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Esta gravação contém alterações feitas à mão (batimentos reclassificados, artefactos).
+Uma nova análise recomeça a partir do ECG e descarta-as.
+Analisar de novo mesmo assim?</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,42 @@ The recording shown was kept.</source>
         <source>Damaged datafile: </source>
         <translation>Fișier de date deteriorat: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u bătăi, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u bătăi</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>Bătăi V</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>Even. ESV</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>Bătăi S</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>Even. ESSV</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Bătăi</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Bătăi / evenimente ESV / evenimente ESSV:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Bătăi N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Citiți totuși înregistratorul?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>Directorul privat %s este deschis altor utilizatori (mod %s): refuzat.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Această înregistrare conține modificări manuale (bătăi reclasificate, artefacte).
+O analiză nouă pornește din nou de la ECG și le elimină.
+Analizați din nou oricum?</translation>
     </message>
 </context>
 <context>

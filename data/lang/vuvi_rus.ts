@@ -1103,6 +1103,42 @@ The recording shown was kept.</source>
         <source>Damaged datafile: </source>
         <translation>Повреждён файл данных: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u компл., %d /мин</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u компл.</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>Компл. V</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>Соб. ЖЭС</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>Компл. S</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>Соб. НЖЭС</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Комплексы</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Комплексы / события ЖЭС / события НЖЭС:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Комплексы N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Read the recorder anyway?</source>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>Личный каталог %s открыт для других пользователей (режим %s): отклонён.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>В этой записи есть ручные изменения (переклассифицированные комплексы, артефакты).
+Новый анализ начинается заново с ЭКГ и отбрасывает их.
+Всё равно анализировать заново?</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,42 @@ Se ha conservado el registro mostrado.</translation>
         <source>Damaged datafile: </source>
         <translation>Archivo de datos dañado: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u latidos, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u latidos</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>Latidos V</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>Event. EV</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>Latidos S</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>Event. ESV</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Latidos</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Latidos / eventos EV / eventos ESV:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Latidos N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ La lectura de la grabadora lo sustituye y los cambios se pierden.
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>La carpeta privada %s está abierta a otros usuarios (modo %s): rechazada.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Este registro contiene cambios hechos a mano (latidos reclasificados, artefactos).
+Un nuevo análisis empieza de nuevo desde el ECG y los descarta.
+¿Analizar de nuevo de todos modos?</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,42 @@ Den visade registreringen behölls.</translation>
         <source>Damaged datafile: </source>
         <translation>Skadad datafil: </translation>
     </message>
+    <message>
+        <source>%u beats, %d /min</source>
+        <translation>%u slag, %d /min</translation>
+    </message>
+    <message>
+        <source>%u beats</source>
+        <translation>%u slag</translation>
+    </message>
+    <message>
+        <source>V beats</source>
+        <translation>V-slag</translation>
+    </message>
+    <message>
+        <source>VE ev.</source>
+        <translation>VES-händ.</translation>
+    </message>
+    <message>
+        <source>S beats</source>
+        <translation>S-slag</translation>
+    </message>
+    <message>
+        <source>SVE ev.</source>
+        <translation>SVES-händ.</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Slag</translation>
+    </message>
+    <message>
+        <source>Beats / VE events / SVE events:</source>
+        <translation>Slag / VES-händelser / SVES-händelser:</translation>
+    </message>
+    <message>
+        <source>Beats N / V / S:</source>
+        <translation>Slag N / V / S:</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1197,6 +1233,14 @@ Läsa av registreringsenheten ändå?</translation>
     <message>
         <source>The private directory %s is open to other users (mode %s): refused.</source>
         <translation>Den privata katalogen %s är öppen för andra användare (läge %s): avvisad.</translation>
+    </message>
+    <message>
+        <source>This recording holds changes made by hand (relabelled beats, artefacts).
+A new analysis starts again from the ECG and discards them.
+Analyse it anew anyway?</source>
+        <translation>Den här registreringen innehåller ändringar gjorda för hand (omklassade slag, artefakter).
+En ny analys börjar om från EKG:t och kastar dem.
+Analysera på nytt ändå?</translation>
     </message>
 </context>
 <context>

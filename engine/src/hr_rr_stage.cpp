@@ -2,6 +2,7 @@
 
 #include "common/recording_layout.h"
 #include "engine/rate_beat.h"
+#include "engine/result_blocks.h"
 
 namespace engine {
 
@@ -55,6 +56,13 @@ StageStatus run_hr_rr_stage_on_recording(rec::RecordingFile& file, const StagePr
                            read_block_or_empty(file, rec::kBlockStartTime, start, kStageName),
                            read_block_or_empty(file, rec::kBlockHourlyTable, hourly, kStageName)})
         if (!st.ok) return st;
+    // Bits 0-1 of block 9 hold a point at the previous value. On the recording
+    // they carry two things: the excluded points (bit 7, copied there by every
+    // HR reset) and the marks around the HR extremes the last run picked. The
+    // marks are this engine's own output: read back as holds they flattened
+    // last run's extremes, and every re-analysis picked the next ones (HR max
+    // 185, 155, 148, ... on reruns with no edit). Only the exclusion holds.
+    reset_hr_flag_bits(flags);
     const HrRrResult r = run_hr_rr_stage({words, flags, recording_start(start), progress});
     apply_hourly_hr(hourly, r.hours);
     const std::vector<std::uint8_t> histogram = encode_rate_histogram(r.rate_histogram);

@@ -150,6 +150,12 @@ void mark_hr_extreme(std::span<std::uint8_t> flags, std::size_t point, HrExtreme
         flags[p] |= bit;
 }
 
+void unmark_hr_extreme(std::span<std::uint8_t> flags, HrExtreme which) {
+    const std::uint8_t bit = which == HrExtreme::kMinimum ? kFlagHrMinimum : kFlagHrMaximum;
+    for (std::uint8_t& f : flags)
+        f = static_cast<std::uint8_t>((f & ~bit) | ((f & kFlagExcluded) ? bit : 0));
+}
+
 ClockTime recording_start_clock(std::span<const std::uint8_t> block13) {
     if (block13.size() < 6) return {};
     return {block13[5], block13[4], block13[3]};
@@ -258,6 +264,11 @@ FileStatus pick_hr_extremes(rec::RecordingFile& file, bool minimum, bool maximum
         if (!s.ok) return s;
     }
     const ClockTime clock = recording_start_clock(start);
+    // The marks of the extremes picked before are dropped first: they are
+    // this function's own output, and skipped as taken they would make every
+    // re-pick find the next extreme instead of the same one.
+    for (HrExtreme which : {HrExtreme::kMinimum, HrExtreme::kMaximum})
+        if (which == HrExtreme::kMinimum ? minimum : maximum) unmark_hr_extreme(flags, which);
     for (HrExtreme which : {HrExtreme::kMinimum, HrExtreme::kMaximum}) {
         if (!(which == HrExtreme::kMinimum ? minimum : maximum)) continue;
         const std::optional<std::size_t> point = find_hr_extreme(hr, flags, which);

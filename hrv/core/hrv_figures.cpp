@@ -1,229 +1,155 @@
 #include "hrv_figures.h"
 
 #include <common/le_bytes.h>
+#include <common/recording_records.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
 namespace hrv {
 namespace {
 
-constexpr std::uint32_t kTenSeconds = 2000;      // 1/200 s
-constexpr std::uint32_t kFiveMinutes = 60000;    // 1/200 s
-constexpr std::uint32_t kHour = 720000;          // 1/200 s
-constexpr std::uint32_t kShortestInterval = 40;  // 200 ms
-constexpr std::uint32_t kLongestInterval = 479;  // 2395 ms
-constexpr std::uint32_t kPnn50Difference = 11;   // above 50 ms
-constexpr int kSegmentsPerHour = 12;
+constexpr std::uint32_t kHourMs = 3600000;
 
-void push_bounded(std::vector<std::uint32_t>& list, std::uint32_t value, std::size_t limit) {
-    if (list.size() < limit) list.push_back(value);
-}
-
-class HourAccumulator {
+// Where positions fall on the clock: hour rows and 5-minute segments are
+// counted from the one holding the recording's start.
+class ClockGrid {
   public:
-    HourAccumulator(ClockTime start, HrvResult& out) : out_(out) {
-        const std::uint32_t into5 = (start.minute * 60 + start.second) % 300;
-        const std::uint32_t intoH = (start.hour * 3600 + start.minute * 60 + start.second) % 3600;
-        next5_ = kFiveMinutes - into5 * 200;
-        nextH_ = kHour - intoH * 200;
-        row_from_ = start.hour * 60 + start.minute;
-        nn_.reserve(kHourListSize);
-        diffs_.reserve(kHourListSize);
-        segment_.reserve(kFiveMinuteListSize);
+    explicit ClockGrid(ClockTime start)
+        : start_ms_(static_cast<std::uint64_t>(start.hour * 3600 + start.minute * 60 + start.second) * 1000) {}
+    // Positions in ms from the start.
+    std::size_t hour(std::uint32_t position) const {
+        return static_cast<std::size_t>((start_ms_ + position) / kHourMs - start_ms_ / kHourMs);
     }
-
-    void beat(std::uint32_t position, unsigned cls) {
-        advance_to(position);
-        ++total_;
-        if (cls == 1 || cls == 2) { // an ectopic beat ends the run of normal beats
-            has_prev_pos_ = has_prev_interval_ = false;
-            return;
-        }
-        ++normal_;
-        if (has_prev_pos_) {
-            const std::uint32_t interval = position - prev_pos_;
-            if (interval > kLongestInterval || interval < kShortestInterval) {
-                // No successive difference across the dropped interval either.
-                has_prev_interval_ = false;
-            } else {
-                if (has_prev_interval_) {
-                    const auto diff = static_cast<std::uint32_t>(
-                        std::abs(static_cast<int>(prev_interval_) - static_cast<int>(interval)));
-                    push_bounded(diffs_, diff, kHourListSize);
-                }
-                push_bounded(nn_, interval, kHourListSize);
-                if (prev_segment_ == segment_index_) push_bounded(segment_, interval, kFiveMinuteListSize);
-                prev_interval_ = interval;
-                has_prev_interval_ = true;
-            }
-        }
-        prev_pos_ = position;
-        has_prev_pos_ = true;
-        prev_segment_ = segment_index_;
+    std::size_t segment(std::uint32_t position) const {
+        return static_cast<std::size_t>((start_ms_ + position) / kFiveMinuteMs - start_ms_ / kFiveMinuteMs);
     }
-
-    void finish() {
-        close_segment(false);
-        close_hour();
+    std::size_t hour_of_segment(std::size_t segment) const {
+        const std::uint64_t clock = (start_ms_ / kFiveMinuteMs + segment) * kFiveMinuteMs;
+        return static_cast<std::size_t>(clock / kHourMs - start_ms_ / kHourMs);
     }
 
   private:
-    void advance_to(std::uint32_t position) {
-        const std::uint32_t p10 = position - position % kTenSeconds;
-        for (;;) {
-            if (position > next5_ && segments_in_hour_ < kSegmentsPerHour) {
-                close_segment(true);
-                next5_ += kFiveMinutes;
-            } else if (p10 >= nextH_) {
-                // An hour without beats closes with empty lists: a row of zeros.
-                close_hour();
-                nextH_ += kHour;
-            } else {
-                break;
-            }
-        }
-    }
-
-    void close_segment(bool into_hour) {
-        std::uint64_t sum = 0;
-        for (auto v : segment_) sum += v;
-        const auto mean = segment_.empty() ? 0u : static_cast<std::uint32_t>(sum / segment_.size());
-        const double deviation = histogram_deviation_ms(segment_);
-        if (into_hour) {
-            segment_means_.push_back(mean);
-            segment_deviations_.push_back(deviation);
-            ++segments_in_hour_;
-        }
-        out_.five_minute.push_back(static_cast<float>(deviation));
-        segment_.clear();
-        ++segment_index_;
-    }
-
-    void close_hour() {
-        HourRow row;
-        row.from_minute = row_from_;
-        row.to_minute = (row_from_ / 60 + 1) % 24 * 60;
-        auto& v = row.values;
-        v[kTotal] = static_cast<float>(total_);
-        v[kNormal] = static_cast<float>(normal_);
-        v[kSdnn] = static_cast<float>(histogram_deviation_ms(nn_));
-        v[kSdann] = static_cast<float>(histogram_deviation_ms(segment_means_));
-        double dev_sum = 0;
-        for (double d : segment_deviations_) dev_sum += d;
-        v[kSdnni] = segment_deviations_.empty()
-                        ? 0.0f
-                        : static_cast<float>(dev_sum / static_cast<double>(segment_deviations_.size()));
-        if (!nn_.empty() && !diffs_.empty()) {
-            double squares = 0;
-            std::size_t above = 0;
-            for (auto d : diffs_) {
-                squares += double(d) * d;
-                if (d >= kPnn50Difference) ++above;
-            }
-            const double n = static_cast<double>(nn_.size());
-            v[kRmssd] = static_cast<float>(std::sqrt(squares / n) * 5.0);
-            v[kPnn50] = static_cast<float>(double(above) * 100.0 / n);
-        }
-        out_.hours.push_back(row);
-        row_from_ = row.to_minute;
-        total_ = normal_ = 0;
-        nn_.clear();
-        diffs_.clear();
-        segment_means_.clear();
-        segment_deviations_.clear();
-        segments_in_hour_ = 0;
-    }
-
-    HrvResult& out_;
-    std::uint32_t next5_ = 0, nextH_ = 0;
-    int row_from_ = 0;
-    long total_ = 0, normal_ = 0;
-    std::vector<std::uint32_t> nn_, diffs_, segment_, segment_means_;
-    std::vector<double> segment_deviations_;
-    int segments_in_hour_ = 0;
-    long segment_index_ = 0, prev_segment_ = -1;
-    // The previous normal beat of the run and its used interval.
-    std::uint32_t prev_pos_ = 0, prev_interval_ = 0;
-    bool has_prev_pos_ = false, has_prev_interval_ = false;
+    std::uint64_t start_ms_;
 };
 
-} // namespace
-
-double histogram_deviation_ms(std::span<const std::uint32_t> intervals) {
-    std::array<std::uint32_t, kHistogramBins> bins{};
-    std::uint64_t counted = 0, weighted = 0;
-    for (auto v : intervals) {
-        if (v < kShortestInterval || v - kShortestInterval >= kHistogramBins) continue;
-        ++bins[v - kShortestInterval];
-        ++counted;
-        weighted += v - kShortestInterval;
-    }
-    if (counted == 0) return 0.0;
-    const std::int64_t mean = static_cast<std::int64_t>(weighted / counted);
-    std::uint64_t spread = 0;
-    for (int i = 0; i < kHistogramBins; ++i)
-        if (bins[i]) spread += static_cast<std::uint64_t>(std::llabs(mean - i)) * bins[i];
-    return static_cast<double>(spread) / static_cast<double>(counted) * 5.0;
-}
-
-HrvResult compute_hours(std::span<const std::uint32_t> beats, ClockTime start, ClockTime stop) {
-    HrvResult out;
-    HourAccumulator hours(start, out);
-    for (std::uint32_t word : beats) {
-        const std::uint32_t position = word & 0x1FFFFFFu;
-        const unsigned cls = (word >> 25) & 3u;
-        const unsigned code = word >> 27;
-        if (code == 31) ++out.counts.code31;
-        else if (cls == 0) ++out.counts.normal;
-        else if (cls == 1) ++out.counts.supraventricular;
-        else if (cls == 2) ++out.counts.ventricular;
-        if (cls == 3 || code == 30 || code == 31 || position == 0) continue;
-        hours.beat(position, cls);
-    }
-    hours.finish();
-    if (!out.hours.empty()) out.hours.back().to_minute = stop.hour * 60 + stop.minute;
-    return out;
-}
-
-Figures summary_row(std::span<const std::uint8_t> s, const std::vector<HourRow>& hours) {
+Figures figures_of(const StretchSums& nn, const SegmentSums& segments) {
     Figures f{};
-    for (const auto& row : hours) {
-        f[kTotal] += row.values[kTotal];
-        f[kNormal] += row.values[kNormal];
-    }
-    if (s.size() < 34) return f;
-    const double n = rec::detail::get_u24(&s[4]);
-    const std::uint32_t above50 = rec::detail::get_u24(&s[11]);
-    const std::uint32_t dev_sum = rec::detail::get_u24(&s[14]);
-    const std::uint32_t dev_count = rec::detail::get_u16(&s[17]);
-    const double squares = double(rec::detail::get_u24(&s[19])) + double(rec::detail::get_u24(&s[22])) * 16777216.0;
-    f[kSdnn] = static_cast<float>(rec::detail::get_u16(&s[26]) * 5.0);
-    f[kSdann] = static_cast<float>(rec::detail::get_u16(&s[32]) * 5.0);
-    f[kSdnni] = dev_count ? static_cast<float>(double(dev_sum) * 5.0 / dev_count) : 0.0f;
-    if (n > 0) {
-        f[kRmssd] = static_cast<float>(std::sqrt(squares * 25.0 / n));
-        f[kPnn50] = static_cast<float>(above50 * 100.0 / n);
-    }
+    f[kSdnn] = static_cast<float>(nn.sd_ms());
+    f[kSdann] = static_cast<float>(segments.sdann_ms());
+    f[kSdnni] = static_cast<float>(segments.sdnni_ms());
+    f[kRmssd] = static_cast<float>(nn.rmssd_ms());
+    f[kPnn50] = static_cast<float>(nn.pnn50_percent());
     return f;
 }
 
-HrvResult compute(std::span<const std::uint8_t> block21, std::span<const std::uint8_t> block13,
-                  std::span<const std::uint8_t> block16) {
+} // namespace
+
+HrvResult compute_hours(std::span<const std::uint32_t> beats, ClockTime start, ClockTime stop,
+                        std::span<const std::uint32_t> positions_ms) {
+    HrvResult out;
+    const ClockGrid grid(start);
+    // Beat counts per hour.
+    std::vector<long> total, normal;
+    auto grow = [](std::vector<long>& v, std::size_t i) {
+        if (v.size() <= i) v.resize(i + 1, 0);
+    };
+    std::size_t last_segment = 0;
+    for (const std::uint32_t word : beats) {
+        const rec::BeatWord beat{word};
+        const std::uint32_t position = beat.position_200hz();
+        const rec::BeatClass cls = beat.beat_class();
+        if (beat.counted_apart()) ++out.counts.code31;
+        else if (cls == rec::BeatClass::Normal) ++out.counts.normal;
+        else if (cls == rec::BeatClass::Supraventricular) ++out.counts.supraventricular;
+        else if (cls == rec::BeatClass::Ventricular) ++out.counts.ventricular;
+        if (cls == rec::BeatClass::Excluded || beat.class_code() >= 120 || position == 0) continue;
+        const std::size_t h = grid.hour(position * 5);
+        grow(total, h);
+        grow(normal, h);
+        ++total[h];
+        if (cls == rec::BeatClass::Normal) ++normal[h];
+        last_segment = std::max(last_segment, grid.segment(position * 5));
+    }
+    const std::size_t hours = std::max<std::size_t>(1, total.size());
+    grow(total, hours - 1);
+    grow(normal, hours - 1);
+
+    // The cleaned NN intervals, by hour and by 5-minute segment.
+    const std::vector<NnInterval> nn = clean_nn_intervals(beats, positions_ms, &out.cleaning);
+    std::vector<StretchSums> hour_sums(hours), segment_sums(last_segment + 1);
+    StretchSums whole;
+    for (const NnInterval& i : nn) {
+        const std::size_t h = grid.hour(i.end), s = grid.segment(i.end);
+        if (h >= hours || s > last_segment) continue; // a refined position past the last beat's hour
+        hour_sums[h].add(i);
+        segment_sums[s].add(i);
+        whole.add(i);
+    }
+    std::vector<SegmentSums> hour_segments(hours);
+    SegmentSums all_segments;
+    out.five_minute.reserve(segment_sums.size());
+    for (std::size_t s = 0; s < segment_sums.size(); ++s) {
+        const std::size_t h = grid.hour_of_segment(s);
+        if (h < hours) hour_segments[h].add(segment_sums[s]);
+        all_segments.add(segment_sums[s]);
+        out.five_minute.push_back(segment_counts(segment_sums[s]) ? static_cast<float>(segment_sums[s].sd_ms())
+                                                                  : 0.0f);
+    }
+
+    int from = start.hour * 60 + start.minute;
+    for (std::size_t h = 0; h < hours; ++h) {
+        HourRow row;
+        row.from_minute = from;
+        row.to_minute = (from / 60 + 1) % 24 * 60;
+        if (total[h] > 0) row.values = figures_of(hour_sums[h], hour_segments[h]);
+        row.values[kTotal] = static_cast<float>(total[h]);
+        row.values[kNormal] = static_cast<float>(normal[h]);
+        out.summary[kTotal] += row.values[kTotal];
+        out.summary[kNormal] += row.values[kNormal];
+        out.hours.push_back(row);
+        from = row.to_minute;
+    }
+    out.hours.back().to_minute = stop.hour * 60 + stop.minute;
+
+    const Figures s = figures_of(whole, all_segments);
+    std::copy(s.begin() + kSdnn, s.end(), out.summary.begin() + kSdnn);
+    WholeRecording& w = out.whole;
+    w.normal_beats = static_cast<long>(out.summary[kNormal]);
+    w.nn_intervals = whole.intervals();
+    w.differences = whole.differences();
+    w.mean_nn = whole.mean_ms();
+    w.min_nn = whole.min_ms();
+    w.max_nn = whole.max_ms();
+    w.sdnn = whole.sd_ms();
+    w.sdann = all_segments.sdann_ms();
+    w.sdnni = all_segments.sdnni_ms();
+    w.rmssd = whole.rmssd_ms();
+    w.sdsd = whole.sdsd_ms();
+    w.pnn50 = whole.pnn50_percent();
+    return out;
+}
+
+HrvResult compute_beats(std::span<const std::uint32_t> beats, std::span<const std::uint8_t> block13,
+                        std::span<const std::uint32_t> positions_ms) {
+    ClockTime start, stop;
+    rec::RecordingStart t;
+    if (block13.size() >= 12 && rec::parse_recording_start(block13, t)) {
+        start = {t.hour % 24, t.minute % 60, t.second % 60};
+        if (rec::parse_recording_start(block13.subspan(6), t)) stop = {t.hour % 24, t.minute % 60, t.second % 60};
+    }
+    if (beats.empty()) return {};
+    return compute_hours(beats, start, stop, positions_ms);
+}
+
+std::vector<std::uint32_t> beat_words(std::span<const std::uint8_t> block21) {
     std::vector<std::uint32_t> beats(block21.size() / 4);
     for (std::size_t i = 0; i < beats.size(); ++i) beats[i] = rec::detail::get_u32(&block21[4 * i]);
-    ClockTime start, stop;
-    if (block13.size() >= 12) {
-        start = {block13[5] % 24, block13[4] % 60, block13[3] % 60};
-        stop = {block13[11] % 24, block13[10] % 60, block13[9] % 60};
-    }
-    HrvResult result;
-    if (!beats.empty()) result = compute_hours(beats, start, stop);
-    constexpr std::size_t kSummaryOffset = 4080;
-    std::span<const std::uint8_t> summary;
-    if (block16.size() >= kSummaryOffset + 34) summary = block16.subspan(kSummaryOffset, 34);
-    result.summary = summary_row(summary, result.hours);
-    return result;
+    return beats;
+}
+
+HrvResult compute(std::span<const std::uint8_t> block21, std::span<const std::uint8_t> block13,
+                  std::span<const std::uint32_t> positions_ms) {
+    return compute_beats(beat_words(block21), block13, positions_ms);
 }
 
 } // namespace hrv

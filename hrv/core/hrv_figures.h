@@ -1,13 +1,14 @@
 #pragma once
-// Heart-rate variability per clock hour, computed from the analysis beat
-// table (block 21 words), plus the whole-recording summary that the engine
-// left in block 16. No Qt, no file access: the program reads the blocks and
-// hands them in.
+// Heart-rate variability per clock hour and over the whole recording,
+// computed from the analysis beat table (block 21 words). No Qt, no file
+// access: the program reads the blocks and hands them in.
 //
-// Units: beat positions and intervals in 1/200 s; SDNN, SDANN, SDNNi and
-// rMSSD in ms; pNN50 in percent. "Deviation" is the mean absolute deviation
-// around the truncated mean of a 1/200-s histogram, the measure the engine
-// uses too, not the standard deviation.
+// Units: beat words' positions in 1/200 s, refined positions in ms; SDNN, SDANN, SDNNi, rMSSD and SDSD in ms;
+// pNN50 in percent. The NN intervals are cleaned as nn_intervals.h says and
+// the indices defined as hrv_indices.h says; the hourly rows, the summary row
+// and the whole-recording figures all come from that one computation.
+#include "hrv_indices.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -35,31 +36,40 @@ struct ClockTime {
     int hour = 0, minute = 0, second = 0;
 };
 
-struct HrvResult {
-    std::vector<HourRow> hours;
-    Figures summary{};
-    std::vector<float> five_minute; // deviation (ms) of every closed 5-minute segment
-    ClassCounts counts;
+// The whole recording's figures (the report's RR-HR box), in ms and percent.
+struct WholeRecording {
+    long normal_beats = 0; // beats taking part that are normal
+    long nn_intervals = 0; // cleaned NN intervals
+    long differences = 0;  // successive differences
+    double mean_nn = 0, min_nn = 0, max_nn = 0;
+    double sdnn = 0, sdann = 0, sdnni = 0, rmssd = 0, sdsd = 0, pnn50 = 0;
 };
 
-// Buffer sizes of the computation: entries beyond them are dropped.
-inline constexpr std::size_t kHourListSize = 36000;
-inline constexpr std::size_t kFiveMinuteListSize = 3000;
-inline constexpr int kHistogramBins = 2200;
+struct HrvResult {
+    std::vector<HourRow> hours;
+    Figures summary{};              // the same indices over the whole recording
+    WholeRecording whole;
+    std::vector<float> five_minute; // SDNN (ms) of every 5-minute segment from the start, 0 when it does not count
+    ClassCounts counts;
+    NnCounts cleaning;              // what the cleaning left out
+};
 
-// Histogram deviation of intervals in 1/200 s, in ms (values below 40 do not count).
-double histogram_deviation_ms(std::span<const std::uint32_t> intervals);
+// The hour rows, summary, 5-minute series and class counts of a beat table.
+// A beat takes part in the counts when it is not excluded (class 3), its class
+// code is below 120 and its position is not 0. `positions_ms`, when it holds
+// one position per beat (beat_refinement.h), times the NN intervals; rows and
+// counts follow the beat words.
+HrvResult compute_hours(std::span<const std::uint32_t> beats, ClockTime start, ClockTime stop,
+                        std::span<const std::uint32_t> positions_ms = {});
 
-// The hour rows, 5-minute series and class counts of a beat table.
-HrvResult compute_hours(std::span<const std::uint32_t> beats, ClockTime start, ClockTime stop);
-
-// The summary row from the 34 bytes at offset 4080 of block 16 (all 0 when
-// `summary34` is shorter); beat counts are the sums over `hours`.
-Figures summary_row(std::span<const std::uint8_t> summary34, const std::vector<HourRow>& hours);
-
-// Everything: block 21, block 13 and block 16 as read from the recording
-// (an empty or short block gives empty or zero values).
+// Everything from the beat words and block 13 (start and stop time) as read
+// from the recording (no beats or a short block 13 give empty or zero values).
+HrvResult compute_beats(std::span<const std::uint32_t> beats, std::span<const std::uint8_t> block13,
+                        std::span<const std::uint32_t> positions_ms = {});
+// The same from block 21's bytes.
 HrvResult compute(std::span<const std::uint8_t> block21, std::span<const std::uint8_t> block13,
-                  std::span<const std::uint8_t> block16);
+                  std::span<const std::uint32_t> positions_ms = {});
+// The beat words of block 21.
+std::vector<std::uint32_t> beat_words(std::span<const std::uint8_t> block21);
 
 } // namespace hrv

@@ -1,7 +1,7 @@
 #pragma once
 // What Hrv reads of the recording file: the beat table (block 21), start and
-// stop time (13), the HR trend (2), the engine's summary (16), the patient's
-// name (1) and the version text (17). A missing block leaves its values empty.
+// stop time (13), the HR trend (2), the patient's name (1) and the version
+// text (17). A missing block leaves its values empty.
 #include "hrv_figures.h"
 
 #include <cstdint>
@@ -19,8 +19,10 @@ struct HrvData {
 };
 
 // Opens `path` for reading and writing as the other programs do; false when
-// it cannot be opened (the caller shows "File not found").
-bool load_recording(const std::string& path, HrvData& out);
+// it cannot be opened (the caller shows "File not found"). The NN intervals
+// are timed by the beats' refined positions (beat_refinement.h) when the ECG
+// decodes with huffman.ko2 of `program_dir`, else by the stored positions.
+bool load_recording(const std::string& path, const std::string& program_dir, HrvData& out);
 
 // The first text line of `bytes`, at most `limit` characters.
 std::string first_line(const std::vector<std::uint8_t>& bytes, std::size_t limit);

@@ -23,19 +23,12 @@ std::vector<std::uint32_t> normal_beats(std::uint32_t first, const std::vector<s
     return out;
 }
 
-TEST(HistogramDeviation, Cases) {
-    struct Case {
-        std::vector<std::uint32_t> values;
-        double ms;
-    };
-    const Case cases[] = {
-        {{160, 161, 161, 170}, 17.5}, // mean bin 123 truncated from 123.0; (3+2+2+7)/4 bins
-        {{}, 0.0},
-        {{39, 20}, 0.0},              // below 40 does not count
-        {{100, 100, 100}, 0.0},
-        {{100, 103}, 7.5},            // truncated mean 61 (bins 60, 63): (1 + 2) / 2 = 1.5 bins
-    };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(hrv::histogram_deviation_ms(c.values), c.ms);
+// Population standard deviation in ms of intervals in 1/200 s.
+double sd_ms(const std::vector<double>& v) {
+    double sum = 0, squares = 0;
+    for (double x : v) sum += x, squares += x * x;
+    const double n = static_cast<double>(v.size());
+    return std::sqrt(squares / n - (sum / n) * (sum / n)) * 5;
 }
 
 TEST(HourRows, FirstMarksAndLabelsFollowTheStartTime) {
@@ -43,12 +36,12 @@ TEST(HourRows, FirstMarksAndLabelsFollowTheStartTime) {
     const ClockTime start{10, 23, 40}, stop{12, 5, 0};
     std::vector<std::uint32_t> beats{word(100), word(16000), word(16001)};
     auto r = hrv::compute_hours(beats, start, stop);
-    EXPECT_EQ(r.five_minute.size(), 2u) << "the 10:25:00 mark closes at P 16001, the open segment at the end";
+    EXPECT_EQ(r.five_minute.size(), 2u) << "P 16000 is 10:25:00, the second segment";
     ASSERT_EQ(r.hours.size(), 1u);
     EXPECT_EQ(r.hours[0].from_minute, 10 * 60 + 23);
     EXPECT_EQ(r.hours[0].to_minute, 12 * 60 + 5) << "the last row ends at the stop time";
 
-    beats.push_back(word(436000 + 1999)); // P10 = 436000: closes the first hour
+    beats.push_back(word(436000 + 1999)); // 11:00:09.995: the second hour
     r = hrv::compute_hours(beats, start, stop);
     ASSERT_EQ(r.hours.size(), 2u);
     EXPECT_EQ(r.hours[0].from_minute, 10 * 60 + 23);
@@ -59,18 +52,22 @@ TEST(HourRows, FirstMarksAndLabelsFollowTheStartTime) {
 }
 
 TEST(HourRows, IndicesOfAKnownHour) {
-    // Start 08:00:00; intervals in 1/200 s. Differences 1, 0, 9, 10, 11, 20:
-    // two of them (11, 20) above 50 ms.
+    // Start 08:00:00; intervals in 1/200 s. Differences 1, 0, 9, -10, 11, -20:
+    // two of the six (11, -20) above 50 ms.
     const std::vector<std::uint32_t> iv{160, 161, 161, 170, 160, 171, 151};
     auto r = hrv::compute_hours(normal_beats(1000, iv), {8, 0, 0}, {9, 0, 0});
     ASSERT_EQ(r.hours.size(), 1u);
     const auto& v = r.hours[0].values;
     EXPECT_EQ(v[hrv::kTotal], 8.0f);
     EXPECT_EQ(v[hrv::kNormal], 8.0f);
-    EXPECT_FLOAT_EQ(v[hrv::kSdnn], static_cast<float>(hrv::histogram_deviation_ms(iv)));
+    EXPECT_FLOAT_EQ(v[hrv::kSdnn], static_cast<float>(sd_ms({160, 161, 161, 170, 160, 171, 151})));
     const double squares = 1 + 0 + 81 + 100 + 121 + 400;
-    EXPECT_FLOAT_EQ(v[hrv::kRmssd], static_cast<float>(std::sqrt(squares / 7) * 5));
-    EXPECT_FLOAT_EQ(v[hrv::kPnn50], static_cast<float>(2 * 100.0 / 7));
+    EXPECT_FLOAT_EQ(v[hrv::kRmssd], static_cast<float>(std::sqrt(squares / 6) * 5));
+    EXPECT_FLOAT_EQ(v[hrv::kPnn50], static_cast<float>(2 * 100.0 / 6));
+    EXPECT_NEAR(r.whole.sdsd, sd_ms({1, 0, 9, -10, 11, -20}), 1e-9);
+    EXPECT_NEAR(r.whole.mean_nn, (160 + 161 + 161 + 170 + 160 + 171 + 151) * 5.0 / 7, 1e-9);
+    EXPECT_EQ(r.whole.min_nn, 151 * 5.0);
+    EXPECT_EQ(r.whole.max_nn, 171 * 5.0);
     // One 5-minute segment, closed at the end: into the series only.
     EXPECT_EQ(r.five_minute.size(), 1u);
     EXPECT_EQ(v[hrv::kSdann], 0.0f);
@@ -104,9 +101,9 @@ TEST(HourRows, RunsAndRejectedIntervals) {
 
 TEST(HourRows, Pnn50CountsElevenUnitsNotTen) {
     auto ten = hrv::compute_hours(normal_beats(1000, {160, 170, 160}), {8, 0, 0}, {9, 0, 0});
-    auto eleven = hrv::compute_hours(normal_beats(1000, {160, 171, 160}), {8, 0, 0}, {9, 0, 0});
+    auto eleven = hrv::compute_hours(normal_beats(1000, {160, 171, 160, 160}), {8, 0, 0}, {9, 0, 0});
     EXPECT_EQ(ten.hours[0].values[hrv::kPnn50], 0.0f);
-    EXPECT_FLOAT_EQ(eleven.hours[0].values[hrv::kPnn50], 200.0f / 3);
+    EXPECT_FLOAT_EQ(eleven.hours[0].values[hrv::kPnn50], 200.0f / 3) << "two of three differences";
 }
 
 TEST(HourRows, AnHourWithoutBeatsIsARowOfZeros) {
@@ -146,42 +143,45 @@ TEST(HourRows, DenseHourStaysWithinTheBuffers) {
     for (const auto& row : r.hours) EXPECT_LE(row.values[hrv::kNormal], 18001.0f);
 }
 
-TEST(Summary, FromBlock16) {
-    std::vector<std::uint8_t> block16(4080 + 34);
-    std::uint8_t* s = &block16[4080];
-    rec::detail::put_u24(s + 4, 1000);          // N
-    rec::detail::put_u24(s + 11, 250);          // differences above 50 ms
-    rec::detail::put_u24(s + 14, 120);          // 5-minute deviation sum
-    rec::detail::put_u16(s + 17, 12);           // and count
-    rec::detail::put_u24(s + 19, 0);            // squared differences, low 24 bits
-    rec::detail::put_u24(s + 22, 1);            // high 24 bits: 2^24
-    rec::detail::put_u16(s + 26, 20);           // SDNN / 5 ms
-    rec::detail::put_u16(s + 32, 9);            // SDANN / 5 ms
-    const std::vector<std::uint8_t> block13{1, 2, 124, 1, 8, 0, 0, 0, 0, 0, 30, 9};
+TEST(Summary, IsTheSameComputationOverTheWholeRecording) {
+    // Start 08:40:00: 0.8-s intervals from 0.8 s to 08:59:59.2, then 1-s
+    // intervals to 09:39:58.2 with one missed beat (a 2-s interval). The summary row is the whole recording's figures, not a
+    // mean of the rows; its counts are the rows' sums.
+    std::vector<std::uint32_t> iv(1498, 160);
+    iv.insert(iv.end(), 1000, 200);
+    iv.push_back(400);
+    iv.insert(iv.end(), 1397, 200);
+    const auto beats = normal_beats(160, iv);
+    std::vector<std::uint8_t> block13{1, 2, 124, 0, 40, 8, 1, 2, 124, 0, 40, 9};
     std::vector<std::uint8_t> block21;
-    for (auto w : normal_beats(1000, {160, 170})) {
+    for (auto w : beats) {
         block21.resize(block21.size() + 4);
         rec::detail::put_u32(&block21[block21.size() - 4], w);
     }
-    block21.resize(block21.size() + 4);
-    rec::detail::put_u32(&block21[block21.size() - 4], word(2000, 2));
-    auto r = hrv::compute(block21, block13, block16);
-    ASSERT_EQ(r.hours.size(), 1u);
-    EXPECT_EQ(r.hours[0].from_minute, 0 * 60 + 8) << "start 00:08:01";
-    EXPECT_EQ(r.hours[0].to_minute, 9 * 60 + 30);
-    EXPECT_EQ(r.counts.normal, 3);
-    EXPECT_EQ(r.counts.ventricular, 1);
-    EXPECT_EQ(r.summary[hrv::kTotal], 4.0f);
-    EXPECT_EQ(r.summary[hrv::kNormal], 3.0f);
-    EXPECT_EQ(r.summary[hrv::kSdnn], 100.0f);
-    EXPECT_EQ(r.summary[hrv::kSdann], 45.0f);
-    EXPECT_EQ(r.summary[hrv::kSdnni], 50.0f);
-    EXPECT_FLOAT_EQ(r.summary[hrv::kRmssd], static_cast<float>(std::sqrt(16777216.0 * 25 / 1000)));
-    EXPECT_EQ(r.summary[hrv::kPnn50], 25.0f);
+    const auto r = hrv::compute(block21, block13);
+    ASSERT_EQ(r.hours.size(), 2u);
+    EXPECT_EQ(r.hours[0].from_minute, 8 * 60 + 40);
+    EXPECT_EQ(r.hours[1].to_minute, 9 * 60 + 40);
+    EXPECT_EQ(r.hours[0].values[hrv::kSdnn], 0.0f) << "08:40 - 09:00 has 0.8-s intervals only";
+    EXPECT_EQ(r.summary[hrv::kTotal], r.hours[0].values[hrv::kTotal] + r.hours[1].values[hrv::kTotal]);
+    EXPECT_EQ(r.summary[hrv::kNormal], 3897.0f);
+    std::vector<double> kept(iv.begin(), iv.end());
+    kept.erase(kept.begin() + 2498); // the missed beat's interval: twice its neighbours' median
+    EXPECT_EQ(r.cleaning.off_the_median, 1);
+    EXPECT_EQ(r.whole.nn_intervals, 3895);
+    EXPECT_NEAR(r.summary[hrv::kSdnn], sd_ms(kept), 1e-3);
+    EXPECT_FLOAT_EQ(r.summary[hrv::kSdnn], static_cast<float>(r.whole.sdnn));
+    EXPECT_EQ(r.whole.differences, 3893) << "none across the removed interval";
+    EXPECT_NEAR(r.summary[hrv::kRmssd], std::sqrt(40.0 * 40 / 3893) * 5, 1e-4) << "the one step at 09:00";
+    // 5-minute segments from 08:40: means 800 ms (4), 1000 ms (8); each SD 0.
+    EXPECT_NEAR(r.summary[hrv::kSdann], sd_ms({160, 160, 160, 160, 200, 200, 200, 200, 200, 200, 200, 200}), 1e-3);
+    EXPECT_EQ(r.summary[hrv::kSdnni], 0.0f);
+    EXPECT_EQ(r.five_minute.size(), 12u);
+    EXPECT_EQ(hrv::compute_beats(beats, block13).summary, r.summary) << "words and bytes alike";
 }
 
 TEST(Summary, MissingBlocksGiveEmptyValues) {
-    auto r = hrv::compute({}, {}, {});
+    auto r = hrv::compute(std::span<const std::uint8_t>{}, {});
     EXPECT_TRUE(r.hours.empty());
     EXPECT_TRUE(r.five_minute.empty());
     EXPECT_EQ(r.summary, hrv::Figures{});

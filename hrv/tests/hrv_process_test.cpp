@@ -34,8 +34,10 @@ std::string slurp(const std::string& path) {
 
 // Start 08:30:00, stop 10:10:00. Normal beats alternate 160 and 170 units
 // (800 and 850 ms) from 1 s on; every 500th beat is ventricular. In each hour
-// SDNN is 25 ms (bins 120 and 130 around the mean 125), no successive
-// difference is above 50 ms, so pNN50 is 0.
+// and over the whole recording SDNN is 25 ms (800 and 850 around the mean
+// 825), every successive difference is 50 ms, so rMSSD is 50 ms and pNN50 is
+// 0. The engine's summary in block 16 says otherwise (SDANN 10 ms, pNN50
+// 10 %): the summary row is Hrv's own computation, not block 16.
 std::string write_fixture(const std::string& dir) {
     std::vector<std::uint32_t> words;
     std::uint32_t p = 200;
@@ -117,12 +119,12 @@ TEST_F(HrvProcess, CsvHasTheKnownFigures) {
     int rows = 0;
     while (std::getline(lines, line)) {
         if (line.rfind("Summary", 0) == 0) {
-            EXPECT_NE(line.find(",25.0,10.0,0.0,0.0,10.00"), std::string::npos) << line;
+            EXPECT_NE(line.find(",25.0,0.0,25.0,50.0,0.00"), std::string::npos) << line;
             continue;
         }
         ++rows;
         EXPECT_NE(line.find(",25.0,"), std::string::npos) << "SDNN: " << line;
-        EXPECT_NE(line.find(",0.00"), std::string::npos) << "pNN50: " << line;
+        EXPECT_NE(line.find(",50.0,0.00"), std::string::npos) << "rMSSD, pNN50: " << line;
     }
     EXPECT_EQ(rows, 3);
 }

@@ -23,6 +23,8 @@ ExitOutcome run_exit_path(const std::string& program_dir, ViewerRecording* recor
         out.recording_written = recording->write_beats();
         if (s.events_changed)
             out.recording_written = recording->write_events() && out.recording_written;
+        // The recording now holds edits by hand: a new analysis asks first.
+        if (out.recording_written) out.recording_written = recording->mark_hand_edited();
     }
     if (changed && out.recording_written) {
         // An event-only change re-runs the statistics as a plain edit.

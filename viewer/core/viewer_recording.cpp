@@ -111,4 +111,8 @@ bool ViewerRecording::write_events() {
     return file_.write_block(rec::kBlockEvents, events_) == rec::RecStatus::Ok;
 }
 
+bool ViewerRecording::mark_hand_edited() {
+    return file_.add_hand_edits(0) == rec::RecStatus::Ok;
+}
+
 } // namespace viewer

@@ -52,6 +52,8 @@ class ViewerRecording {
 
     bool write_beats();
     bool write_events();
+    // Sets the hand-edited flag of the change counter (its count unchanged).
+    bool mark_hand_edited();
 
   private:
     OpenResult finish_open();

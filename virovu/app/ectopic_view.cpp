@@ -314,7 +314,8 @@ void EctopicView::render_strip() {
     if (run_labels_) {
         p.setPen(colour(cfg::ColourKey::NotHr));
         for (const model::RunLabel& l :
-             model::run_labels(block(rec::kBlockEvents), page_.start, page_.steps))
+             model::run_labels(block(rec::kBlockEvents), page_.start, page_.steps,
+                               model_->data().beats.words()))
             p.drawText(x_of_step(l.step) + 2, r.bottom() - 4, QString::fromStdString(l.text));
     }
 }

@@ -243,7 +243,7 @@ void LowerViews::paint_table(QPainter& p) {
         }
     };
     p.setPen(colour(cfg::ColourKey::Table2));
-    draw_row(model::table_headings(), 0);
+    draw_row(model::table_headings(times.totals_mark), 0);
     for (std::size_t r = std::size_t(first); r < records && r < std::size_t(first + t.hour_rows); ++r) {
         p.setPen(marked && int(r) == marked_row_ ? Qt::white : colour(cfg::ColourKey::Table1));
         draw_row(model::table_record_row(table, r, times), 1 + int(r) - first);

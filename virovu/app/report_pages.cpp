@@ -77,7 +77,7 @@ void draw_hourly_table(QPainter& p, const print::PageFrame& f, const model::Reco
         }
     };
     p.setFont(f.font(kSans, 220, 400));
-    model::TableRow headings = model::table_headings();
+    model::TableRow headings = model::table_headings(m.data().times.totals_mark);
     headings.front().text = ui::text(UI_TEXT("Report", "hour : min"));
     draw_row(headings, top - kRow);
     const auto& times = m.data().times;

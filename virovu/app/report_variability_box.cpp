@@ -11,6 +11,7 @@
 #include <print/page_frame.h>
 
 #include <common/recording_layout.h>
+#include <platform/files.h>
 
 #include <QPainter>
 
@@ -102,7 +103,8 @@ void draw_rr_hr_box(QPainter& p, const print::PageFrame& f, const model::Recordi
     const double line = params.height() / 10;
     p.setFont(f.font(kSans, 250, 400));
     double y = params.top() + (line - 30) / 2;
-    for (const model::RrHrParameter& r : model::rr_hr_parameters(m.block(rec::kBlockRrHr2).view())) {
+    for (const model::RrHrParameter& r : model::rr_hr_parameters(
+             m.path(), plat::program_directory(), m.data().beats.words(), m.block(rec::kBlockStartTime).view())) {
         text(p, f, params.left() + 15, y, r.label, Qt::AlignLeft, 200);
         text(p, f, params.right() - 15, y, qs(r.value), Qt::AlignRight, 200);
         y += line;

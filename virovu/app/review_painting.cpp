@@ -124,9 +124,18 @@ void ReviewPanels::render_hr_buffer() {
                           text_of(model::af_share_text(model_->data().af.total_duration_200hz,
                                                        axis_.points(), axis_.step_s())));
         } else {
+            // The current event's place among the events of the shown kind,
+            // and for a run its beats and rate.
+            const model::RecordingModel::ShownPosition at = model_->shown_position();
             x = label_box(p, x, y, lh,
-                          text_of(model::event_counter_text(model_->current_event(),
-                                                            model_->current_list_records())));
+                          text_of(model::event_counter_text(static_cast<int>(at.number) - 1,
+                                                            at.of)));
+            if (const auto figures = model_->current_run_figures()) {
+                const auto kind = model::event_at(model_->current_list(),
+                                                  static_cast<std::size_t>(model_->current_event()))
+                                      .kind();
+                x = label_box(p, x, y, lh, text_of(model::run_figures_text(kind, *figures)));
+            }
         }
     }
 

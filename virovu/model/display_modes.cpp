@@ -1,6 +1,9 @@
 #include "display_modes.h"
 
 #include <common/recording_layout.h>
+#include <shell/hr_trend_menu.h>
+
+#include <algorithm>
 
 namespace virovu::model {
 
@@ -76,9 +79,10 @@ bool mode_accepts(int display_mode, const EventView& event) {
     case mode::kEventSum:
         return kind != event_kind::kArtifact;
     case mode::kVesSum:
-        return kind >= 32 && kind <= 37;
+        return std::ranges::find(kVesSumKinds, kind) != kVesSumKinds.end();
     case mode::kSvesSum:
-        return kind >= 48 && kind <= 53;
+        // Pauses are not supraventricular events: they have a mode of their own.
+        return std::ranges::find(kSvesSumKinds, kind) != kSvesSumKinds.end();
     case mode::kManual:
         return manual_kind(kind);
     case mode::kToPrinter:

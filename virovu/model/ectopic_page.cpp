@@ -1,5 +1,6 @@
 #include "ectopic_page.h"
 
+#include "event_figures.h"
 #include "event_record.h"
 #include "trend_labels.h"
 
@@ -94,7 +95,7 @@ const char* run_label_text(int kind) {
 }
 
 std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint32_t start,
-                                 std::uint32_t steps) {
+                                 std::uint32_t steps, std::span<const std::uint32_t> beat_words) {
     std::vector<RunLabel> out;
     for (std::size_t i = 0, n = event_count(events); i < n; ++i) {
         const EventView e = event_at(events, i);
@@ -102,7 +103,9 @@ std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint
         if (!text) continue;
         const std::uint32_t step = e.start_01s() * 5; // 0.1 s → 1/50 s
         if (step < start || step >= start + steps) continue;
-        out.push_back({step - start, ui::text("Events", text, ui::current_language())});
+        const auto figures = beat_words.empty() ? std::nullopt : run_figures(e, beat_words);
+        out.push_back({step - start, figures ? run_figures_text(e.kind(), *figures)
+                                             : ui::text("Events", text, ui::current_language())});
     }
     return out;
 }

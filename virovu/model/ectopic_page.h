@@ -73,8 +73,11 @@ struct RunLabel {
 // The event runs of `events` (12-byte records) that start on the strip:
 // "VE Couplet", "VE Run", "VE Bigeminy", "VE Tachycardia", "SVE Couplet",
 // "SVE Run", "PAUSE", "SVE Tachycardia" (kinds 33, 34, 35, 37, 49, 50, 52, 53).
+// With the beat table the runs' labels carry their beats and rate
+// ("VE Run: 5 beats, 178 /min", run_figures_text).
 std::vector<RunLabel> run_labels(std::span<const std::uint8_t> events, std::uint32_t start,
-                                 std::uint32_t steps);
+                                 std::uint32_t steps,
+                                 std::span<const std::uint32_t> beat_words = {});
 // The label of an event kind above, nullptr for other kinds.
 const char* run_label_text(int kind);
 

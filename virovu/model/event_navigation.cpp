@@ -45,6 +45,28 @@ std::size_t RecordingModel::accepted_count() const {
     return n;
 }
 
+RecordingModel::ShownPosition RecordingModel::shown_position() const {
+    ShownPosition p;
+    for (std::size_t i = 0, records = current_list_records(); i < records; ++i) {
+        if (!accepts(i)) continue;
+        ++p.of;
+        if (current_ >= 0 && i <= static_cast<std::size_t>(current_)) p.number = p.of;
+    }
+    // A current record the mode does not accept has no number.
+    if (current_ < 0 || static_cast<std::size_t>(current_) >= current_list_records() ||
+        !accepts(static_cast<std::size_t>(current_)))
+        p.number = 0;
+    return p;
+}
+
+std::optional<RunFigures> RecordingModel::current_run_figures() const {
+    if (current_list_block() != rec::kBlockEvents || current_ < 0 ||
+        static_cast<std::size_t>(current_) >= current_list_records())
+        return std::nullopt;
+    return run_figures(event_at(current_list(), static_cast<std::size_t>(current_)),
+                       data_.beats.words());
+}
+
 bool RecordingModel::step(int direction) {
     const long records = static_cast<long>(current_list_records());
     if (known_mode(mode_)) {

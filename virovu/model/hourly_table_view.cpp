@@ -4,6 +4,9 @@
 #include "hourly_table.h"
 #include "le_fields.h"
 
+#include <platform/ui_text.h>
+#include <shell/hr_trend_menu.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -73,13 +76,20 @@ std::vector<int> table_rules() {
     return {17, 47, 91, 128, 137, 146};
 }
 
-TableRow table_headings() {
+TableRow table_headings(bool totals_mark) {
     TableRow row{{17, true, "TIME"}};
-    const std::pair<int, const char*> heads[] = {
-        {25, "TOT"},  {32, "MIN"},  {39, "AVG"},  {46, "MAX"}, {55, "VES"},  {62, "ISO"},
-        {69, "CPL"},  {76, "RUN"},  {83, "BIG"},  {90, "TCH"}, {99, "SVES"}, {106, "ISO"},
+    // The two sum columns count events, or with the totals mark the beats of
+    // their class: the heading says which.
+    const std::string ves = ui::text(totals_mark ? UI_TEXT("Review", "V beats")
+                                                 : UI_TEXT("Review", "VE ev."));
+    const std::string sves = ui::text(totals_mark ? UI_TEXT("Review", "S beats")
+                                                  : UI_TEXT("Review", "SVE ev."));
+    const std::pair<int, std::string> heads[] = {
+        {25, ui::text(UI_TEXT("Review", "Beats"))},
+        {32, "MIN"},  {39, "AVG"},  {46, "MAX"}, {55, ves},  {62, "ISO"},
+        {69, "CPL"},  {76, "RUN"},  {83, "BIG"},  {90, "TCH"}, {99, sves}, {106, "ISO"},
         {113, "CPL"}, {120, "RUN"}, {127, "TCH"}, {136, "PSE"}, {145, "MAN"}};
-    for (auto [unit, text] : heads)
+    for (const auto& [unit, text] : heads)
         row.push_back({unit, false, text});
     return row;
 }
@@ -97,7 +107,7 @@ std::size_t table_record_count(std::span<const std::uint8_t> table) {
 std::uint32_t record_ves_total(std::span<const std::uint8_t> rec, bool totals_mark) {
     if (totals_mark) return hourly_counter(rec, 36);
     std::uint32_t sum = 0;
-    for (std::uint8_t kind : {32, 33, 34, 35, 37})
+    for (std::uint8_t kind : kVesSumKinds)
         sum += hourly_counter(rec, kind);
     return sum;
 }
@@ -105,7 +115,7 @@ std::uint32_t record_ves_total(std::span<const std::uint8_t> rec, bool totals_ma
 std::uint32_t record_sves_total(std::span<const std::uint8_t> rec, bool totals_mark) {
     if (totals_mark) return hourly_counter(rec, 51);
     std::uint32_t sum = 0;
-    for (std::uint8_t kind : {48, 49, 50, 52, 53})
+    for (std::uint8_t kind : kSvesSumKinds)
         sum += hourly_counter(rec, kind);
     return sum;
 }
@@ -148,14 +158,14 @@ TotalsLine table_totals_line(std::span<const std::uint8_t> table, std::uint32_t 
         std::snprintf(text, sizeof text, "         %ld / %ld / %ld", long(beat_total),
                       long(total.empty() ? 0 : record_ves_total(total, false)),
                       long(total.empty() ? 0 : record_sves_total(total, false)));
-        return {"TOTAL / VES / SVES:", text};
+        return {ui::text(UI_TEXT("Review", "Beats / VE events / SVE events:")), text};
     }
     const double sum = double(c.normal) + c.ventricular + c.supraventricular;
     const auto share = [sum](std::uint32_t n) { return sum > 0 ? n * 100.0 / sum : 0.0; };
     std::snprintf(text, sizeof text, "%ld (%2.2f%%) / %ld (%2.2f%%) / %ld (%2.2f%%)",
                   long(c.normal), share(c.normal), long(c.ventricular), share(c.ventricular),
                   long(c.supraventricular), share(c.supraventricular));
-    return {"NORMAL/VES/SVES:", text};
+    return {ui::text(UI_TEXT("Review", "Beats N / V / S:")), text};
 }
 
 } // namespace virovu::model

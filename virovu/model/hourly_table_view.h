@@ -55,7 +55,9 @@ int first_shown_record(int marked, int records, int hour_rows);
 
 // Column rules at 17, 47, 91, 128, 137 and 146 units.
 std::vector<int> table_rules();
-TableRow table_headings();
+// The heading row (current language); the two sum columns are headed as
+// event counts, with the totals mark as beat counts.
+TableRow table_headings(bool totals_mark = false);
 // x of a cell's text anchor: its right edge, or the time column's centre.
 int table_cell_x(const TableCell& cell, int left, int width);
 
@@ -74,7 +76,9 @@ TableRow table_total_row(std::span<const std::uint8_t> table, std::uint32_t beat
 // start second) ÷ 3600.
 int cursor_hour_row(int point, std::uint32_t step_s, const RecordingTimes& times);
 
-// The totals line: the label and the values.
+// The totals line: the label (current language) and the values: beats,
+// VE events and SVE events; with the totals mark the normal, ventricular
+// and supraventricular beats with their shares.
 struct TotalsLine {
     std::string label;
     std::string values;
@@ -83,8 +87,9 @@ TotalsLine table_totals_line(std::span<const std::uint8_t> table, std::uint32_t 
                              const RecordingTimes& times, const BeatClassCounters& counters);
 
 // VES and SVES totals of a record: with the totals mark the stored totals
-// (counters of codes 36 and 51), otherwise the sums of codes 32, 33, 34, 35,
-// 37 and of 48, 49, 50, 52, 53 (pauses included).
+// (counters of codes 36 and 51: ventricular and supraventricular beats),
+// otherwise the event counts of kVesSumKinds and kSvesSumKinds (codes 32,
+// 33, 34, 35, 37 and 48, 49, 50, 53; pauses have their own column).
 std::uint32_t record_ves_total(std::span<const std::uint8_t> record, bool totals_mark);
 std::uint32_t record_sves_total(std::span<const std::uint8_t> record, bool totals_mark);
 

@@ -36,6 +36,7 @@ class ModelShellHooks : public ShellHooks {
     void rebuild_displays() override;
     std::optional<std::array<std::uint8_t, 532>> patient_record() override;
     bool review_modified() override { return model_.modified(); }
+    bool recording_holds_edits() override { return model_.holds_hand_edits(); }
     void fill_review_position(ReviewPosition& review) override;
     // The window's dialog chooses; the remembered choice and the check for a
     // loaded recording are the model's.

@@ -34,10 +34,23 @@ bool RecordingModel::write_held_edits(const std::string& recording_path) {
     if (edits_.pending &&
         file.write_block(rec::kBlockBeats, data_.beats.to_bytes()) != rec::RecStatus::Ok)
         return false;
-    if (file.write_change_counter(counter + edits_.change_count) != rec::RecStatus::Ok)
-        return false;
+    // The count, and the mark that the recording now holds edits by hand.
+    const std::uint32_t updated = edits_.pending || edits_.change_count > 0
+                                      ? rec::with_changes_added(counter, edits_.change_count)
+                                      : counter;
+    if (file.write_change_counter(updated) != rec::RecStatus::Ok) return false;
     edits_.change_count = 0;
     return true;
+}
+
+bool RecordingModel::holds_hand_edits() const {
+    if (!loaded_) return false;
+    if (edits_.pending) return true;
+    // Read now: a viewer may have written its edits since the load.
+    rec::RecordingFile file;
+    std::uint32_t counter = 0;
+    return file.open(path_, rec::OpenMode::ReadOnly) == rec::RecStatus::Ok &&
+           file.read_change_counter(counter) == rec::RecStatus::Ok && rec::hand_edited(counter);
 }
 
 void RecordingModel::hand_over_edits() {

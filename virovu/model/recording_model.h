@@ -7,6 +7,7 @@
 // Units: beat positions in 1/200 s, display positions in 1/50 s, event
 // times in 0.1 s, trend points of 10 s.
 #include "display_modes.h"
+#include "event_figures.h"
 #include "forms_file.h"
 #include "lower_views.h"
 #include "recording_data.h"
@@ -86,6 +87,16 @@ class RecordingModel {
     void set_current_event(int index);
     // Records of the current list that the mode accepts.
     std::size_t accepted_count() const;
+    // The current event's number among those (1-based; 0 without a current
+    // event) and their count: what the review's event counter shows.
+    struct ShownPosition {
+        std::size_t number = 0, of = 0;
+        bool operator==(const ShownPosition&) const = default;
+    };
+    ShownPosition shown_position() const;
+    // Beats and rate of the current event when it is a couplet, run,
+    // bigeminy or tachycardia of the event list.
+    std::optional<RunFigures> current_run_figures() const;
     // Move to the next or previous accepted record; at either end the index
     // stays and the beep sounds. False when it did not move.
     bool next_event();
@@ -107,6 +118,10 @@ class RecordingModel {
     // beat table no longer has the loaded number of beats.
     bool write_held_edits(const std::string& recording_path);
     void hand_over_edits();
+    // Whether the loaded recording holds edits by hand: edits not yet written,
+    // or the hand-edited flag of its change counter (set by this program and
+    // the viewers, cleared by a new analysis).
+    bool holds_hand_edits() const;
 
     // ---- comment (750 bytes at offset 4096 of the data file), loaded with
     // the recording and kept over reloads of the results.

@@ -1,18 +1,15 @@
 #include "rr_hr_parameters.h"
 
-#include "le_fields.h"
-
+#include <core/hrv_ecg.h>
 #include <core/hrv_figures.h>
+
+#include <common/recording_file.h>
 
 #include <cstdio>
 
 namespace virovu::model {
 
 namespace {
-
-constexpr std::size_t kSummaryOffset = 4080;
-constexpr std::size_t kSummaryBytes = 34;
-constexpr double kMsPerUnit = 5.0; // intervals in 1/200 s
 
 std::string number(double v, const char* unit) {
     char buf[48];
@@ -22,34 +19,32 @@ std::string number(double v, const char* unit) {
 
 } // namespace
 
-std::array<RrHrParameter, 10> rr_hr_parameters(std::span<const std::uint8_t> block16) {
-    std::span<const std::uint8_t> s;
-    if (block16.size() >= kSummaryOffset + kSummaryBytes)
-        s = block16.subspan(kSummaryOffset, kSummaryBytes);
-    const hrv::Figures f = hrv::summary_row(s, {});
-    double shortest = 0, longest = 0, beats = 0, mean = 0, sdsd = 0;
-    if (!s.empty()) {
-        // Shortest and longest NN (u16), NN count (u24), NN sum (u32), and the
-        // mean deviation of the successive differences (u16 at 29).
-        shortest = get_u16(&s[0]) * kMsPerUnit;
-        longest = get_u16(&s[2]) * kMsPerUnit;
-        beats = get_u24(&s[4]);
-        const double sum = get_u32(&s[7]);
-        if (beats > 0) mean = sum / beats * kMsPerUnit;
-        sdsd = get_u16(&s[29]) * kMsPerUnit;
-    }
+std::array<RrHrParameter, 10> rr_hr_parameters(std::span<const std::uint32_t> beats,
+                                               std::span<const std::uint8_t> block13,
+                                               std::span<const std::uint32_t> positions_ms) {
+    const hrv::WholeRecording w = hrv::compute_beats(beats, block13, positions_ms).whole;
     char pnn50[32];
-    std::snprintf(pnn50, sizeof pnn50, "%.1f %%", double(f[hrv::kPnn50]));
-    return {{{"min NN", number(shortest, " msec")},
-             {"ave NN", number(mean, " msec")},
-             {"max NN", number(longest, " msec")},
-             {"beats", number(beats, "")},
+    std::snprintf(pnn50, sizeof pnn50, "%.1f %%", w.pnn50);
+    return {{{"min NN", number(w.min_nn, " msec")},
+             {"ave NN", number(w.mean_nn, " msec")},
+             {"max NN", number(w.max_nn, " msec")},
+             {"beats", number(static_cast<double>(w.normal_beats), "")},
              {"pNN50", pnn50},
-             {"SDNNi", number(f[hrv::kSdnni], " msec")},
-             {"SDSD", number(sdsd, " msec")},
-             {"SDNN", number(f[hrv::kSdnn], " msec")},
-             {"SDANN", number(f[hrv::kSdann], " msec")},
-             {"rmsSD", number(f[hrv::kRmssd], " msec")}}};
+             {"SDNNi", number(w.sdnni, " msec")},
+             {"SDSD", number(w.sdsd, " msec")},
+             {"SDNN", number(w.sdnn, " msec")},
+             {"SDANN", number(w.sdann, " msec")},
+             {"rmsSD", number(w.rmssd, " msec")}}};
+}
+
+std::array<RrHrParameter, 10> rr_hr_parameters(const std::string& recording_path, const std::string& program_dir,
+                                               std::span<const std::uint32_t> beats,
+                                               std::span<const std::uint8_t> block13) {
+    rec::RecordingFile file;
+    std::vector<std::uint32_t> refined;
+    if (!beats.empty() && file.open(recording_path, rec::OpenMode::ReadOnly) == rec::RecStatus::Ok)
+        refined = hrv::refined_positions_of(file, program_dir, beats);
+    return rr_hr_parameters(beats, block13, refined);
 }
 
 } // namespace virovu::model

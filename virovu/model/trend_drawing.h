@@ -35,9 +35,12 @@ using PointY = std::function<std::optional<int>(int point)>;
 
 // The curve over the visible points f .. min(l, count - 1). With at least
 // as many columns as points each point sits on its pixel column; with fewer,
-// column x shows the single point f + (l - f - 1) × (x - a) ÷ (b - a) (no
-// averaging). Neighbours are joined; a lifted point ends the line, and a
-// line of one point draws nothing.
+// column x stands for the points from f + (l - f - 1) × (x - a) ÷ (b - a) up
+// to the next column's first point (no averaging) and shows the lowest and
+// the highest of them in time order (one point when they are equal), so that
+// a short extreme is drawn at any width. Neighbours are joined; a lifted
+// point ends the line (a column lifts when all its points do), and a line of
+// one point draws nothing.
 std::vector<Polyline> curve_polylines(const TrendAxis& axis, int count, const PointY& y_of);
 
 // ---- HR panel (heart rate 0 .. 200 /min over the panel's height)

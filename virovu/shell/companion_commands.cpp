@@ -177,6 +177,17 @@ void Shell::new_analysis() {
             text(Text::Attention, ctx_.settings.language));
         return;
     }
+    // A new analysis classifies every beat again: the physician's relabels
+    // and artefacts are gone afterwards. Nothing happens unless the user agrees.
+    if (ports_.hooks.recording_holds_edits()) {
+        const int lang = ctx_.settings.language;
+        if (ports_.platform.message_box(text(Text::NewAnalysisDropsEdits, lang),
+                                        text(Text::Attention, lang), BoxButtons::YesNo,
+                                        BoxIcon::Exclamation) != BoxAnswer::Yes)
+            return;
+        // Edits not yet handed to the engine go with the others.
+        if (ports_.edits.has_pending_edits()) ports_.edits.hand_over();
+    }
     write_run_parameters(cfg::kAnalysisRunMarker, cfg::run_mode::kNewAnalysis,
                          cfg::kAnalysisRunArgument);
     start_beatproc(companion_kind::kNewAnalysis);

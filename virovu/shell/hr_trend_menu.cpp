@@ -9,13 +9,11 @@ namespace virovu {
 
 namespace {
 
-constexpr int kVesKinds[] = {32, 33, 34, 35, 37};  // ISO, CPL, RUN, BIG, TCH
-constexpr int kSvesKinds[] = {48, 49, 50, 52, 53}; // ISO, CPL, RUN, PAUSE, TCH
-
-std::uint32_t sum_of(const HrTrendCounts& c, const int (&kinds)[5]) {
+template <std::size_t N>
+std::uint32_t sum_of(const HrTrendCounts& c, const std::array<std::uint8_t, N>& kinds) {
     std::uint32_t sum = 0;
-    for (int kind : kinds)
-        sum += c.by_event_kind[static_cast<std::size_t>(kind)];
+    for (std::uint8_t kind : kinds)
+        sum += c.by_event_kind[kind];
     return sum;
 }
 
@@ -56,11 +54,11 @@ bool is_sum(int id) {
 std::uint32_t hr_trend_count(int id, const HrTrendCounts& c) {
     switch (id) {
     case cmd::kHrEventSum:
-        return sum_of(c, kVesKinds) + sum_of(c, kSvesKinds);
+        return sum_of(c, kVesSumKinds) + sum_of(c, kSvesSumKinds) + c.by_event_kind[kPauseKind];
     case cmd::kHrVesSum:
-        return sum_of(c, kVesKinds);
+        return sum_of(c, kVesSumKinds);
     case cmd::kHrSvesSum:
-        return sum_of(c, kSvesKinds);
+        return sum_of(c, kSvesSumKinds);
     case cmd::kHrMin:
     case cmd::kHrMax:
     case cmd::kHrStMin:

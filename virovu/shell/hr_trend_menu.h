@@ -19,6 +19,15 @@ struct HrTrendCounts {
     std::uint32_t to_printer = 0;
 };
 
+// Event kinds the sum entries count (and the review shows under them):
+// "VES sum" the ventricular events (isolated, couplet, run, bigeminy,
+// tachycardia), "sves sum" the supraventricular ones (isolated, couplet,
+// run, tachycardia). Pauses have an entry and a column of their own and are
+// counted in neither; "event sum" counts both sums and the pauses.
+inline constexpr std::array<std::uint8_t, 5> kVesSumKinds{32, 33, 34, 35, 37};
+inline constexpr std::array<std::uint8_t, 4> kSvesSumKinds{48, 49, 50, 53};
+inline constexpr std::uint8_t kPauseKind = 52;
+
 struct HrTrendMenuEntry {
     int id = 0;
     std::string text;

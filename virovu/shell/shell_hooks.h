@@ -35,6 +35,9 @@ class ShellHooks {
     // The review's own unsaved changes (beat labels, print marks) besides the
     // shell's data-modified flag: asked when the program closes.
     virtual bool review_modified() { return false; }
+    // The shown recording holds edits by hand (relabelled beats, artefacts),
+    // stored or not yet: a new analysis would throw them away.
+    virtual bool recording_holds_edits() { return false; }
     // Before a viewer starts: the review puts what it knows of its position
     // (the kind of the current event, ...) into `review`.
     virtual void fill_review_position(ReviewPosition& /*review*/) {}

@@ -34,6 +34,10 @@ ui::Key key(Text id) {
     case Text::ReadReplacesEdits:
         return UI_TEXT("Shell", "The recording shown has changes that are not saved.\nReading the recorder "
                "replaces it and the changes are lost.\nRead the recorder anyway?");
+    case Text::NewAnalysisDropsEdits:
+        return UI_TEXT("Shell", "This recording holds changes made by hand (relabelled beats, "
+               "artefacts).\nA new analysis starts again from the ECG and discards them.\n"
+               "Analyse it anew anyway?");
     }
     return {"Shell", ""};
 }

@@ -21,6 +21,7 @@ enum class Text {
     SerialPortBusy,
     ReadError, // the downloaded recording could not take its place
     ReadReplacesEdits, // Read: the recording shown has changes not yet saved
+    NewAnalysisDropsEdits, // New analysis: the recording holds edits by hand
 };
 
 std::string text(Text id, int language);

@@ -2,6 +2,9 @@
 
 #include <common/handoff_files.h>
 
+#include <filesystem>
+#include <optional>
+
 namespace virovu::test {
 namespace {
 
@@ -167,6 +170,48 @@ TEST_F(ShellTest, AnalysisRunsWriteDoMemAndSetTheirKind) {
         EXPECT_EQ(platform.plain_starts[0], program_path(Companion::Beatproc));
         EXPECT_EQ(shell.state().companion_kind, c.kind);
         EXPECT_TRUE(shell.state().companion_running);
+    }
+}
+
+// A new analysis discards the physician's relabels: with edits by hand in
+// the recording it asks first, and No leaves everything as it was.
+TEST_F(ShellTest, NewAnalysisAsksBeforeItDiscardsEditsByHand) {
+    struct Case {
+        const char* what;
+        bool hand_edits, pending;
+        std::optional<BoxAnswer> answer; // nothing: no question expected
+        bool starts;
+    } cases[] = {
+        {"no edits: no question", false, false, std::nullopt, true},
+        {"edits, No", true, false, BoxAnswer::No, false},
+        {"edits, Yes", true, false, BoxAnswer::Yes, true},
+        {"edits not yet handed over, No", true, true, BoxAnswer::No, false},
+        {"edits not yet handed over, Yes", true, true, BoxAnswer::Yes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load_recording();
+        shell.state().companion_running = false;
+        shell.state().companion_kind = companion_kind::kNone;
+        platform.plain_starts.clear();
+        platform.boxes.clear();
+        std::remove(data.file("do.mem").c_str());
+        hooks.hand_edits = c.hand_edits;
+        edits = MemoryPendingEdits();
+        if (c.pending) edits.record_edit(1);
+        if (c.answer) platform.answers.push_back(*c.answer);
+        command(cmd::kNewAnalysis);
+        ASSERT_EQ(platform.boxes.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_NE(platform.boxes[0].text.find("discards them"), std::string::npos);
+            EXPECT_EQ(platform.boxes[0].buttons, BoxButtons::YesNo);
+        }
+        EXPECT_EQ(platform.plain_starts.size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists(data.file("do.mem")), c.starts);
+        EXPECT_EQ(shell.state().companion_kind,
+                  c.starts ? companion_kind::kNewAnalysis : companion_kind::kNone);
+        // No keeps the edits waiting for the engine; Yes lets them go with the rest.
+        EXPECT_EQ(edits.has_pending_edits(), c.pending && !c.starts);
     }
 }
 

@@ -32,7 +32,7 @@ TEST(HrTrendMenu, CountsRightAlignedInTenDigits) {
     auto entries = hr_trend_menu_texts(c);
     const std::pair<int, const char*> cases[] = {
         {101, "HR, &event sum\t     65547"}, // 7 + 2 + 65535 + 3
-        {102, "HR, &VES sum\t         9"},    {109, "HR, &sves sum\t     65538"},
+        {102, "HR, &VES sum\t         9"},    {109, "HR, &sves sum\t     65535"}, // no pauses
         {103, "HR, ves ISO\t         7"},     {114, "HR, PAUSE\t         3"},
         {107, "HR, HRm&in\t         1"},      {113, "HR, HRmax\t         1"},
         {250, "HR, STmin\t         1"},       {116, "HR, &manual\t         4"},

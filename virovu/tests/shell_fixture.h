@@ -28,6 +28,7 @@ class RecordingHooks : public ShellHooks {
     std::optional<HardwareChoice> hardware_shown;  // what it was opened on
     std::optional<std::array<std::uint8_t, 532>> record;
     bool review_changes = false;
+    bool hand_edits = false; // the recording holds edits by hand
     std::function<void()> on_reload; // what the model does on a reload after a download
 
     void reload_recording() override {
@@ -35,6 +36,7 @@ class RecordingHooks : public ShellHooks {
         if (on_reload) on_reload();
     }
     bool review_modified() override { return review_changes; }
+    bool recording_holds_edits() override { return hand_edits; }
     void rebuild_displays() override { calls.push_back("rebuild"); }
     void repaint() override { calls.push_back("repaint"); }
     void redraw_event_panel() override { calls.push_back("event_panel"); }

@@ -74,6 +74,9 @@ class RecordingFile {
     // Fixed-offset fields.
     RecStatus read_change_counter(std::uint32_t& value) const;
     RecStatus write_change_counter(std::uint32_t value);
+    // After an edit by hand: `changes` added to the change count and the
+    // hand-edited flag set (rec::with_changes_added).
+    RecStatus add_hand_edits(std::uint32_t changes);
     RecStatus read_scale_code(std::uint8_t& code) const;
     RecStatus write_scale_code(std::uint8_t code);
     RecStatus read_j_point_offset(std::uint8_t& offset_ms) const;

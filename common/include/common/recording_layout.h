@@ -15,12 +15,36 @@ inline constexpr std::size_t kEntryOffsetField = 9;   // u24, file offset
 inline constexpr std::uint32_t kMaxU24 = 0xFFFFFF;
 
 // Fixed-offset fields.
-inline constexpr std::uint64_t kChangeCounterOffset = 516; // u32
+inline constexpr std::uint64_t kChangeCounterOffset = 516; // u32, below
 inline constexpr std::uint64_t kScaleCodeOffset = 847;     // u8, 0..3
 inline constexpr std::uint64_t kJPointOffset = 849;        // u8, ms
 inline constexpr std::uint64_t kResultAreaOffset = 1504;
 inline constexpr std::size_t kResultAreaBytes = 643;
 inline constexpr std::uint64_t kCommentOffset = 4096; // NUL-terminated text
+
+// The change counter at 516: bits 0-30 count the changes made by hand since
+// the ST trends were last computed (the routine analysis computes them again
+// at 100 and sets the count back to 0). Bit 31 stays set while the recording
+// holds any edit by hand (relabelled or excluded beats, events turned into
+// artefacts): only a new analysis, which throws the edits away, clears it.
+inline constexpr std::uint32_t kChangeCountMask = 0x7FFFFFFF;
+inline constexpr std::uint32_t kHandEditedFlag = 0x80000000;
+constexpr std::uint32_t change_count(std::uint32_t counter) {
+    return counter & kChangeCountMask;
+}
+constexpr bool hand_edited(std::uint32_t counter) {
+    return (counter & kHandEditedFlag) != 0;
+}
+// `changes` more (the count stops at its largest value), and the flag set.
+constexpr std::uint32_t with_changes_added(std::uint32_t counter, std::uint32_t changes) {
+    const std::uint32_t count = change_count(counter);
+    const std::uint32_t room = kChangeCountMask - count;
+    return kHandEditedFlag | (count + (changes < room ? changes : room));
+}
+// The count back to 0 once the ST trends are computed again; the flag stays.
+constexpr std::uint32_t with_count_reset(std::uint32_t counter) {
+    return counter & kHandEditedFlag;
+}
 
 // ECG segment record: 10 s of both channels at 50 samples/s.
 inline constexpr std::size_t kSegmentHeaderBytes = 9;     // skipped by every reader

@@ -8,6 +8,8 @@
 //   engine::HrRrResult r = engine::run_hr_rr_stage(in);
 // On an open recording (reads blocks 9, 13, 21; writes 2, 7, 12, 16):
 //   engine::StageStatus st = engine::run_hr_rr_stage_on_recording(file, progress);
+// There only the excluded points of block 9 (bit 7) hold the trend; the HR
+// extreme marks a former run left in bits 0-1 do not.
 
 #include "engine/heart_rate_trend.h"
 #include "engine/hourly_hr.h"

@@ -64,6 +64,9 @@ std::optional<std::size_t> find_hr_extreme(std::span<const std::uint8_t> hr_tren
 
 // Sets bit 0 (minimum) or bit 1 (maximum) on points p-3 .. p+2 that exist.
 void mark_hr_extreme(std::span<std::uint8_t> flags, std::size_t point, HrExtreme which);
+// Drops the marks of that extreme: its bit is cleared where bit 7 is clear
+// and set where it is set (the HR reset for that one bit).
+void unmark_hr_extreme(std::span<std::uint8_t> flags, HrExtreme which);
 
 // Block 13: [3] second, [4] minute, [5] hour; zero when the block is shorter.
 ClockTime recording_start_clock(std::span<const std::uint8_t> block13);
@@ -89,8 +92,10 @@ hr_event_block(const std::optional<EventRecord>& event);
 // its count.
 FileStatus add_missing_hr_event_blocks(rec::RecordingFile& file);
 
-// Reads blocks 2, 9 and 13, picks the requested extremes, marks their points
-// in block 9 and writes block 22 (minimum) and/or 23 (maximum).
+// Reads blocks 2, 9 and 13, drops the marks that the requested extremes
+// got from an earlier pick, picks them again, marks their points in block 9 and writes
+// block 22 (minimum) and/or 23 (maximum). Picking again over an unchanged
+// trend gives the same bytes.
 FileStatus pick_hr_extremes(rec::RecordingFile& file, bool minimum, bool maximum);
 
 // ---- block 9 on the recording

@@ -162,6 +162,14 @@ TEST_F(ViewerProcessTest, StripdeskRelabelReachesTheBeatTableDoreMemAndBeatproc)
         ASSERT_EQ(after[i], before[i]) << "beat " << i;
     }
     EXPECT_EQ(cfg::read_dore(prog.with_slash()).edit_kind, 1);
+    {
+        // The recording is marked as edited by hand: a new analysis asks first.
+        rec::RecordingFile file;
+        std::uint32_t counter = 0;
+        ASSERT_EQ(file.open(data.file("virovu.mem"), rec::OpenMode::ReadOnly), rec::RecStatus::Ok);
+        ASSERT_EQ(file.read_change_counter(counter), rec::RecStatus::Ok);
+        EXPECT_TRUE(rec::hand_edited(counter));
+    }
     const cfg::DoefRead back = cfg::read_doef(prog.with_slash());
     EXPECT_EQ(back.fields_read, 5);
     EXPECT_EQ(back.fields.edited, 1);

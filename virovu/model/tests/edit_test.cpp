@@ -5,6 +5,7 @@
 #include <model/recording_model.h>
 
 #include <common/recording_file.h>
+#include <common/recording_layout.h>
 #include <gtest/gtest.h>
 
 namespace virovu::model {
@@ -91,7 +92,9 @@ TEST(ModelEdits, HeldEditsGoWholeOverBlock21AndIntoTheChangeCounter) {
         ASSERT_EQ(file.open(f.path, rec::OpenMode::ReadWrite), rec::RecStatus::Ok);
         ASSERT_EQ(file.write_change_counter(95), rec::RecStatus::Ok);
     }
+    EXPECT_FALSE(f.model.holds_hand_edits()); // a count alone marks no edit
     f.model.edit_beat_classes(2, page_codes());
+    EXPECT_TRUE(f.model.holds_hand_edits()); // pending
     ModelPendingEdits edits(f.model);
     ASSERT_TRUE(edits.has_pending_edits());
     EXPECT_EQ(edits.edit_kind(), 1);
@@ -101,12 +104,13 @@ TEST(ModelEdits, HeldEditsGoWholeOverBlock21AndIntoTheChangeCounter) {
     edits.hand_over();
     EXPECT_FALSE(edits.has_pending_edits());
     EXPECT_TRUE(f.model.held_edits().recompute_requested);
+    EXPECT_TRUE(f.model.holds_hand_edits()); // now by the mark in the file
 
     rec::RecordingFile file;
     ASSERT_EQ(file.open(f.path, rec::OpenMode::ReadOnly), rec::RecStatus::Ok);
     std::uint32_t counter = 0;
     ASSERT_EQ(file.read_change_counter(counter), rec::RecStatus::Ok);
-    EXPECT_EQ(counter, 99u);
+    EXPECT_EQ(counter, rec::kHandEditedFlag | 99u); // the count and the mark of edits by hand
     std::vector<std::uint8_t> stored;
     ASSERT_EQ(file.read_block(21, stored), rec::RecStatus::Ok);
     EXPECT_EQ(stored, f.model.data().beats.to_bytes());

@@ -51,7 +51,7 @@ TEST(ModelModes, AcceptedCountsPerModeAgainstTheEventList) {
     const std::pair<int, std::size_t> cases[] =
         {
             {101, 9}, {102, 4}, {103, 1}, {104, 1}, {105, 1}, {106, 0},
-            {108, 1}, {109, 3}, {110, 1}, {111, 0}, {114, 1}, {115, 1},
+            {108, 1}, {109, 2} /* 48, 53: the pause is 114's */, {110, 1}, {111, 0}, {114, 1}, {115, 1},
             {117, 1}, {118, 1}, {119, 2}, {107, 1}, // block 22: the HR minimum; its nine kind-59
                                                     // copies are not shown
             {116, 1},                               // block 20: one manual mark

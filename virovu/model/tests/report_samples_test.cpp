@@ -6,7 +6,7 @@
 #include "recording_builder.h"
 
 #include <common/recording_layout.h>
-#include <engine/rr_histograms.h>
+#include <common/recording_records.h>
 
 #include <gtest/gtest.h>
 
@@ -63,28 +63,32 @@ TEST(ReportSamples, StripSettingLabels) {
     for (auto [zoom, text] : speeds) EXPECT_EQ(speed_label(zoom), text) << zoom;
 }
 
-TEST(RrHrParameters, FromTheSummaryOfBlock16) {
-    engine::RrSummary s;
-    s.shortest_nn_units = 60;
-    s.longest_nn_units = 240;
-    s.normal_beats = 1000;
-    s.nn_sum_units = 160000;                 // mean 160 units
-    s.large_differences = 123;               // 12.3 %
-    s.segment_deviation_sum = 24, s.segments = 4;
-    s.squared_difference_sum = 1000 * 64;    // rmsSD sqrt(64 x 25) = 40 ms
-    s.nn_deviation = 20, s.difference_deviation = 6, s.five_minute_deviation = 10;
-    const auto p = rr_hr_parameters(engine::encode_rr_block(s));
-    const char* expected[][2] = {{"min NN", "300 msec"}, {"ave NN", "800 msec"},
-                                 {"max NN", "1200 msec"}, {"beats", "1000"},
-                                 {"pNN50", "12.3 %"},     {"SDNNi", "30 msec"},
-                                 {"SDSD", "30 msec"},     {"SDNN", "100 msec"},
-                                 {"SDANN", "50 msec"},    {"rmsSD", "40 msec"}};
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        EXPECT_STREQ(p[i].label, expected[i][0]);
-        EXPECT_EQ(p[i].value, expected[i][1]) << p[i].label;
+TEST(RrHrParameters, FromTheBeatTableAsTheHrvProgramComputesThem) {
+    // Start 08:00:00; 1500 intervals alternating 750 and 850 ms from 1 s on,
+    // beat 700 ventricular: mean 800 ms, SDNN 50 ms, every successive
+    // difference 100 ms (rmsSD, SDSD 100 ms, pNN50 100 %), the 5-minute means
+    // all 800 ms (SDANN 0) with SDNN 50 ms each.
+    std::vector<std::uint32_t> words;
+    std::uint32_t p = 200;
+    for (int i = 0; i <= 1500; ++i) {
+        words.push_back(rec::BeatWord::make(p, i == 700 ? 2 : 0).word);
+        p += i % 2 ? 170 : 150;
     }
-    // No block 16: zeros, never a division by zero.
-    for (const RrHrParameter& r : rr_hr_parameters({}))
+    const auto block13 = bytes({1, 2, 124, 0, 0, 8, 1, 2, 124, 0, 25, 8});
+    const auto p10 = rr_hr_parameters(words, block13);
+    const char* expected[][2] = {{"min NN", "750 msec"}, {"ave NN", "800 msec"},
+                                 {"max NN", "850 msec"}, {"beats", "1500"},
+                                 {"pNN50", "100.0 %"},   {"SDNNi", "50 msec"},
+                                 {"SDSD", "100 msec"},   {"SDNN", "50 msec"},
+                                 {"SDANN", "0 msec"},    {"rmsSD", "100 msec"}};
+    for (std::size_t i = 0; i < p10.size(); ++i) {
+        EXPECT_STREQ(p10[i].label, expected[i][0]);
+        EXPECT_EQ(p10[i].value, expected[i][1]) << p10[i].label;
+    }
+    // No beats: zeros, never a division by zero.
+    for (const RrHrParameter& r : rr_hr_parameters({}, {}))
+        EXPECT_EQ(r.value.front(), '0') << r.label;
+    for (const RrHrParameter& r : rr_hr_parameters({}, block13))
         EXPECT_EQ(r.value.front(), '0') << r.label;
 }
 

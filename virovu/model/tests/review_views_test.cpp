@@ -13,6 +13,7 @@
 #include <model/variability_view.h>
 
 #include <common/recording_file.h>
+#include <common/recording_records.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,7 +179,11 @@ TEST(HourlyTable, GeometryAndHeadings) {
     EXPECT_EQ(table_rules(), (std::vector<int>{17, 47, 91, 128, 137, 146}));
     const TableRow h = table_headings();
     EXPECT_EQ(h.size(), 18u);
-    EXPECT_EQ(cell(h, 99), "SVES");
+    EXPECT_EQ(cell(h, 25), "Beats");
+    EXPECT_EQ(cell(h, 55), "VE ev."); // the sums count events
+    EXPECT_EQ(cell(h, 99), "SVE ev.");
+    EXPECT_EQ(cell(table_headings(true), 55), "V beats"); // with the totals mark: beats
+    EXPECT_EQ(cell(table_headings(true), 99), "S beats");
     EXPECT_EQ(cell(h, 145), "MAN");
     // 1460 pixels: 10 per unit; the time column centred at 17/292.
     EXPECT_EQ(table_cell_x(h[0], 0, 1460), 85);
@@ -199,7 +204,7 @@ TEST(HourlyTable, RowsSumsWithoutTheMarkAndStoredTotalsWithIt) {
     EXPECT_EQ(r0[0].text, "08:15-09:00");
     EXPECT_EQ(cell(r0, 25), "4000");
     EXPECT_EQ(cell(r0, 55), "4");  // 3 + 1: the sum, not the stored 50
-    EXPECT_EQ(cell(r0, 99), "6");  // 4 + 2: pauses included, not the stored 60
+    EXPECT_EQ(cell(r0, 99), "4");  // the SVE events, not the pauses, nor the stored 60
     EXPECT_EQ(cell(r0, 136), "2");
     EXPECT_EQ(cell(r0, 145), "1");
     EXPECT_EQ(table_record_row(table, 1, times)[0].text, "09:00-10:00");
@@ -208,7 +213,7 @@ TEST(HourlyTable, RowsSumsWithoutTheMarkAndStoredTotalsWithIt) {
     EXPECT_EQ(cell(total, 25), "8100");
     EXPECT_EQ(cell(total, 55), "6");
     EXPECT_EQ(cell(total, 90), "2");
-    EXPECT_EQ(cell(total, 99), "7");
+    EXPECT_EQ(cell(total, 99), "5");
     EXPECT_EQ(cell(total, 145), "2");
     times.totals_mark = true;
     EXPECT_EQ(cell(table_record_row(table, 0, times), 55), "50");
@@ -218,11 +223,11 @@ TEST(HourlyTable, RowsSumsWithoutTheMarkAndStoredTotalsWithIt) {
     c.normal = 900, c.ventricular = 60, c.supraventricular = 40;
     times.totals_mark = false;
     const TotalsLine plain = table_totals_line(table, beats, times, c);
-    EXPECT_EQ(plain.label, "TOTAL / VES / SVES:");
-    EXPECT_EQ(plain.values, "         8100 / 6 / 7");
+    EXPECT_EQ(plain.label, "Beats / VE events / SVE events:");
+    EXPECT_EQ(plain.values, "         8100 / 6 / 5");
     times.totals_mark = true;
     const TotalsLine marked = table_totals_line(table, beats, times, c);
-    EXPECT_EQ(marked.label, "NORMAL/VES/SVES:");
+    EXPECT_EQ(marked.label, "Beats N / V / S:");
     EXPECT_EQ(marked.values, "900 (90.00%) / 60 (6.00%) / 40 (4.00%)");
 }
 
@@ -387,6 +392,16 @@ TEST(EctopicPage, RunLabelsOnTheStrip) {
     EXPECT_EQ(later[0].step, 500u);
     EXPECT_EQ(later[0].text, "VE Run");
     EXPECT_EQ(later[1].text, "PAUSE");
+    // With the beat table the run's label carries its beats and rate; the
+    // pause keeps its name. Three V beats 60 units apart from 220.0 s.
+    std::vector<std::uint32_t> words;
+    for (std::uint32_t k = 0; k < 3; ++k)
+        words.push_back(rec::BeatWord::make(44000 + 60 * k, 2).word);
+    words.push_back(rec::BeatWord::make(44300, 0).word);
+    const auto figures = run_labels(list, 10500, 5000, words);
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(figures[0].text, "VE Run: 3 beats, 200 /min");
+    EXPECT_EQ(figures[1].text, "PAUSE");
 }
 
 TEST(EctopicPage, TitleByDisplayMode) {

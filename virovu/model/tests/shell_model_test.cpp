@@ -15,6 +15,7 @@
 
 #include <common/handoff_files.h>
 #include <common/recording_file.h>
+#include <common/recording_layout.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -171,7 +172,7 @@ TEST_F(ShellOverModel, EditThenGatedCommandRunsModeFourAndReplaysAfterTheEnd) {
     EXPECT_EQ(stored, model.data().beats.to_bytes());
     std::uint32_t counter = 0;
     ASSERT_EQ(file.read_change_counter(counter), rec::RecStatus::Ok);
-    EXPECT_EQ(counter, 11u);
+    EXPECT_EQ(counter, rec::kHandEditedFlag | 11u);
     EXPECT_FALSE(edits.has_pending_edits());
     EXPECT_TRUE(model.held_edits().recompute_requested);
 

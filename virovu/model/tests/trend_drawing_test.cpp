@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace virovu::model {
 namespace {
 
@@ -49,18 +51,51 @@ TEST(HrCurve, ShortTrendOnePixelPerPointEndingEarly) {
 }
 
 TEST(HrCurve, LongTrendShowsOneSampledPointPerColumn) {
-    // Value = point index ÷ 100 + 40: column x shows point
+    // Value = point index ÷ 100 + 40: column x starts with point
     // (l - f - 1) × (x - a) ÷ (b - a) = 8638 × (x - 36) ÷ 1526.
     std::vector<std::uint8_t> trend(8640);
     for (std::size_t i = 0; i < trend.size(); ++i)
         trend[i] = static_cast<std::uint8_t>(40 + i / 100);
     const auto lines = hr_polylines(axis_of(8640), trend);
     ASSERT_EQ(lines.size(), 1u);
-    ASSERT_EQ(lines[0].size(), 1527u);
+    // Every column in order; a second point where the value steps inside it.
+    int column = 35;
+    for (const PixelPoint& at : lines[0]) {
+        EXPECT_TRUE(at.x == column || at.x == column + 1) << at.x;
+        column = at.x;
+    }
+    EXPECT_EQ(column, 1562);
     for (int x : {36, 500, 1000, 1562}) {
         const int point = 8638 * (x - 36) / 1526;
-        EXPECT_EQ(lines[0][x - 36], (PixelPoint{x, hr_y(kPanel, 40 + point / 100)})) << x;
+        const auto first = std::find_if(lines[0].begin(), lines[0].end(),
+                                        [x](const PixelPoint& at) { return at.x == x; });
+        ASSERT_NE(first, lines[0].end()) << x;
+        EXPECT_EQ(*first, (PixelPoint{x, hr_y(kPanel, 40 + point / 100)})) << x;
     }
+}
+
+// Fewer columns than points: a column shows the lowest and highest of its
+// points, so that one point of tachycardia or of bradycardia is drawn
+// whichever point the column starts with.
+TEST(HrCurve, LongTrendKeepsShortExtremesAtAnyWidth) {
+    std::vector<std::uint8_t> trend(8640, 80);
+    struct Case {
+        std::size_t point;
+        std::uint8_t value;
+    } cases[] = {{5000, 185}, {5001, 185}, {5002, 185}, {6003, 40}, {300, 0}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> t = trend;
+        t[c.point] = c.value;
+        const auto lines = hr_polylines(axis_of(8640), t);
+        ASSERT_EQ(lines.size(), 1u) << c.point; // one lifted point among others lifts nothing
+        const bool drawn =
+            std::any_of(lines[0].begin(), lines[0].end(),
+                        [&](const PixelPoint& at) { return at.y == hr_y(kPanel, c.value); });
+        EXPECT_EQ(drawn, c.value != 0) << c.point;
+    }
+    // A stretch without values still lifts the pen.
+    std::fill(trend.begin() + 1000, trend.begin() + 1100, 0);
+    EXPECT_EQ(hr_polylines(axis_of(8640), trend).size(), 2u);
 }
 
 TEST(HourGrid, FullHoursOfTheVisibleRange) {

@@ -20,6 +20,7 @@
 #include <common/channel_encoder.h>
 #include <common/code_table_builder.h>
 #include <common/recording_file.h>
+#include <common/recording_layout.h>
 #include <platform/language_files.h>
 #include <platform/message_box.h>
 
@@ -214,7 +215,8 @@ void LowerViewsTest::relabelledBeatChangesColourAndClass() {
     QCOMPARE(file.open(w.path, rec::OpenMode::ReadOnly), rec::RecStatus::Ok);
     std::uint32_t changes = 0;
     QCOMPARE(file.read_change_counter(changes), rec::RecStatus::Ok);
-    QCOMPARE(changes, 2u);
+    QCOMPARE(rec::change_count(changes), 2u);
+    QVERIFY(rec::hand_edited(changes)); // a new analysis asks before it discards them
 }
 
 void LowerViewsTest::movesAndKeysOfTheEctopicView() {
