@@ -134,6 +134,16 @@ std::vector<int> event_tick_columns(const TrendAxis& axis, std::span<const std::
     return columns;
 }
 
+TickBand tick_band(const TrendAxis& axis, std::span<const std::uint8_t> list, const AfSummary& af,
+                   int display_mode) {
+    TickBand band;
+    if (display_mode == mode::kFullDisclosure)
+        band.af_bars = af_bar_spans(axis, af);
+    else
+        band.ticks = event_tick_columns(axis, list, display_mode);
+    return band;
+}
+
 std::vector<ColumnSpan> af_bar_spans(const TrendAxis& axis, const AfSummary& af) {
     std::vector<ColumnSpan> spans;
     if (axis.points() == 0) return spans;

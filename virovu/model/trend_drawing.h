@@ -70,6 +70,16 @@ std::vector<int> event_tick_columns(const TrendAxis& axis, std::span<const std::
 // AF episodes clipped to t0 .. t1, as column spans.
 std::vector<ColumnSpan> af_bar_spans(const TrendAxis& axis, const AfSummary& af);
 
+// What the tick band shows in `display_mode`: in the full disclosure the AF
+// bars, in every other mode the ticks of the events it accepts. The review
+// panel and the printed diagram page both draw this.
+struct TickBand {
+    std::vector<int> ticks;
+    std::vector<ColumnSpan> af_bars;
+};
+TickBand tick_band(const TrendAxis& axis, std::span<const std::uint8_t> list, const AfSummary& af,
+                   int display_mode);
+
 // The cursor: three lines x-1, x, x+1. In the HR panel the middle one spans
 // the whole height and the outer ones stop above the tick band; in the ST
 // panel all three span it.

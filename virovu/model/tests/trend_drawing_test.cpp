@@ -153,6 +153,50 @@ TEST(AfBars, ClippedToTheVisibleRange) {
     EXPECT_EQ(af_bar_spans(zoom, af), (std::vector<ColumnSpan>{{36 + 360, 1562}}));
 }
 
+// The tick band of the full disclosure ("HR, full discl (AF)") holds the AF
+// bars and no ticks; every other mode the ticks of its events, no bars. The
+// screen and the printed diagram page draw what this gives.
+TEST(TickBand, FullDisclosureShowsTheAfBarsOtherModesTheTicks) {
+    AfSummary af;
+    af.episodes.push_back({0, 0, 200 * 3600, 200 * 7200});
+    const auto list = test::event_list({test::event(32, 18000, 18010), test::event(48, 56600, 56610)});
+    const TrendAxis axis = axis_of(8640);
+    struct Case {
+        int mode;
+        std::size_t ticks, bars;
+    } cases[] = {{117, 0, 1}, {101, 2, 0}, {102, 1, 0}, {118, 0, 0}};
+    for (const Case& c : cases) {
+        const TickBand band = tick_band(axis, list, af, c.mode);
+        EXPECT_EQ(band.ticks.size(), c.ticks) << c.mode;
+        EXPECT_EQ(band.af_bars.size(), c.bars) << c.mode;
+    }
+    EXPECT_EQ(tick_band(axis, list, af, 117).af_bars, af_bar_spans(axis, af));
+}
+
+// The printed ST band: "J+: %dmsec / %s " and the scale labels "%.1f" of
+// half the panel height at the scale.
+TEST(StBandLabels, JPointAndScale) {
+    std::vector<std::uint8_t> patient(103, 0);
+    patient[102] = 0x80 | 60;
+    EXPECT_EQ(j_point_label(patient), "J+: 60msec / F ");
+    patient[102] = 40;
+    EXPECT_EQ(j_point_label(patient), "J+: 40msec / A ");
+    EXPECT_EQ(j_point_label(std::vector<std::uint8_t>(102)), "");
+    struct Case {
+        bool fine;
+        const char *level_top, *level_bottom, *slope_top, *slope_bottom;
+    } cases[] = {{true, "0.8 mV", "-0.8 mV", "8.0 mV/s", "-8.0 mV/s"},
+                 {false, "1.6 mV", "-1.6 mV", "16.0 mV/s", "-16.0 mV/s"}};
+    for (const Case& c : cases) {
+        const StScaleLabels l = st_scale_labels(c.fine);
+        EXPECT_EQ(l.level_top, c.level_top);
+        EXPECT_EQ(l.level_bottom, c.level_bottom);
+        EXPECT_EQ(l.slope_top, c.slope_top);
+        EXPECT_EQ(l.slope_bottom, c.slope_bottom);
+        EXPECT_EQ(l.level_top, st_scale_text(c.fine) + " mV"); // as the screen's scale button
+    }
+}
+
 TEST(Cursor, ThreeLinesOuterOnesAboveTheTickBand) {
     const PanelRect hr{0, 0, 500, 160, 10};
     const PanelRect st{0, 200, 500, 300, 10};
