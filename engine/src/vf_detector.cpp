@@ -16,8 +16,8 @@ constexpr double kCrossingFraction = 0.2;
 
 } // namespace
 
-bool VfFeatures::vf(double max_leakage) const {
-    if (amplitude_mv < kVfMinAmplitudeMv || leakage > max_leakage ||
+bool VfFeatures::vf(double max_leakage, double min_mv) const {
+    if (amplitude_mv < min_mv || leakage > max_leakage ||
         crossing_share < kVfMinCrossingShare || mean_hz > kVfMaxHz)
         return false;
     return mean_hz >= kVfRegularMinHz || (mean_hz >= kVfMinHz && cycle_cv >= kVfMinCycleCv);
@@ -152,7 +152,7 @@ VfFeatures VfScanner::judge(const float* y, double s1, double s2, double peak) c
     VfFeatures f;
     f.amplitude_mv = peak * step_mv_;
     f.fill = peak > 0 ? s1 / (kWindow * peak) : 0;
-    if (s2 <= 0 || peak * step_mv_ < kVfMinAmplitudeMv) return f;
+    if (s2 <= 0 || peak * step_mv_ < kVfFlatChannelMv) return f;
     const double half = std::numbers::pi * s1 / s2;
     f.mean_hz = kRate / (2.0 * half);
     if (f.mean_hz < kVfMinHz || f.mean_hz > kVfMaxHz) return f;
@@ -195,20 +195,19 @@ void VfScanner::add(std::span<const std::uint8_t> ch1, std::span<const std::uint
             continue;
         }
         const std::size_t first = centre - kWindowLead;
-        // A channel too small to judge (flat, off, or a lead that sees little
-        // of the wave) leaves the decision to the other. Channel 2 is looked
-        // at closely only when its answer matters.
+        // One channel finds VF, the other agrees or is flat. Channel 2 is
+        // looked at only when its answer matters.
         const double limit = run_open_ ? kVfMaxLeakageInEpisode : kVfMaxLeakage;
         const VfFeatures a = window(ch_[0], first);
-        const bool small_a = a.amplitude_mv < kVfMinAmplitudeMv;
-        const bool need_b = keep_ || small_a || a.vf(limit);
-        const VfFeatures b = need_b ? window_from_samples(ch_[1], first) : VfFeatures{};
-        const bool small_b = b.amplitude_mv < kVfMinAmplitudeMv;
+        const bool flat_a = a.amplitude_mv < kVfFlatChannelMv;
+        const bool agrees_a = flat_a || a.vf(limit, kVfFlatChannelMv);
+        const VfFeatures b = keep_ || agrees_a ? window_from_samples(ch_[1], first) : VfFeatures{};
+        const bool agrees_b = b.amplitude_mv < kVfFlatChannelMv || b.vf(limit, kVfFlatChannelMv);
         if (keep_) {
             features_[0].push_back(a);
             features_[1].push_back(b);
         }
-        second_done((a.vf(limit) && (b.vf(limit) || small_b)) || (b.vf(limit) && small_a));
+        second_done((a.vf(limit) && agrees_b) || (b.vf(limit) && agrees_a));
         ++next_second_;
     }
     if (next_second_ * kRate > kWindowLead + kRate) forget(next_second_ * kRate - kWindowLead - kRate);

@@ -29,7 +29,7 @@ enum class Wave { kFlutter, kFibrillation, kNoise };
 // wanders around `rate` by +-40 % and whose size swells and fades; noise,
 // uniform broad-band noise of that size.
 void add_wave(SyntheticEcg& ecg, std::size_t from, std::size_t to, Wave kind, double rate, double mv,
-              unsigned seed = 3) {
+              bool on_channel2 = true, unsigned seed = 3) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     const double a = mv * 1000.0 / kStepUv;
@@ -50,7 +50,7 @@ void add_wave(SyntheticEcg& ecg, std::size_t from, std::size_t to, Wave kind, do
         }
         // the QRS complexes of the rhythm underneath are gone in the wave
         ecg.ch1[n] = v;
-        ecg.ch2[n] = 0.8 * v;
+        if (on_channel2) ecg.ch2[n] = 0.8 * v;
     }
 }
 
@@ -58,10 +58,15 @@ struct Counted {
     std::size_t in = 0, out = 0; // VF seconds inside / outside [from, to)
 };
 
-Counted vf_seconds(const SyntheticEcg& ecg, std::size_t from, std::size_t to, bool ch2_flat = false) {
+// Channel 2: the wave as on channel 1 (0.8 of it), flat, or its own ECG at
+// half its size (R about 0.4 mV) with no wave.
+enum class Channel2 { kWave, kFlat, kSmallEcg };
+
+Counted vf_seconds(const SyntheticEcg& ecg, std::size_t from, std::size_t to, Channel2 ch2) {
     std::vector<std::uint8_t> a, b;
     for (double v : ecg.ch1) a.push_back(test::to_sample(v));
-    for (double v : ecg.ch2) b.push_back(test::to_sample(ch2_flat ? 0.0 : v));
+    for (double v : ecg.ch2)
+        b.push_back(test::to_sample(ch2 == Channel2::kFlat ? 0.0 : ch2 == Channel2::kSmallEcg ? 0.5 * v : v));
     Counted c;
     for (const SampleStretch& s : find_vf_stretches(a, b, analysis_scale(1)))
         for (std::size_t n = s.first + 25; n < s.end; n += 50)
@@ -80,14 +85,18 @@ TEST(VfDetector, FindsFlutterAndFibrillationAndNothingElse) {
         Wave wave;
         double rate, mv, seconds;
         double min_share; // of the wave's seconds found; 0: none may be found
-        bool ch2_flat = false;
+        Channel2 ch2 = Channel2::kWave;
     };
     const Case cases[] = {
         {"flutter 270 /min, 20 s", Shape::kNormal, 850, Wave::kFlutter, 270, 1.5, 20, 0.9},
         {"flutter 250 /min, 60 s", Shape::kNormal, 850, Wave::kFlutter, 250, 1.0, 60, 0.95},
         {"fibrillation 330 /min, 30 s", Shape::kNormal, 700, Wave::kFibrillation, 330, 0.8, 30, 0.9},
         {"fibrillation 200 /min, 30 s", Shape::kNormal, 700, Wave::kFibrillation, 200, 0.8, 30, 0.8},
-        {"flutter on channel 1 only", Shape::kNormal, 850, Wave::kFlutter, 280, 1.2, 20, 0.9, true},
+        {"flutter on channel 1, channel 2 flat", Shape::kNormal, 850, Wave::kFlutter, 280, 1.2, 20, 0.9,
+         Channel2::kFlat},
+        // a lead with QRS complexes, however small, says it is no VF
+        {"small fast wave on channel 1, small ECG on channel 2", Shape::kNormal, 850, Wave::kFlutter, 360,
+         0.35, 20, 0, Channel2::kSmallEcg},
         {"flutter of 5 s", Shape::kNormal, 850, Wave::kFlutter, 280, 1.2, 5, 0.6},
         {"2 s of flutter: too short", Shape::kNormal, 850, Wave::kFlutter, 280, 1.2, 2, 0},
         {"tiny wave (0.1 mV)", Shape::kNormal, 850, Wave::kFlutter, 280, 0.1, 20, 0},
@@ -101,8 +110,8 @@ TEST(VfDetector, FindsFlutterAndFibrillationAndNothingElse) {
         SyntheticEcg ecg(12);
         ecg.add_rhythm(600, c.rr_ms, 12 * 10000.0 - 500, c.shape);
         const std::size_t from = 2000, to = from + static_cast<std::size_t>(c.seconds * 50);
-        if (c.seconds > 0) add_wave(ecg, from, to, c.wave, c.rate, c.mv);
-        const Counted got = vf_seconds(ecg, from, to, c.ch2_flat);
+        if (c.seconds > 0) add_wave(ecg, from, to, c.wave, c.rate, c.mv, c.ch2 == Channel2::kWave);
+        const Counted got = vf_seconds(ecg, from, to, c.ch2);
         EXPECT_EQ(got.out, 0u);
         if (c.min_share > 0)
             EXPECT_GE(double(got.in), c.min_share * c.seconds);

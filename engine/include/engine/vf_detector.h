@@ -20,8 +20,10 @@
 // kMinHz..kMaxHz (flutter 240..300 /min, fibrillation 150..500 /min with a
 // mean well above any tachycardia's), the leakage is below kMaxLeakage, the
 // share above the threshold is at least kMinCrossingShare and the wave is at
-// least kMinAmplitudeMv; VF on both channels (one channel suffices when the
-// other is too small or flat to judge) makes the second VF. Runs of VF
+// least kMinAmplitudeMv; VF on one channel makes the second VF when the
+// other channel agrees (the same rules with a size of at least
+// kFlatChannelMv: fine fibrillation may be small on one lead) or is flat
+// (below kFlatChannelMv: a lead off, a lead that does not see the wave). Runs of VF
 // seconds with gaps of at most kMaxGapSeconds are joined; a run of at least
 // kMinEpisodeSeconds is an episode. Inside a run the leakage may reach
 // kMaxLeakageInEpisode (fibrillation's wave changes its rate from cycle to
@@ -46,6 +48,7 @@ inline constexpr double kVfMaxLeakage = 0.40;
 inline constexpr double kVfMaxLeakageInEpisode = 0.50; // once a run has begun
 inline constexpr double kVfMinCrossingShare = 0.45;
 inline constexpr double kVfMinAmplitudeMv = 0.25;
+inline constexpr double kVfFlatChannelMv = 0.1; // below: the channel has no say
 inline constexpr std::size_t kVfMaxGapSeconds = 1;
 inline constexpr std::size_t kVfMinEpisodeSeconds = 3;
 
@@ -57,7 +60,7 @@ struct VfFeatures {
     double crossing_share = 0;
     double cycle_cv = 0; // variation of the wave's cycle lengths
     double fill = 0;     // mean |y| / largest |y|
-    bool vf(double max_leakage = kVfMaxLeakage) const;
+    bool vf(double max_leakage = kVfMaxLeakage, double min_mv = kVfMinAmplitudeMv) const;
 };
 
 class VfScanner {
