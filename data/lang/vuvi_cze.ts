@@ -108,8 +108,8 @@
         <translation>Zkopírováno %d z %d záznamů.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>Cílem archivu je vlastní složka této databáze nebo její složka ARCHIV (%s), nikoli archivní médium! Zkopírujte ARCHIV na médium a zvolte médium v Nastavení|Nastavení archivu.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>Cílem archivu je vlastní složka této databáze nebo její složka ARCHIV (%s), nikoli archivní médium! Zkopírujte ARCHIV na médium a zvolte médium jako cíl archivu.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

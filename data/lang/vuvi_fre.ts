@@ -108,8 +108,8 @@
         <translation>%d enregistrements copiés sur %d.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>La destination de l&apos;archive est le dossier de cette base de données ou son dossier ARCHIV (%s), et non le support d&apos;archive ! Copiez ARCHIV sur le support et choisissez le support dans Configuration|Configuration de l&apos;archive.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>La destination de l&apos;archive est le dossier de cette base de données ou son dossier ARCHIV (%s), et non le support d&apos;archive ! Copiez ARCHIV sur le support et choisissez le support comme destination de l&apos;archive.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

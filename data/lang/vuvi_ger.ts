@@ -108,8 +108,8 @@
         <translation>%d von %d Aufzeichnungen kopiert.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>Das Archivziel ist der eigene Ordner dieser Datenbank oder ihr ARCHIV-Ordner (%s), nicht der Archivdatenträger! Kopieren Sie ARCHIV auf den Datenträger und wählen Sie diesen unter Einstellungen|Archiveinstellungen.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>Das Archivziel ist der eigene Ordner dieser Datenbank oder ihr ARCHIV-Ordner (%s), nicht der Archivdatenträger! Kopieren Sie ARCHIV auf den Datenträger und wählen Sie diesen als Archivziel.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

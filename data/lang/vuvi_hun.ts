@@ -108,8 +108,8 @@
         <translation>%d / %d felvétel átmásolva.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>Az archiválás célja ennek az adatbázisnak a saját könyvtára vagy annak ARCHIV könyvtára (%s), nem az archiváló adathordozó! Másolja az ARCHIV tartalmát az adathordozóra, és azt válassza ki a Beállítások|Archiválás beállítása menüben.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>Az archiválás célja ennek az adatbázisnak a saját könyvtára vagy annak ARCHIV könyvtára (%s), nem az archiváló adathordozó! Másolja az ARCHIV tartalmát az adathordozóra, és azt adja meg archiválási célként.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

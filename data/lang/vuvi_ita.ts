@@ -108,8 +108,8 @@
         <translation>%d registrazioni copiate su %d.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>La destinazione dell&apos;archivio è la cartella stessa di questo database o la sua cartella ARCHIV (%s), non il supporto di archivio! Copiare ARCHIV sul supporto e sceglierlo in Impostazioni|Impostazioni archivio.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>La destinazione dell&apos;archivio è la cartella stessa di questo database o la sua cartella ARCHIV (%s), non il supporto di archivio! Copiare ARCHIV sul supporto e sceglierlo come destinazione dell&apos;archivio.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

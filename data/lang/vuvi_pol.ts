@@ -108,8 +108,8 @@
         <translation>Skopiowano %d z %d zapisów.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>Celem archiwum jest folder tej bazy danych lub jej folder ARCHIV (%s), a nie nośnik archiwum! Skopiuj ARCHIV na nośnik i wybierz nośnik w Ustawienia|Ustawienia archiwum.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>Celem archiwum jest folder tej bazy danych lub jej folder ARCHIV (%s), a nie nośnik archiwum! Skopiuj ARCHIV na nośnik i wybierz nośnik jako cel archiwum.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

@@ -108,8 +108,8 @@
         <translation>%d de %d registos copiados.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>O destino do arquivo é a própria pasta desta base de dados ou a sua pasta ARCHIV (%s), não o suporte de arquivo! Copie ARCHIV para o suporte e escolha o suporte em Configuração|Configuração do arquivo.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>O destino do arquivo é a própria pasta desta base de dados ou a sua pasta ARCHIV (%s), não o suporte de arquivo! Copie ARCHIV para o suporte e escolha o suporte como destino do arquivo.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

@@ -108,8 +108,8 @@
         <translation>%d din %d înregistrări copiate.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>Destinația arhivei este chiar directorul acestei baze de date sau directorul ei ARCHIV (%s), nu suportul de arhivare! Copiați ARCHIV pe suport și alegeți suportul în Configurare|Configurare arhivă.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>Destinația arhivei este chiar directorul acestei baze de date sau directorul ei ARCHIV (%s), nu suportul de arhivare! Copiați ARCHIV pe suport și alegeți suportul ca destinație a arhivei.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

@@ -108,8 +108,8 @@
         <translation>Скопировано записей: %d из %d.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>Место назначения архива — собственная папка этой базы данных или её папка ARCHIV (%s), а не носитель архива! Скопируйте ARCHIV на носитель и выберите носитель в Настройка|Настройка архива.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>Место назначения архива — собственная папка этой базы данных или её папка ARCHIV (%s), а не носитель архива! Скопируйте ARCHIV на носитель и выберите носитель как место назначения архива.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

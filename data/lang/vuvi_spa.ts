@@ -108,8 +108,8 @@
         <translation>%d de %d registros copiados.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>¡El destino del archivo es la propia carpeta de esta base de datos o su carpeta ARCHIV (%s), no el soporte de archivo! Copie ARCHIV al soporte y elija el soporte en Configuración|Configuración del archivo.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>¡El destino del archivo es la propia carpeta de esta base de datos o su carpeta ARCHIV (%s), no el soporte de archivo! Copie ARCHIV al soporte y elija el soporte como destino del archivo.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

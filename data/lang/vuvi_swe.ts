@@ -108,8 +108,8 @@
         <translation>%d av %d registreringar kopierade.</translation>
     </message>
     <message>
-        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.</source>
-        <translation>Arkivmålet är databasens egen mapp eller dess ARCHIV-mapp (%s), inte arkivmediet! Kopiera ARCHIV till mediet och välj mediet under Inställningar|Arkivinställningar.</translation>
+        <source>The archive destination is this database&apos;s own folder or its ARCHIV folder (%s), not the archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.</source>
+        <translation>Arkivmålet är databasens egen mapp eller dess ARCHIV-mapp (%s), inte arkivmediet! Kopiera ARCHIV till mediet och välj mediet som arkivmål.</translation>
     </message>
     <message>
         <source>The archive medium is full: %d of the archive&apos;s %d files are missing or incomplete on it (%s). Copy ARCHIV to a medium with enough free space!</source>

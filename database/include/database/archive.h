@@ -73,7 +73,7 @@ inline constexpr Message kProgress{UI_TEXT("Archive", "%d of %d recordings copie
 // comparing ARCHIV with itself would let the only copies go.
 inline constexpr Message kMediumIsDatabase{UI_TEXT("Archive",
     "The archive destination is this database's own folder or its ARCHIV folder (%s), not the "
-    "archive medium! Copy ARCHIV to the medium and select the medium in Setup|Archive Setup.")};
+    "archive medium! Copy ARCHIV to the medium and choose the medium as the archive destination.")};
 // Validate on a medium that has no room for the archive's missing bytes.
 inline constexpr Message kMediumFull{UI_TEXT("Archive",
     "The archive medium is full: %d of the archive's %d files are missing or incomplete on it "
