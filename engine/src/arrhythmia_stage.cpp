@@ -11,7 +11,6 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kChunkWords = 512;
-constexpr std::uint32_t kClassBitsMask = 3u << kClassCodeShift;
 constexpr std::uint32_t kClassCountedApart = 124;
 // Seconds around an AF episode where the prematurity rules do not run (with
 // the AF detector's ectopic-beat filter; without it the episodes are used as
@@ -51,7 +50,7 @@ std::size_t clear_supraventricular_marks(std::span<std::uint32_t> words) {
     std::size_t changed = 0;
     for (std::uint32_t& w : words) {
         if ((beat_class_code(w) & 3) != kSupraventricular || is_noise_marked(w)) continue;
-        w &= ~kClassBitsMask;
+        w = with_beat_class(w, kNormal);
         ++changed;
     }
     return changed;
@@ -65,7 +64,7 @@ std::size_t mark_supraventricular(std::span<std::uint32_t> words,
         std::uint32_t& w = words[i];
         const std::uint32_t code = beat_class_code(w);
         if ((code & 3) != kNormal || code >= kClassCountedApart) continue;
-        w |= std::uint32_t{kSupraventricular} << kClassCodeShift;
+        w = with_beat_class(w, kSupraventricular);
         ++marked;
     }
     return marked;

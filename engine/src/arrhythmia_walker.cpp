@@ -100,7 +100,7 @@ void ArrhythmiaWalker::on_excluded(std::uint32_t pos) {
 }
 
 void ArrhythmiaWalker::close_unusable(std::uint32_t pos) {
-    emit(event_kind::kUnusableSignal, unusable_start_, pos);
+    emit(event_kind::kArtefact, unusable_start_, pos);
     lost_signal_units_ += pos - std::min(pos, unusable_start_);
     unusable_ = false;
 }
@@ -562,7 +562,7 @@ void ArrhythmiaWalker::finish() {
     // there; a slowed beat at its end has no pause after it to show.
     end_run_unseen(true);
     if (unusable_) {
-        emit(kUnusableSignal, unusable_start_, current_pos_);
+        emit(kArtefact, unusable_start_, current_pos_);
         lost_signal_units_ += current_pos_ - std::min(current_pos_, unusable_start_);
     }
     bigeminy_ = vt_ = svt_ = unusable_ = false;

@@ -7,6 +7,7 @@
 // Positions in 1/200 s, event times in 0.1 s, limits in 1/200 s.
 // b[-1] is the newest non-excluded beat, b[-4] the oldest of the register's
 // four; the register holds 1 for a ventricular beat, newest in bit 0.
+#include "engine/beat_word.h"
 #include "engine/event_record.h"
 #include "engine/running_median.h"
 
@@ -29,7 +30,7 @@ ArrhythmiaLimits arrhythmia_limits(int tachycardia_bpm, int pause_limit_5ms,
 
 // Class code 0x71 (form 28, class 1): top byte 0xE2 or 0xE3.
 constexpr bool is_form28_marker(std::uint32_t word) {
-    return (word >> 25) == 0x71;
+    return beat_class_code(word) == 0x71;
 }
 
 // The last N values, newest first through at(1).
