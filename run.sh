@@ -5,8 +5,9 @@
 #   ./run.sh build   install what is missing, build
 #   ./run.sh bench   the speed figures in one table
 #   ./run.sh ec57 [DIR]  beat-by-beat validation on a folder of WFDB records
+#                        (default ../shared/ecgdata/mitdb): the checking half
+#                        (records no rule is tuned on) first, then all records
 #   ./run.sh synthcheck  the same on synthetic days and scenario scripts
-#                        (default ../shared/ecgdata/mitdb)
 #   ./run.sh hrvcheck    heart-rate variability end to end on the mitdb records
 #                        against their reference beats
 #   ./run.sh rhythmcheck the arrhythmia stage alone on the reference beats of

@@ -2,7 +2,11 @@
 // DIR/<target>.new for what a run finds): WFDB headers of the usual forms,
 // annotation files from the writer, and the line's bytes of complete recpull
 // downloads from the recorder simulator. DIR is made anew.
+#include "database/database.h"
+#include "database/store.h"
 #include "download_exchange.h"
+
+#include "common/le_bytes.h"
 #include "recsim/frame_parser.h"
 #include "recsim/recorder_sim.h"
 #include "wfdb/annotation.h"
@@ -150,6 +154,50 @@ void recpull_seeds(const fs::path& dir, const fs::path& scratch) {
     }
 }
 
+// Patient.dat, _Name.X and _Born.X as the database target splits its input:
+// u32 length of Patient.dat, u32 length of _Name.X, the three files.
+void database_seeds(const fs::path& dir) {
+    const auto records = [](int count, int damaged_free_mark) {
+        std::vector<db::RecordBytes> out;
+        for (int i = 0; i < count; ++i) {
+            db::PatientRecord r;
+            r.name = std::string(1, char('Z' - i)) + " Pal";
+            r.recorded = {1 + i, 2, 2026};
+            r.type = 1 + i % 3;
+            r.free_mark = i == 1 ? damaged_free_mark : 0;
+            r.born = {3, 4, 1950 + i};
+            out.push_back(db::encode_record(r));
+        }
+        return out;
+    };
+    struct Seed {
+        const char* name;
+        int count;
+        int second_free_mark;
+        bool indexes;
+    };
+    const Seed seeds[] = {{"three", 3, 0, true}, {"removed", 3, 1, true},
+                          {"damaged", 3, 0xFFFF, true}, {"no_indexes", 2, 0, false}};
+    for (const Seed& s : seeds) {
+        const std::vector<db::RecordBytes> rs = records(s.count, s.second_free_mark);
+        std::vector<db::PatientRecord> decoded;
+        Bytes patient;
+        for (const db::RecordBytes& r : rs) {
+            patient.insert(patient.end(), r.begin(), r.end());
+            decoded.push_back(db::decode_record(r));
+        }
+        const Bytes names = s.indexes ? db::index_bytes(db::build_index(decoded, true)) : Bytes{};
+        const Bytes born = s.indexes ? db::index_bytes(db::build_index(decoded, false)) : Bytes{};
+        Bytes seed(8);
+        rec::detail::put_u32(seed.data(), std::uint32_t(patient.size()));
+        rec::detail::put_u32(seed.data() + 4, std::uint32_t(names.size()));
+        seed.insert(seed.end(), patient.begin(), patient.end());
+        seed.insert(seed.end(), names.begin(), names.end());
+        seed.insert(seed.end(), born.begin(), born.end());
+        write_seed(dir, s.name, seed);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -159,12 +207,13 @@ int main(int argc, char** argv) {
     }
     const fs::path dir = argv[1];
     fs::remove_all(dir);
-    for (const char* target : {"wfdb_header", "wfdb_annotation", "recpull_frames"})
+    for (const char* target : {"wfdb_header", "wfdb_annotation", "recpull_frames", "database_files"})
         fs::create_directories(dir / (std::string(target) + ".new"));
     header_seeds(dir / "wfdb_header");
     annotation_seeds(dir / "wfdb_annotation");
     fs::create_directories(dir / "scratch");
     recpull_seeds(dir / "recpull_frames", dir / "scratch");
+    database_seeds(dir / "database_files");
     fs::remove_all(dir / "scratch");
     return 0;
 }

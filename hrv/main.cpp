@@ -1,5 +1,6 @@
 // Hrv: heart-rate variability of an analysed recording per clock hour, shown
 // as diagrams and a table, printed as one report page, or exported as CSV.
+#include <platform/headless.h>
 #include <platform/language_files.h>
 #include <core/hrv_recording.h>
 #include <core/hrv_table.h>
@@ -9,6 +10,7 @@
 
 #include <common/color_ini.h>
 #include <common/colour_tokens.h>
+#include <common/settings_file_io.h>
 #include <platform/files.h>
 #include <platform/message_box.h>
 #include <platform/message_bus.h>
@@ -86,12 +88,10 @@ int number(const CommandLine& c, std::size_t i, int fallback) {
     return i < c.positional.size() ? std::atoi(c.positional[i].c_str()) : fallback;
 }
 
+// A small text file of the folder; never waited on (a FIFO) nor read without
+// end (/dev/zero): only a regular file of settings size.
 std::optional<std::string> read_text(const std::string& dir, const std::string& name) {
-    std::ifstream in(plat::resolve_nocase(dir, name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return cfg::read_text_file(plat::resolve_nocase(dir, name));
 }
 
 std::string file_not_found(const std::string& path) {
@@ -100,10 +100,7 @@ std::string file_not_found(const std::string& path) {
 }
 
 bool prepare_platform() {
-    const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!has_display && !std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform && (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0);
+    return plat::qt::fall_back_to_offscreen();
 }
 
 QColor to_q(const cfg::Rgb& c) {

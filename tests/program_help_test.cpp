@@ -87,4 +87,34 @@ TEST(ProgramFiles, CreatedFilesArePrivate) {
     fs::remove_all(dir);
 }
 
+// Started from a shell without X (no DISPLAY, no WAYLAND_DISPLAY, no
+// QT_QPA_PLATFORM) every program falls back to the offscreen platform and
+// ends with its own answer, never Qt's abort for want of a display (134).
+TEST(ProgramFiles, WithoutADisplayEveryProgramRunsOffscreen) {
+    const fs::path dir = fs::temp_directory_path() / ("no-display-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string bin = HOLTER_PROGRAM_DIR;
+    const std::string missing = (dir / "missing").string();
+    struct Case {
+        const char* name;
+        std::string arguments;
+    };
+    const Case cases[] = {
+        {"Virovu", "--print-report " + missing + " " + (dir / "out.pdf").string()},
+        {"recpull", "0 0 " + (dir / "Virovu.Tmp").string()},
+        {"hookup", ""},
+    };
+    for (const Case& c : cases) {
+        // No serial port: the link programs end at once with their message.
+        const Output r = run("cd " + dir.string() +
+                             " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOLTER_COM1=" +
+                             missing + " HOLTER_BUS_DIR=" + (dir / "bus").string() +
+                             " timeout -s KILL 30 " + bin + c.name + " " + c.arguments);
+        EXPECT_GE(r.exit_code, 0) << c.name << ": killed";
+        EXPECT_NE(r.exit_code, 134) << c.name << ": aborted";
+        EXPECT_NE(r.exit_code, 137) << c.name << ": did not end";
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace

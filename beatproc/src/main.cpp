@@ -6,6 +6,7 @@
 #include "common/af_registry.h"
 #include "common/color_ini.h"
 #include "language_texts.h"
+#include "platform/headless.h"
 #include "platform/beep_sleep.h"
 #include "platform/files.h"
 #include "platform/language_files.h"
@@ -64,12 +65,7 @@ constexpr int kFatalWaitMs = 2000;
 // Without a display the offscreen platform stands in, so that batch runs and
 // tests never need one and nothing waits for a user.
 bool prepare_platform() {
-    const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!has_display && !std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform &&
-           (std::string_view(platform) == "offscreen" || std::string_view(platform) == "minimal");
+    return plat::qt::fall_back_to_offscreen();
 }
 
 QString title_for(int language) {

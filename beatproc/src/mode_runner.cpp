@@ -263,8 +263,16 @@ Outcome ModeRunner::first_analysis() {
     if (!segments_inside_file(ctx_.file, decoded_ecg()))
         return Outcome::fatal(fatal::kDatafileNotValid, std::string(engine::kDatafileNotValid));
     rows({0, 1, 2, 3});
+    bool never_analysed = false;
     return run_steps({
-        [&] { return checked(engine::prepare_result_blocks(ctx_.file, extended_)); },
+        [&] {
+            return checked(engine::prepare_result_blocks(ctx_.file, extended_, &never_analysed));
+        },
+        [&] {
+            // A recording never analysed holds no edits: whatever the
+            // recorder left at offset 516 is no change count and no mark.
+            return never_analysed ? rec_checked(ctx_.file.write_change_counter(0)) : Outcome::ok();
+        },
         [&] { return checked(engine::rebuild_directory_sizes(ctx_.file)); },
         [&] { return checked(engine::add_missing_hr_event_blocks(ctx_.file)); },
         [&] { return ctx_.file.segment_count() >= 1 ? full_analysis() : Outcome::ok(); },

@@ -79,6 +79,20 @@ std::size_t ventricular_beats(const std::string& recording) {
     return n;
 }
 
+std::uint32_t change_counter(const std::string& recording) {
+    rec::RecordingFile file;
+    std::uint32_t counter = 0;
+    EXPECT_EQ(file.open(recording, rec::OpenMode::ReadOnly), rec::RecStatus::Ok);
+    EXPECT_EQ(file.read_change_counter(counter), rec::RecStatus::Ok);
+    return counter;
+}
+
+void set_change_counter(const std::string& recording, std::uint32_t counter) {
+    rec::RecordingFile file;
+    ASSERT_EQ(file.open(recording, rec::OpenMode::ReadWrite), rec::RecStatus::Ok);
+    ASSERT_EQ(file.write_change_counter(counter), rec::RecStatus::Ok);
+}
+
 // One hour of synthetic ECG analysed as after a download (mode 5), shared
 // by the cases: each copies it into a sandbox of its own.
 class RerunIdentity : public ::testing::Test {
@@ -91,6 +105,7 @@ class RerunIdentity : public ::testing::Test {
         const std::string command = "'" + kVmemtool + "' synth --hours 1 --seed 2 -o '" +
                                     box.data_dir() + "' > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0);
+        set_change_counter(box.recording(), 0x80000007); // what a recorder may leave there
         ASSERT_EQ(run_mode(box, 5), beatproc::Outcome::kOk);
     }
     static void TearDownTestSuite() {
@@ -120,9 +135,9 @@ TEST_F(RerunIdentity, EveryModeRerunWithNoEditChangesNoByte) {
         {3, 32, 60, false},                                         // deletes the isolated VES
         {4, 32, 60, true},  {5, 32, 60, true},  {6, 32, 60, true},  {7, 32, 60, true},
         {8, 32, 60, true},
-        // Mode 9 runs the arrhythmia stage alone: the hourly table's last row
-        // ends at the end of the ECG, not at the last beat as the HR stage has it.
-        {9, 32, 60, false}, {9, 32, 80, false}, // a new J point
+        // Mode 9 runs the arrhythmia stage alone: it keeps the HR stage's end
+        // of the hourly table's last row (the last beat, not the ECG's end).
+        {9, 32, 60, true},  {9, 32, 80, false}, // a new J point
     };
     const Bytes first = analysed();
     for (const Case& c : cases) {
@@ -190,20 +205,6 @@ TEST_F(RerunIdentity, EditsStillTakeEffect) {
     EXPECT_FALSE(read_bytes_file(recording) == before); // counted in the hourly table and events
 }
 
-std::uint32_t change_counter(const std::string& recording) {
-    rec::RecordingFile file;
-    std::uint32_t counter = 0;
-    EXPECT_EQ(file.open(recording, rec::OpenMode::ReadOnly), rec::RecStatus::Ok);
-    EXPECT_EQ(file.read_change_counter(counter), rec::RecStatus::Ok);
-    return counter;
-}
-
-void set_change_counter(const std::string& recording, std::uint32_t counter) {
-    rec::RecordingFile file;
-    ASSERT_EQ(file.open(recording, rec::OpenMode::ReadWrite), rec::RecStatus::Ok);
-    ASSERT_EQ(file.write_change_counter(counter), rec::RecStatus::Ok);
-}
-
 // The mark of edits by hand in the change counter survives the routine
 // analysis, which sets only the count back after the ST stage (at 100); a
 // new analysis, which discards the edits, clears it.
@@ -217,6 +218,8 @@ TEST_F(RerunIdentity, HandEditedMarkOutlivesTheRoutineAnalysis) {
         {4, 120, 0},                                              // an unmarked count
         {2, rec::kHandEditedFlag | 5, 0},                         // the edits are gone
     };
+    // The first analysis cleared what the recorder had left.
+    EXPECT_EQ(change_counter(analysed_->recording()), 0u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         SetUp();

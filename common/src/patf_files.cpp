@@ -1,6 +1,7 @@
 #include "common/patf_files.h"
 
 #include "common/le_bytes.h"
+#include "common/settings_file_io.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -66,9 +67,10 @@ bool write_patf_files(const std::string& dir, const PatfPatient& patient) {
 }
 
 std::optional<PatfPatient> read_patf_patient(const std::string& dir) {
-    std::ifstream in(plat::resolve_nocase(dir, kPatfFileNames[0]), std::ios::binary);
-    if (!in) return std::nullopt;
-    return parse_patf_record(std::string(std::istreambuf_iterator<char>(in), {}));
+    // A hand-off file of 252 bytes: never waited on, never read without end.
+    const auto text = read_text_file(plat::resolve_nocase(dir, kPatfFileNames[0]));
+    if (!text) return std::nullopt;
+    return parse_patf_record(*text);
 }
 
 } // namespace cfg

@@ -2,12 +2,7 @@
 #include "common/settings_file_io.h"
 
 #include "platform/files.h"
-
-#include <cerrno>
-#include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/regular_file.h"
 
 namespace cfg {
 
@@ -16,38 +11,21 @@ std::string settings_file_path(const std::string& dir, const std::string& name) 
 }
 
 SettingsFileRead read_settings_file(const std::string& path) {
+    // Opened without blocking: a FIFO in a settings file's place must not
+    // hang the program; only a regular file of settings size is read.
+    plat::RegularFileRead f = plat::read_regular_file(path, kMaxSettingsFileBytes);
     SettingsFileRead r;
-    // O_NONBLOCK: a FIFO in a settings file's place must not hang the
-    // program; only a regular file of settings size is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return r;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        r.status = SettingsFileStatus::unreadable;
-    } else if (!S_ISREG(st.st_mode)) {
-        r.status = SettingsFileStatus::not_regular;
-    } else if (static_cast<std::uint64_t>(st.st_size) > kMaxSettingsFileBytes) {
-        r.status = SettingsFileStatus::too_large;
-    } else {
-        r.status = SettingsFileStatus::ok;
-        char buf[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                r.status = SettingsFileStatus::unreadable;
-                break;
-            }
-            if (n == 0) break;
-            r.text.append(buf, static_cast<std::size_t>(n));
-            if (r.text.size() > kMaxSettingsFileBytes) { // grew while being read
-                r.status = SettingsFileStatus::too_large;
-                break;
-            }
-        }
-        if (r.status != SettingsFileStatus::ok) r.text.clear();
+    switch (f.status) {
+    case plat::RegularFileStatus::ok: r.status = SettingsFileStatus::ok; break;
+    case plat::RegularFileStatus::missing: r.status = SettingsFileStatus::missing; break;
+    case plat::RegularFileStatus::not_regular: r.status = SettingsFileStatus::not_regular; break;
+    case plat::RegularFileStatus::too_large: r.status = SettingsFileStatus::too_large; break;
+    case plat::RegularFileStatus::unreadable:
+        // A file that cannot be opened counts as missing, as it always has.
+        r.status = f.opened ? SettingsFileStatus::unreadable : SettingsFileStatus::missing;
+        break;
     }
-    ::close(fd);
+    r.text = std::move(f.bytes);
     return r;
 }
 

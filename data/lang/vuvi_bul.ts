@@ -944,6 +944,38 @@ The recording shown was kept.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>Cannot execute HRV.EXE .( Code: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Page %d of %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Beats by class:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normal (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Supraventricular (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Ventricular (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Excluded / artefact</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

@@ -944,6 +944,38 @@ Zobrazený záznam zůstal zachován.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>HRV.EXE nelze spustit .( Kód: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Strana %d z %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Stahy podle třídy:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normální (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Supraventrikulární (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Komorové (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Vyloučené / artefakt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

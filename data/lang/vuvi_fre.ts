@@ -944,6 +944,38 @@ L&apos;enregistrement affiché est conservé.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>Impossible d&apos;exécuter HRV.EXE .( Code : %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Page %d sur %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Battements par classe :</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normaux (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Supraventriculaires (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Ventriculaires (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Exclus / artefact</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

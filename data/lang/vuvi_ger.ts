@@ -944,6 +944,38 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>HRV.EXE kann nicht gestartet werden .( Code: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Seite %d von %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Schläge nach Klasse:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normal (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Supraventrikulär (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Ventrikulär (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Ausgeschlossen / Artefakt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

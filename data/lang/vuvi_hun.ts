@@ -944,6 +944,38 @@ A megjelenített felvétel megmaradt.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>A HRV.EXE nem indítható .( Kód: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>%d. oldal / %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Ütések osztályonként:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normál (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Szupraventrikuláris (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Kamrai (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Kizárt / műtermék</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Összesen</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

@@ -944,6 +944,38 @@ La registrazione visualizzata è stata conservata.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>Impossibile eseguire HRV.EXE .( Codice: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Pagina %d di %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Battiti per classe:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normali (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Sopraventricolari (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Ventricolari (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Esclusi / artefatto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

@@ -944,6 +944,38 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>Nie można uruchomić HRV.EXE .( Kod: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Strona %d z %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Pobudzenia wg klasy:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Prawidłowe (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Nadkomorowe (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Komorowe (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Wykluczone / artefakt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

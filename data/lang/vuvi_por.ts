@@ -944,6 +944,38 @@ O registo apresentado foi mantido.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>Não é possível executar HRV.EXE .( Código: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Página %d de %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Batimentos por classe:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normais (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Supraventriculares (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Ventriculares (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Excluídos / artefacto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

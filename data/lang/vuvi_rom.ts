@@ -944,6 +944,38 @@ The recording shown was kept.</source>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>HRV.EXE nu poate fi executat .( Cod: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Pagina %d din %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Bătăi pe clase:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normale (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Supraventriculare (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Ventriculare (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Excluse / artefact</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

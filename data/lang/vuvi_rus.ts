@@ -944,6 +944,38 @@ The recording shown was kept.</source>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>Не удаётся запустить HRV.EXE .( Код: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Страница %d из %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Комплексы по классам:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Нормальные (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Наджелудочковые (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Желудочковые (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Исключённые / артефакт</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

@@ -944,6 +944,38 @@ Den visade registreringen behölls.</translation>
         <source>Cannot execute HRV.EXE .( Code: %d)</source>
         <translation>Det går inte att starta HRV.EXE .( Kod: %d)</translation>
     </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Sida %d av %d</translation>
+    </message>
+    <message>
+        <source>Beats by class:</source>
+        <translation>Slag per klass:</translation>
+    </message>
+    <message>
+        <source>Normal (N)</source>
+        <translation>Normala (N)</translation>
+    </message>
+    <message>
+        <source>Supraventricular (S)</source>
+        <translation>Supraventrikulära (S)</translation>
+    </message>
+    <message>
+        <source>Ventricular (V)</source>
+        <translation>Ventrikulära (V)</translation>
+    </message>
+    <message>
+        <source>Excluded / artefact</source>
+        <translation>Uteslutna / artefakt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>J+: %dmsec / %s </source>
+        <translation>J+: %dmsec / %s </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>

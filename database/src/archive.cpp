@@ -3,8 +3,10 @@
 #include "database/store.h"
 
 #include <platform/files.h>
+#include <platform/regular_file.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +71,12 @@ bool write_text(const std::string& target, const char* temp, const std::string& 
 
 // Streams both files in blocks: a 650 MByte archive is never held whole.
 bool same_bytes(const std::string& a, const std::string& b) {
+    // Only regular files compare (a FIFO or a folder is never waited on).
+    for (const std::string& path : {a, b}) {
+        const plat::RegularFileOpen f = plat::open_regular_file(path, UINT64_MAX);
+        if (f.fd < 0) return false;
+        ::close(f.fd);
+    }
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
     if (!fa || !fb) return false;
     if (size_or_zero(a) != size_or_zero(b)) return false;
@@ -82,10 +90,14 @@ bool same_bytes(const std::string& a, const std::string& b) {
     return fa.eof() && fb.eof();
 }
 
+// ident.txt and counter.txt hold a few lines; only a regular file of sane
+// size is read (a FIFO or a folder in their place is never waited on).
+constexpr std::uint64_t kMaxTextBytes = 1u << 20;
+
 std::string read_text(const std::string& path, bool& found) {
-    std::ifstream in(path, std::ios::binary);
-    found = static_cast<bool>(in);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    plat::RegularFileRead f = plat::read_regular_file(path, kMaxTextBytes);
+    found = f.status == plat::RegularFileStatus::ok;
+    return std::move(f.bytes);
 }
 
 Outcome failed(const std::string& hint) {
@@ -182,7 +194,8 @@ std::string ident_line(const PatientRecord& r) {
 }
 
 int read_counter(const std::string& dir) {
-    std::ifstream in(plat::resolve_nocase(dir, kCounterFile));
+    bool found = false;
+    std::istringstream in(read_text(plat::resolve_nocase(dir, kCounterFile), found));
     int n = 0;
     if (!(in >> n) || n < 0) return 0;
     return n;

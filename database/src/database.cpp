@@ -5,12 +5,11 @@
 #include <platform/ui_text.h>
 #include <common/le_bytes.h>
 #include <platform/files.h>
+#include <platform/regular_file.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 
@@ -26,15 +25,32 @@ std::string numbered(const std::string& dir, const char* prefix, int number) {
     return plat::resolve_nocase(dir, name);
 }
 
-std::vector<std::uint8_t> read_bytes(const std::string& path, bool* found = nullptr) {
-    std::ifstream in(path, std::ios::binary);
-    if (found) *found = static_cast<bool>(in);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Patient.dat holds at most 999 records of 532 bytes (about 520 KB) and an
+// index two bytes per record; a file far beyond that is no database file and
+// is not read into memory.
+constexpr std::uint64_t kMaxPatientDatBytes = 4u << 20;
+constexpr std::uint64_t kMaxIndexBytes = 1u << 20;
+
+// The file's bytes; a name that is not a regular file of sane size (a FIFO,
+// a link to /dev/zero, a folder, a huge file) is reported in `problems`,
+// never waited on or read.
+std::vector<std::uint8_t> read_bytes(const std::string& path, std::uint64_t max_bytes,
+                                     std::vector<std::string>& problems, bool* found = nullptr,
+                                     bool* refused = nullptr) {
+    plat::RegularFileRead f = plat::read_regular_file(path, max_bytes);
+    if (found) *found = f.status == plat::RegularFileStatus::ok;
+    if (f.status == plat::RegularFileStatus::missing) return {};
+    if (f.status != plat::RegularFileStatus::ok) {
+        if (refused) *refused = true;
+        problems.push_back(ui::format(UI_TEXT("Database", "The database file %s %s."), path.c_str(),
+                                      plat::regular_file_problem(f.status, max_bytes).c_str()));
+        return {};
+    }
+    return {f.bytes.begin(), f.bytes.end()};
 }
 
-std::vector<std::uint16_t> read_index(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = read_bytes(path);
+std::vector<std::uint16_t> read_index(const std::string& path, std::vector<std::string>& problems) {
+    const std::vector<std::uint8_t> bytes = read_bytes(path, kMaxIndexBytes, problems);
     std::vector<std::uint16_t> index(bytes.size() / 2);
     for (std::size_t i = 0; i < index.size(); ++i)
         index[i] = static_cast<std::uint16_t>(rec::detail::get_u16(&bytes[2 * i]));
@@ -97,7 +113,9 @@ std::vector<std::uint16_t> build_index(const std::vector<PatientRecord>& records
 Database read_database(const std::string& dir) {
     const DatabaseFiles files{dir};
     Database db;
-    const std::vector<std::uint8_t> bytes = read_bytes(files.patient_dat(), &db.patient_dat_found);
+    const std::vector<std::uint8_t> bytes =
+        read_bytes(files.patient_dat(), kMaxPatientDatBytes, db.problems, &db.patient_dat_found,
+                   &db.patient_dat_refused);
     const std::size_t whole = std::min<std::size_t>(bytes.size() / kRecordBytes, kMaxRecords);
     db.trailing_bytes = bytes.size() - whole * kRecordBytes;
     if (bytes.size() % kRecordBytes != 0)
@@ -117,9 +135,18 @@ Database read_database(const std::string& dir) {
                 UI_TEXT("Database", "The name of record %zu in Patient.dat has no end mark; it is "
                                     "shown cut to 30 characters."),
                 i + 1));
+        if (db.decoded.back().damaged()) {
+            const PatientRecord& r = db.decoded.back();
+            db.damaged.push_back(static_cast<int>(i));
+            db.problems.push_back(ui::format(
+                UI_TEXT("Database", "Record %zu of Patient.dat is damaged (free mark %d, data type "
+                                    "%d): it is not listed, and neither its place nor its files "
+                                    "Virovu.%03zu and Forms.%03zu are used for another recording."),
+                i + 1, r.free_mark, r.type, i + 1, i + 1));
+        }
     }
-    db.name_index = read_index(files.name_index());
-    db.born_index = read_index(files.born_index());
+    db.name_index = read_index(files.name_index(), db.problems);
+    db.born_index = read_index(files.born_index(), db.problems);
     const bool names_ok = index_matches(db.name_index, db.decoded);
     const bool dates_ok = index_matches(db.born_index, db.decoded);
     if (!names_ok) db.name_index = build_index(db.decoded, true);

@@ -5,6 +5,8 @@
 #include <platform/ui_text.h>
 #include <common/le_bytes.h>
 #include <platform/files.h>
+#include <platform/regular_file.h>
+#include <platform/temp_file.h>
 
 #include <cerrno>
 #include <cstring>
@@ -34,9 +36,25 @@ std::string directory_of(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-std::string temp_beside(const std::string& target, const std::string& temp_name) {
-    return plat::resolve_nocase(directory_of(target), temp_name);
+// A new temporary file "<folder of target>/<temp_name>.XXXXXX": unique,
+// created exclusively (never an existing name nor a link another user planted
+// in a shared database folder) and locked while it is written.
+TempFileHook& temp_file_hook() {
+    static TempFileHook h;
+    return h;
 }
+
+plat::TempFile temp_beside(const std::string& target, const std::string& temp_name) {
+    if (temp_file_hook() && !temp_file_hook()(temp_name)) {
+        errno = ENOSPC;
+        return {};
+    }
+    return plat::create_temp_file(directory_of(target) + "/" + temp_name + ".");
+}
+
+// A recording or forms file larger than this is no file of ours (a 24-hour
+// recording is about 10 MB).
+constexpr std::uint64_t kMaxCopiedBytes = 2ull << 30;
 
 bool flush_to_disk(std::FILE* f) {
     return std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
@@ -98,15 +116,24 @@ std::vector<std::uint8_t> index_bytes(const std::vector<std::uint16_t>& index) {
     return out;
 }
 
+void set_temp_file_hook(TempFileHook h) {
+    temp_file_hook() = std::move(h);
+}
+
 void set_step_hook(StepHook h) {
     hook() = std::move(h);
 }
 
 bool write_file_replacing(const std::string& target, const std::string& temp_name,
                           const std::vector<std::uint8_t>& bytes) {
-    const std::string temp = temp_beside(target, temp_name);
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
+    plat::TempFile t = temp_beside(target, temp_name);
+    if (t.fd < 0) return false;
+    std::FILE* f = ::fdopen(t.fd, "wb");
+    if (!f) {
+        ::close(t.fd);
+        remove_file(t.path);
+        return false;
+    }
     // Written in two halves: a stop between them leaves a half-written
     // temporary file, which no reader takes for the real one.
     const std::size_t half = bytes.size() / 2;
@@ -114,13 +141,13 @@ bool write_file_replacing(const std::string& target, const std::string& temp_nam
     step_done("write half");
     ok = ok && std::fwrite(bytes.data() + half, 1, bytes.size() - half, f) == bytes.size() - half;
     ok = flush_to_disk(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        remove_file(temp);
-        return false;
-    }
-    step_done("written");
-    return rename_into_place(temp, target);
+    if (ok) step_done("written");
+    // Renamed while still open (and locked): no sweeper of dead writers'
+    // files can take it in between.
+    ok = ok && rename_into_place(t.path, target);
+    if (!ok) remove_file(t.path);
+    std::fclose(f);
+    return ok;
 }
 
 FileCopy::~FileCopy() {
@@ -130,21 +157,37 @@ FileCopy::~FileCopy() {
 bool FileCopy::open(const std::string& source, const std::string& target,
                     const std::string& temp_name, std::string& error) {
     abandon();
-    in_ = std::fopen(source.c_str(), "rb");
+    // Never waited on (a FIFO) nor read without end (/dev/zero).
+    const plat::RegularFileOpen src = plat::open_regular_file(source, kMaxCopiedBytes);
+    if (src.fd < 0) {
+        error = ui::format(UI_TEXT("Database", "Can't open the file %s (%s)"), source.c_str(),
+                           src.status == plat::RegularFileStatus::unreadable
+                               ? std::strerror(errno)
+                               : plat::regular_file_problem(src.status, kMaxCopiedBytes).c_str());
+        return false;
+    }
+    in_ = ::fdopen(src.fd, "rb");
     if (!in_) {
+        ::close(src.fd);
         error = ui::format(UI_TEXT("Database", "Can't open the file %s (%s)"), source.c_str(), std::strerror(errno));
         return false;
     }
-    std::error_code ec;
-    total_ = fs::file_size(source, ec);
+    total_ = src.size;
     target_ = target;
-    temp_ = temp_beside(target, temp_name);
-    out_ = std::fopen(temp_.c_str(), "wb");
+    plat::TempFile t = temp_beside(target, temp_name);
+    out_ = t.fd >= 0 ? ::fdopen(t.fd, "wb") : nullptr;
     if (!out_) {
-        error = ui::format(UI_TEXT("Database", "Can't create the file %s (%s)"), temp_.c_str(), std::strerror(errno));
+        const int err = errno;
+        if (t.fd >= 0) {
+            ::close(t.fd);
+            remove_file(t.path);
+        }
+        error = ui::format(UI_TEXT("Database", "Can't create the file %s (%s)"),
+                           (directory_of(target) + "/" + temp_name).c_str(), std::strerror(err));
         abandon();
         return false;
     }
+    temp_ = std::move(t.path);
     copied_ = 0;
     return true;
 }
@@ -166,14 +209,17 @@ FileCopy::Step FileCopy::step(std::size_t max_bytes) {
 
 bool FileCopy::commit(std::string& error) {
     if (!in_ || !out_) return false;
-    bool ok = flush_to_disk(out_);
-    ok = std::fclose(out_) == 0 && ok;
-    out_ = nullptr;
+    const bool ok = flush_to_disk(out_);
     std::fclose(in_);
     in_ = nullptr;
     step_done("copied");
-    if (!ok || !rename_into_place(temp_, target_)) {
-        error = ui::format(UI_TEXT("Database", "Can't write the file %s (%s)"), target_.c_str(), std::strerror(errno));
+    // Renamed while still open (and locked), then closed.
+    const bool renamed = ok && rename_into_place(temp_, target_);
+    const int err = errno;
+    std::fclose(out_);
+    out_ = nullptr;
+    if (!renamed) {
+        error = ui::format(UI_TEXT("Database", "Can't write the file %s (%s)"), target_.c_str(), std::strerror(err));
         remove_file(temp_);
         return false;
     }
@@ -207,7 +253,7 @@ bool copy_file_replacing(const std::string& source, const std::string& target,
 
 std::optional<int> free_slot(const Database& db) {
     for (std::size_t i = 0; i < db.decoded.size(); ++i)
-        if (!db.decoded[i].in_use()) return static_cast<int>(i);
+        if (db.decoded[i].is_free()) return static_cast<int>(i);
     if (db.decoded.size() >= static_cast<std::size_t>(kMaxRecords)) return std::nullopt;
     return static_cast<int>(db.decoded.size());
 }
@@ -263,8 +309,14 @@ ChangeResult store_record(const std::string& dir, Database& db, int slot, const 
     return r;
 }
 
+void remove_stale_temporaries(const std::string& dir) {
+    for (const char* name : {"Virovu.Tmp.", "Forms.Tmp.", "Patient.Tmp.", "_Name.Tmp.", "_Born.Tmp."})
+        plat::remove_stale_temp_files(dir, name);
+}
+
 ChangeResult insert_recording(const std::string& dir, const RecordBytes& record,
                               const std::string& recording_path, const std::string& forms_path) {
+    remove_stale_temporaries(dir);
     Database db = read_database(dir);
     ChangeResult r;
     if (!db.writable()) {
@@ -297,6 +349,7 @@ bool save_rebuilt_indexes(const std::string& dir, const Database& db) {
 
 ChangeResult remove_records(const std::string& dir, const std::vector<ListEntry>& chosen) {
     const DatabaseFiles files{dir};
+    remove_stale_temporaries(dir);
     Database db = read_database(dir);
     ChangeResult r;
     if (!db.writable()) {

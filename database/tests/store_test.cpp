@@ -108,21 +108,23 @@ TEST_F(Store, ARecordSavedAgainReplacesItsSlot) {
     EXPECT_EQ(read_database(base.path()).decoded[0].type, kTypeTemporary);
 }
 
-// A temporary name taken by a folder stands for a file that cannot be created
-// (the tests may run as root, for whom permissions do not count).
+// A temporary file the hook refuses stands for a file that cannot be created
+// (the tests may run as root, for whom permissions do not count; temporary
+// names are unique, so no file in the way can stand for it).
 TEST_F(Store, FilesThatCannotBeWrittenAreNamedAndLoseNothing) {
     save(person("A", {1, 1, 2026}), "R1");
     const std::string patient_before = read_bytes(base.file("Patient.dat"));
-    std::filesystem::create_directory(base.file("Patient.Tmp"));
+    set_temp_file_hook([](const std::string& name) { return name != "Patient.Tmp"; });
     ChangeResult r = save(person("B", {2, 1, 2026}), "R2");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.messages, std::vector<std::string>{kCantCreatePatient});
     EXPECT_EQ(read_bytes(base.file("Patient.dat")), patient_before);
-    std::filesystem::remove(base.file("Patient.Tmp"));
+    set_temp_file_hook({});
 
-    std::filesystem::create_directory(base.file("_Name.Tmp"));
-    std::filesystem::create_directory(base.file("_Born.Tmp"));
+    set_temp_file_hook(
+        [](const std::string& name) { return name != "_Name.Tmp" && name != "_Born.Tmp"; });
     r = save(person("B", {2, 1, 2026}), "R2");
+    set_temp_file_hook({});
     EXPECT_TRUE(r.ok); // the record is in; the indexes lack it until they are rebuilt
     EXPECT_EQ(r.messages, (std::vector<std::string>{kCantCreateName, kCantCreateBorn}));
     const Database d = read_database(base.path());

@@ -126,6 +126,19 @@ void count_events(std::span<const HourlyPeriod> periods, const HourlyInputs& in,
 }
 } // namespace
 
+namespace {
+// Whether `record` ends after the start of `period` and not after its end
+// (minutes of the day, across midnight).
+bool ends_inside(const HourlyRecord& record, const HourlyPeriod& period) {
+    const auto minute_of_day = [](int hour, int minute) { return (hour % 24) * 60 + minute % 60; };
+    const int start = minute_of_day(period.start_clock.hour, period.start_clock.minute);
+    const auto after_start = [start](int m) { return (m - start + 1440) % 1440; };
+    const int end = after_start(minute_of_day(period.end_clock.hour, period.end_clock.minute));
+    const int at = after_start(minute_of_day(record.end_hour, record.end_minute));
+    return record.end_minute < 60 && at > 0 && at <= end;
+}
+} // namespace
+
 std::vector<HourlyRecord> build_hourly_table(std::span<const HourlyPeriod> periods,
                                              const HourlyInputs& in) {
     std::vector<HourlyRecord> out(periods.size());
@@ -136,9 +149,17 @@ std::vector<HourlyRecord> build_hourly_table(std::span<const HourlyPeriod> perio
         r.end_hour = static_cast<std::uint8_t>(periods[i].end_clock.hour);
         r.end_minute = static_cast<std::uint8_t>(periods[i].end_clock.minute);
         if (i < in.previous.size()) {
-            r.hr_min = in.previous[i].hr_min;
-            r.hr_mean = in.previous[i].hr_mean;
-            r.hr_max = in.previous[i].hr_max;
+            const HourlyRecord& before = in.previous[i];
+            r.hr_min = before.hr_min;
+            r.hr_mean = before.hr_mean;
+            r.hr_max = before.hr_max;
+            // The HR stage ends the last record at the last beat (08:59 where
+            // the ECG runs to 09:00): its end is kept, or the table would
+            // change each time this stage runs without the HR stage after it.
+            if (ends_inside(before, periods[i])) {
+                r.end_hour = before.end_hour;
+                r.end_minute = before.end_minute;
+            }
         }
     }
     count_beats(periods, in, out);

@@ -5,10 +5,12 @@
 #include "engine/form_collector.h"
 #include "engine/form_store.h"
 #include "engine/fuzzy_classifier.h"
+#include "engine/non_ecg_marks.h"
 #include "engine/qrs_detector.h"
 
 #include <algorithm>
 #include <array>
+#include <deque>
 
 namespace engine {
 namespace {
@@ -39,7 +41,7 @@ FormRecord form_record(const QrsForm& f) {
 class MainPass {
 public:
     MainPass(const QrsStageInput& input, int lead_setting)
-        : input_(input), classifier_(input.scale_code),
+        : input_(input), scanner_(analysis_scale(input.scale_code)), classifier_(input.scale_code),
           detector_({input.scale_code, lead_setting, true, input.trend_flags}),
           store_(ids_),
           second_(classifier_, ids_,
@@ -53,12 +55,14 @@ public:
         SegmentBuffers buffers;
         for (std::size_t i = 0; i < n; ++i) {
             buffers.read(source, i);
+            scanner_.add(buffers.ch1, buffers.ch2);
             detector_.process(buffers.ch1, buffers.ch2);
             detector_.take_settled_beats(settled_);
             consume(out);
             if (input_.progress && i % 2 == 1) input_.progress(static_cast<int>(50 * i / n));
         }
         detector_.take_all_beats(settled_);
+        scanner_.finish();
         consume(out);
         first_.finish();
         second_.finish();
@@ -66,20 +70,31 @@ public:
     }
 
     const FormStore& store() const { return store_; }
+    const std::vector<SampleStretch>& non_ecg() const { return scanner_.stretches(); }
 
 private:
+    // Beats wait until the scan has decided on the signal around them; those
+    // on calibration, flat or clipped signal are dropped (no beat, no form).
     void consume(QrsStageResult& out) {
-        for (const DetectedBeat& beat : settled_) {
-            const auto index = static_cast<std::uint32_t>(out.beat_words.size());
-            out.beat_words.push_back(beat.word);
-            out.class_values.push_back(beat.class_value);
-            out.ring_indexes.push_back(static_cast<std::uint8_t>(beat.ring_index));
-            if (!is_noise_marked(beat.word)) first_.add_beat(beat.ch1, beat.ch2, beat.signals, index);
-        }
+        for (DetectedBeat& beat : settled_) held_.push_back(std::move(beat));
         settled_.clear();
+        while (!held_.empty()) {
+            const DetectedBeat& beat = held_.front();
+            const std::size_t sample = beat_position_units(beat.word) / kUnitsPerSample;
+            if (sample >= scanner_.decided()) break;
+            if (!scanner_.inside(sample)) {
+                const auto index = static_cast<std::uint32_t>(out.beat_words.size());
+                out.beat_words.push_back(beat.word);
+                out.class_values.push_back(beat.class_value);
+                out.ring_indexes.push_back(static_cast<std::uint8_t>(beat.ring_index));
+                if (!is_noise_marked(beat.word)) first_.add_beat(beat.ch1, beat.ch2, beat.signals, index);
+            }
+            held_.pop_front();
+        }
     }
 
     const QrsStageInput& input_;
+    NonEcgScanner scanner_;
     FuzzyClassifier classifier_;
     QrsDetector detector_;
     FormIdMap ids_;
@@ -87,6 +102,7 @@ private:
     FormCollector second_;
     FormCollector first_;
     std::vector<DetectedBeat> settled_;
+    std::deque<DetectedBeat> held_;
 };
 
 } // namespace
@@ -145,6 +161,7 @@ QrsStageResult run_qrs_stage(SegmentSource& source, const QrsStageInput& input) 
         conducted_forms(out.form_classes, timing, out.beat_words, out.class_bytes);
     apply_beat_classes(out.beat_words, out.class_bytes, out.form_classes, conducted);
     drop_false_detections(out);
+    mark_non_ecg_stretches(out, pass.non_ecg(), source.segment_count() * kSamplesPerSegment);
     if (input.progress) input.progress(100);
     return out;
 }

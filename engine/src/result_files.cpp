@@ -1,6 +1,7 @@
 #include "engine/result_files.h"
 
 #include "common/le_bytes.h"
+#include <platform/temp_file.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -123,14 +124,15 @@ ParseStatus parse_repr_qrs(std::span<const std::uint8_t> bytes, std::vector<Form
 FileStatus write_file_replacing(const std::string& path, std::span<const std::uint8_t> bytes,
                                 const std::string& display_name) {
     const FileStatus failed{false, "Error while opening file: " + display_name};
-    const std::string temporary = path + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return failed;
-    const bool written = write_all(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return failed;
-    }
+    // A new unique name of our own beside the file (never a fixed name a
+    // link could have been planted at), renamed into place while still open.
+    const plat::TempFile t = plat::create_temp_file(path + ".new.");
+    if (t.fd < 0) return failed;
+    const bool ok = write_all(t.fd, bytes) && ::fsync(t.fd) == 0 &&
+                    std::rename(t.path.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(t.path.c_str());
+    ::close(t.fd);
+    if (!ok) return failed;
     return {};
 }
 

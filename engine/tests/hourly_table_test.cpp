@@ -87,6 +87,20 @@ TEST(HourlyTable, CountersAndTotalsFromAHandBuiltEventList) {
     EXPECT_EQ(r[0].end_hour, 10);
     EXPECT_EQ(r[2].end_minute, 0);
     EXPECT_EQ(r[2].end_hour, 12);
+    // An end the HR stage left inside its period (the last beat) is kept; one
+    // outside it is not.
+    struct EndCase {
+        int hour, minute, kept_hour, kept_minute;
+    } ends[] = {{11, 59, 11, 59}, {12, 0, 12, 0}, {11, 0, 12, 0}, {12, 1, 12, 0}, {3, 30, 12, 0}};
+    for (const EndCase& e : ends) {
+        std::vector<HourlyRecord> with_end = {prev, prev, prev};
+        with_end[2].end_hour = static_cast<std::uint8_t>(e.hour);
+        with_end[2].end_minute = static_cast<std::uint8_t>(e.minute);
+        in.previous = with_end;
+        const auto again = build_hourly_table(periods, in);
+        EXPECT_EQ(again[2].end_hour, e.kept_hour) << e.hour << ":" << e.minute;
+        EXPECT_EQ(again[2].end_minute, e.kept_minute) << e.hour << ":" << e.minute;
+    }
 
     // Block 12 holds the records alone: its readers add the total, and a
     // stored one would be counted with the hours.

@@ -11,8 +11,10 @@
 #include "common/color_ini.h"
 #include "common/colour_tokens.h"
 #include "common/patf_files.h"
+#include "common/settings_file_io.h"
 #include "link/port.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/language_files.h"
 #include "platform/message_box.h"
 #include "platform/program_info.h"
@@ -67,9 +69,10 @@ bool is_headless() {
     return name == "offscreen" || name == "minimal";
 }
 
+// A settings file; never waited on (a FIFO) nor read without end: only a
+// regular file of settings size, else nothing.
 std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return cfg::read_text_file(path).value_or(std::string());
 }
 
 std::int64_t steady_ns() {
@@ -176,6 +179,7 @@ Options parse_options(const QStringList& args) {
 int main(int argc, char** argv) {
     if (const auto done = plat::answer_help_or_version(argc, argv, "hookup", kUsage)) return *done;
     plat::keep_new_files_private();
+    plat::qt::fall_back_to_offscreen();
     QApplication app(argc, argv);
     QApplication::setApplicationName("main");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -243,8 +247,17 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(0);
     };
     plat::qt::on_stop_signals(&app, [&window] { window.close(); });
-
     int exit_code = 0;
+    // A dead line: "Communication error!" (on stderr without a display), and
+    // the program ends instead of waiting for answers that never come.
+    window.on_link_dead = [&] {
+        plat::message_box(texts[std::size_t(hookup::text::kStatusFirst + hookup::band::kCommError)],
+                          texts[hookup::text::kError], plat::MbButtons::Ok,
+                          plat::MbIcon::Exclamation);
+        exit_code = kExitLinkFailed;
+        window.close();
+    };
+
     const int auto_ms = plat::test_auto_answer_ms();
     QTimer watcher;
     watcher.setInterval(auto_ms > 0 ? auto_ms : 100);

@@ -145,6 +145,7 @@ void MainWindow::handle(const WorkerMessage& m) {
     update_message_line();
     update(); // the band and the identity lines
     if (model_.close_window) close();
+    if (m.code == code::kLinkDead && on_link_dead) on_link_dead();
 }
 
 void MainWindow::press_start() {

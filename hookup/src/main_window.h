@@ -47,6 +47,8 @@ class MainWindow : public QWidget {
 
     // The window closed (Exit, closing it, or the recording started).
     std::function<void()> on_closed;
+    // The worker gave the line up (no answers within its limits).
+    std::function<void()> on_link_dead;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

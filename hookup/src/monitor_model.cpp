@@ -42,6 +42,11 @@ bool MonitorModel::apply(const WorkerMessage& m) {
     case code::kCommError:
         show_status(band::kCommError);
         break;
+    case code::kLinkDead:
+        show_status(band::kCommError);
+        start_enabled = false;
+        link_dead = true;
+        break;
     case code::kInitialising:
         show_status(band::kInitialising);
         break;

@@ -36,6 +36,7 @@ struct MonitorModel {
     bool start_enabled = true;
     std::optional<int> message_text = kTextQualityRight; // text index of the message line
     bool close_window = false;
+    bool link_dead = false; // the worker gave the line up: say so and end
     bool picture_shown = false; // the Comp1 picture in the ECG area (statuses 1 and 5)
 
     // Applies one worker message. True when the heart rate changed (to be redrawn).

@@ -44,9 +44,9 @@ BringUp bring_up_link(irlink::LinkPort& port, int com_index, const ExchangeClock
 
 PreparationExchange::PreparationExchange(irlink::LinkPort& port, const PatientFrame& patient,
                                          Handshake& flags, WorkerReporter& reporter,
-                                         ExchangeClock clock)
+                                         ExchangeClock clock, ExchangeLimits limits)
     : port_(port), patient_(patient), flags_(flags), reporter_(reporter),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)), limits_(limits) {}
 
 void PreparationExchange::sleep(int ms) {
     if (clock_.sleep_ms)
@@ -100,8 +100,26 @@ bool PreparationExchange::run() {
     return monitor();
 }
 
+bool PreparationExchange::past(std::int64_t since, int limit_ms) {
+    return now() - since > limit_ms;
+}
+
+// The line is given up: the communication error shows (once) and the window
+// is told that the worker has ended.
+void PreparationExchange::give_up() {
+    if (!error_shown_) post(code::kCommError);
+    error_shown_ = true;
+    gave_up_ = true;
+    post(code::kLinkDead);
+}
+
 bool PreparationExchange::presence() {
+    const std::int64_t since = now();
     while (!stopping()) {
+        if (past(since, limits_.presence_ms)) {
+            give_up();
+            return false;
+        }
         send(irlink::rec_status());
         if (const auto s = parse_status(got(read(kStatusAnswerBytes)), false)) {
             WorkerMessage m;
@@ -118,7 +136,12 @@ bool PreparationExchange::presence() {
 
 bool PreparationExchange::write_patient() {
     const irlink::Bytes frame(patient_.begin(), patient_.end());
+    const std::int64_t since = now();
     while (!stopping()) {
+        if (past(since, limits_.patient_write_ms)) {
+            give_up();
+            return false;
+        }
         send(frame, false);
         if (irlink::is_ack(got(read(3)))) return true;
         sleep(kPatientWriteRetryMs);
@@ -143,6 +166,7 @@ void PreparationExchange::read_back() {
 
 // A complete answer of any kind ends a shown communication error.
 void PreparationExchange::answer_arrived() {
+    last_answer_ms_ = now();
     if (!error_shown_) return;
     error_shown_ = false;
     post(code::kLinkRestored);
@@ -158,7 +182,13 @@ void PreparationExchange::answer_missing(int wait_ms) {
 
 bool PreparationExchange::monitor() {
     std::int64_t area_at = now();
+    last_answer_ms_ = now();
     for (int pass = 0; !stopping(); ++pass) {
+        if (past(last_answer_ms_, limits_.silence_ms) ||
+            (start_asked_ms_ >= 0 && past(start_asked_ms_, limits_.start_ms))) {
+            give_up();
+            return false;
+        }
         bool asked = false;
         if (pass > kStatusEveryPasses && flags_.status_wanted) {
             pass = 0;
@@ -233,8 +263,10 @@ void PreparationExchange::poll_patient_area() {
 
 // Not acknowledged: `start wanted` stays and the next pass sends it again.
 bool PreparationExchange::try_start() {
+    if (start_asked_ms_ < 0) start_asked_ms_ = now();
     send(irlink::rec_start());
     if (!irlink::is_ack(got(read(3)))) return false;
+    start_asked_ms_ = -1;
     flags_.start_wanted = false;
     post(code::kStarted);
     return true;

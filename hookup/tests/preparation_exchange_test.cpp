@@ -107,6 +107,7 @@ hookup::PatientFrame patient_frame(const std::string& name) {
 
 struct Outcome {
     bool started = false;
+    bool gave_up = false;
     std::int64_t ms = 0;
 };
 
@@ -124,6 +125,7 @@ Outcome run_exchange(SimLink& link, hookup::Handshake& flags, Window& window, st
     hookup::PreparationExchange ex(link, patient_frame("Szabo Ilona"), flags, window, clock);
     Outcome r;
     r.started = ex.run();
+    r.gave_up = ex.gave_up();
     r.ms = now;
     return r;
 }
@@ -233,6 +235,81 @@ TEST(PreparationExchange, RecorderThatNeverAnswersIsSearchedUntilStopped) {
     EXPECT_TRUE(window.codes.empty()) << "nothing to report while the search goes on";
     EXPECT_EQ(link.count(0x14), 0u) << "no patient written to a recorder never seen";
     EXPECT_GE(link.count(0x11), 10u);
+}
+
+// A dead or garbling line ends the worker by itself: bounded searching and
+// retries, then "Communication error!" (code 1, once) and the line given up
+// (code 6), within the limits on the exchange's clock; nobody has to stop it.
+// A slow but working line is not given up.
+TEST(PreparationExchange, DeadLineIsGivenUpWithinItsLimits) {
+    const hookup::ExchangeLimits limits;
+    struct Case {
+        const char* name;
+        void (*setup)(recsim::SimOptions&);
+        bool gives_up;
+        std::int64_t within_ms; // on the exchange's clock
+    };
+    const Case cases[] = {
+        {"recorder silent", [](recsim::SimOptions& o) { o.silent_recorder = true; }, true,
+         limits.presence_ms + 1000},
+        // The read-back (at most about 6 s) and then the silence limit.
+        {"gone after 3 answers", [](recsim::SimOptions& o) { o.die_after_prep = 3; }, true,
+         limits.silence_ms + 10000},
+        {"gone after 20 answers", [](recsim::SimOptions& o) { o.die_after_prep = 20; }, true,
+         limits.silence_ms + 10000},
+        {"every answer lost",
+         [](recsim::SimOptions& o) {
+             o.prep_fault = Fault::lose;
+             o.prep_fault_first = 0;
+             o.prep_fault_count = 1L << 40;
+         },
+         true, limits.presence_ms + 1000},
+        {"every answer corrupted",
+         [](recsim::SimOptions& o) {
+             o.prep_fault = Fault::corrupt;
+             o.prep_fault_first = 0;
+             o.prep_fault_count = 1L << 40;
+         },
+         true, limits.presence_ms + 1000},
+        {"start never acknowledged",
+         [](recsim::SimOptions& o) {
+             o.prep_fault = Fault::lose;
+             o.prep_fault_command = 0x12;
+             o.prep_fault_first = 0;
+             o.prep_fault_count = 1L << 40;
+         },
+         true, 60000},
+        {"half the answers late",
+         [](recsim::SimOptions& o) {
+             o.prep_fault = Fault::late;
+             o.prep_fault_percent = 50;
+             o.late_ms = 3000;
+         },
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int64_t now = 0;
+        auto o = recorder();
+        c.setup(o);
+        SimLink link(o, now);
+        hookup::Handshake flags;
+        Window window(flags);
+        window.start_after_ecg = 50;
+        const Outcome r = run_exchange(link, flags, window, now, 600000);
+        EXPECT_EQ(r.gave_up, c.gives_up);
+        if (c.gives_up) {
+            EXPECT_FALSE(r.started);
+            EXPECT_LE(r.ms, c.within_ms);
+            ASSERT_FALSE(window.codes.empty());
+            EXPECT_EQ(window.codes.back(), hookup::code::kLinkDead);
+            EXPECT_EQ(window.count(hookup::code::kLinkDead), 1);
+            EXPECT_GE(window.count(hookup::code::kCommError), 1);
+        } else {
+            EXPECT_TRUE(r.started);
+            EXPECT_EQ(window.count(hookup::code::kLinkDead), 0);
+        }
+    }
 }
 
 TEST(PreparationExchange, LineDyingMidwayStartsNothing) {

@@ -3,6 +3,7 @@
 #include "hrv_texts.h"
 
 #include <core/beat_labels.h>
+#include <platform/files.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -57,27 +58,11 @@ std::string csv_text(const HrvResult& result) {
 }
 
 bool write_csv(const std::string& path, const HrvResult& result, std::string& error) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "cannot write " + temp + ": " + std::strerror(errno);
-            return false;
-        }
-        out << csv_text(result);
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp + ": " + std::strerror(errno);
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        error = "cannot rename " + temp + " to " + path + ": " + std::strerror(errno);
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    // A new temporary name beside the file (never a fixed one another user
+    // could have planted a link at), renamed into place when complete.
+    if (plat::write_new_file_atomic(path, csv_text(result))) return true;
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
 }
 
 } // namespace hrv

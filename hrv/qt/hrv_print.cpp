@@ -28,9 +28,10 @@ void shadow_box(QPainter& p, const print::PageFrame& f, double x, double y, doub
     p.setBrush(Qt::NoBrush);
 }
 
-void draw_page(print::PrintJob& job, const HrvData& data, const std::optional<std::string>& version) {
-    QPainter& p = job.painter();
-    const print::PageFrame& f = job.frame();
+} // namespace
+
+void draw_page(QPainter& p, const print::PageFrame& f, const HrvData& data,
+               const std::optional<std::string>& version) {
     const QString sans = "Liberation Sans";
     const QFont small = f.font(sans, 250, 400), title = f.font(sans, 450, 700);
 
@@ -65,8 +66,6 @@ void draw_page(print::PrintJob& job, const HrvData& data, const std::optional<st
     paint_table(p, f.rect(1000, -14000, 18000, 13500), data, s);
 }
 
-} // namespace
-
 PrintOutcome print_pages(const HrvData& data, int printer_index, int copies,
                          const std::optional<std::string>& pdf_file,
                          const std::optional<std::string>& version_dat, QWidget* parent) {
@@ -80,7 +79,7 @@ PrintOutcome print_pages(const HrvData& data, int printer_index, int copies,
     for (int c = 0; c < std::max(1, copies) && !job.cancelled(); ++c) {
         if (c > 0 && !job.new_page()) break;
         job.status(q(texts::kPageTitle));
-        draw_page(job, data, version_dat);
+        draw_page(job.painter(), job.frame(), data, version_dat);
     }
     return job.end() ? PrintOutcome::Printed : PrintOutcome::Cancelled;
 }

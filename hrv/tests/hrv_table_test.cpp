@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +57,33 @@ TEST(HrvTable, CsvHasTheRowsAndTheSummary) {
     std::remove(path.c_str());
     EXPECT_FALSE(hrv::write_csv("/nonexistent-dir/x.csv", r, error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+// `Hrv --csv F` in a folder others may write: a link planted at the old
+// fixed temporary name F.tmp is never written through, and nothing is left
+// at that name.
+TEST(HrvTable, CsvNeverWritesThroughALinkAtItsTemporaryName) {
+    const std::string dir = ::testing::TempDir() + "hrv_csv_link_" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string victim = dir + "/victim";
+    std::ofstream(victim) << "keep";
+    const std::string path = dir + "/out.csv";
+    ASSERT_EQ(::symlink(victim.c_str(), (path + ".tmp").c_str()), 0);
+    hrv::HrvResult r;
+    r.summary = {1, 1, 0, 0, 0, 0, 0};
+    std::string error;
+    ASSERT_TRUE(hrv::write_csv(path, r, error)) << error;
+    std::ifstream in(victim);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(ss.str(), "keep");
+    struct stat st {};
+    EXPECT_EQ(::lstat((path + ".tmp").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the planted link is left alone";
+    std::remove(victim.c_str());
+    std::remove(path.c_str());
+    std::remove((path + ".tmp").c_str());
+    ::rmdir(dir.c_str());
 }
 
 } // namespace

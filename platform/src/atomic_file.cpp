@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include "fs_util.h"
+#include "platform/temp_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,13 +15,15 @@ bool AtomicFileWriter::open(const std::string& path) {
         errno = EINVAL;
         return false;
     }
-    // mkostemp creates with O_EXCL: a name someone planted is never reused.
-    std::string temp = path + ".tmpXXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    fd_ = fd;
+    // Created with O_EXCL (a name someone planted is never reused) and
+    // locked while open: remove_stale_temp_files tells it from a dead
+    // writer's leftover.
+    remove_stale_temp_files_of(path);
+    TempFile t = create_temp_file(path + ".tmp");
+    if (t.fd < 0) return false;
+    fd_ = t.fd;
     path_ = path;
-    temp_ = std::move(temp);
+    temp_ = std::move(t.path);
     return true;
 }
 
@@ -38,15 +41,14 @@ bool AtomicFileWriter::write(std::span<const std::uint8_t> bytes) {
 
 bool AtomicFileWriter::commit() {
     if (fd_ < 0) return false;
-    const bool synced = ::fsync(fd_) == 0;
-    const bool closed = ::close(fd_) == 0;
+    // Renamed while still open and locked, so that no sweeper of dead
+    // writers' files takes it between the close and the rename.
+    const bool ok = ::fsync(fd_) == 0 && ::rename(temp_.c_str(), path_.c_str()) == 0;
+    if (!ok) ::unlink(temp_.c_str());
+    ::close(fd_);
     fd_ = -1;
-    if (!synced || !closed || ::rename(temp_.c_str(), path_.c_str()) != 0) {
-        ::unlink(temp_.c_str());
-        temp_.clear();
-        return false;
-    }
     temp_.clear();
+    if (!ok) return false;
     detail::fsync_directory_of(path_);
     return true;
 }

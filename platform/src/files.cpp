@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include "fs_util.h"
+#include "platform/temp_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -141,18 +142,32 @@ std::string user_data_home() {
     return dir;
 }
 
-bool write_file_atomic(const std::string& path, const std::string& data) {
+namespace {
+
+bool write_atomic_with_mode(const std::string& path, const std::string& data, mode_t mode) {
     if (path.empty() || path.back() == '/') return false;
-    std::string tmp = path + ".tmpXXXXXX";
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fchmod(fd, mode_for(path)) == 0 && write_all(fd, data) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    remove_stale_temp_files_of(path);
+    TempFile t = create_temp_file(path + ".tmp");
+    if (t.fd < 0) return false;
+    const bool ok = ::fchmod(t.fd, mode) == 0 && write_all(t.fd, data) && ::fsync(t.fd) == 0 &&
+                    ::rename(t.path.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(t.path.c_str());
+    ::close(t.fd);
+    if (!ok) return false;
     detail::fsync_directory_of(path);
     return true;
+}
+
+} // namespace
+
+bool write_file_atomic(const std::string& path, const std::string& data) {
+    return write_atomic_with_mode(path, data, mode_for(path));
+}
+
+bool write_new_file_atomic(const std::string& path, const std::string& data) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return write_atomic_with_mode(path, data, 0666 & ~mask);
 }
 
 } // namespace plat

@@ -166,6 +166,31 @@ ReadStatus read_one(int fd, BusMessage& out) {
 
 } // namespace
 
+int remove_dead_endpoints() {
+    const std::string dir = bus_directory();
+    if (dir.empty()) return 0;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(d)) {
+        if (handle_of_entry(e->d_name) == 0) continue;
+        sockaddr_un addr{};
+        if (!make_address(endpoint_path(dir, handle_of_entry(e->d_name)), addr)) continue;
+        struct stat st {};
+        if (::lstat(addr.sun_path, &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
+        const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) break;
+        // ECONNREFUSED: the socket file is there but nobody is bound to it
+        // (its program was killed); a living endpoint accepts the connect.
+        const bool dead = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 &&
+                          errno == ECONNREFUSED;
+        ::close(fd);
+        if (dead && ::unlink(addr.sun_path) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
+}
+
 std::string bus_directory_location() {
     std::string dir = detail::env_or_empty("HOLTER_BUS_DIR");
     if (dir.empty()) {

@@ -16,6 +16,7 @@
 
 #include "fs_util.h"
 #include "platform/files.h"
+#include "platform/regular_file.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -158,9 +159,15 @@ std::string serialise(const Store& store) {
     return out;
 }
 
+// The store of one user's settings: a regular file of at most this size
+// (a FIFO or a huge file in its place is not read).
+constexpr std::uint64_t kMaxStoreBytes = 16u << 20;
+
 Store load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return in ? parse(in) : Store{};
+    const RegularFileRead f = read_regular_file(file, kMaxStoreBytes);
+    if (f.status != RegularFileStatus::ok) return Store{};
+    std::istringstream in(f.bytes);
+    return parse(in);
 }
 
 Key* find_key(Store& store, const std::string& path) {

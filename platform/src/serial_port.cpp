@@ -4,6 +4,7 @@
 #include "platform/serial_port.h"
 
 #include "platform/files.h"
+#include "platform/regular_file.h"
 
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
@@ -13,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <sstream>
 #include <poll.h>
 #include <sys/file.h>
 #include <thread>
@@ -34,8 +35,15 @@ std::string trim(const std::string& s) {
 
 // "COM2=/dev/ttyUSB0" lines of serial_ports.ini; the port name is matched
 // without regard to case.
+// The file is read only when it is a regular file of a map's size: a FIFO,
+// a link to /dev/zero or a huge file in its place names no port (and never
+// hangs the program).
+constexpr std::uint64_t kMaxMapFileBytes = 64 * 1024;
+
 std::string path_from_map_file(int com_number, const std::string& program_dir) {
-    std::ifstream in(resolve_nocase(program_dir, "serial_ports.ini"));
+    const RegularFileRead map =
+        read_regular_file(resolve_nocase(program_dir, "serial_ports.ini"), kMaxMapFileBytes);
+    std::istringstream in(map.bytes);
     const std::string want = "COM" + std::to_string(com_number);
     std::string line;
     while (std::getline(in, line)) {

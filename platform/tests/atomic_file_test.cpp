@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ctime>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +60,23 @@ TEST(AtomicFileWriter, UnwritableDirectoryFailsAtOpen) {
     EXPECT_FALSE(w.open(""));
     EXPECT_FALSE(w.write(Bytes{1}));
     EXPECT_FALSE(w.commit());
+}
+
+// A download killed with -9 leaves "dump.dat.tmpXXXXXX"; the next writer of
+// dump.dat removes it (it is this user's and no writer holds it).
+TEST(AtomicFileWriter, NextWriterRemovesWhatAKilledOneLeft) {
+    plat::test::TempDir dir;
+    const std::string target = dir / "dump.dat";
+    const std::string left = target + ".tmpQ7xK2p";
+    plat::test::write_file(left, "half a download");
+    const timeval old[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimes(left.c_str(), old), 0);
+    plat::AtomicFileWriter w;
+    ASSERT_TRUE(w.open(target));
+    EXPECT_FALSE(plat::test::file_exists(left));
+    ASSERT_TRUE(w.write(Bytes{'o', 'k'}));
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(entries(dir.path()), 1u);
 }
 
 } // namespace

@@ -3,7 +3,13 @@
 
 #include "test_support.h"
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -205,6 +211,81 @@ TEST(SingleInstance, FirstWithoutHandleLeavesSecondAsOther) {
     Child second(instance_cmd(n, 0));
     EXPECT_EQ(second.read_line(10000), "other");
     EXPECT_EQ(second.wait_exit(10000), 0);
+}
+
+// Another user who makes an object of the record's name before Virovu does
+// (mode 0666, here made by us with the rights another user's would have)
+// must not keep Virovu from starting: the name holds a key only this user
+// can read, so the name that could be foreseen from the uid and the bus
+// folder alone is not the record's.
+TEST(SingleInstance, ObjectAtAForeseeableNameDoesNotBlockTheStart) {
+    const Names n = unique_names();
+    std::string os_record = n.record;
+    for (char& c : os_record)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') c = '_';
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(plat::bus_directory()));
+    const std::vector<std::string> foreseeable = {
+        "/holter-" + std::to_string(::getuid()) + "-" + os_record,
+        "/holter-" + std::to_string(::getuid()) + "-" + hash + "-" + os_record};
+    std::vector<int> fds;
+    for (const std::string& name : foreseeable) {
+        const int fd = ::shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0) << name;
+        ASSERT_EQ(::fchmod(fd, 0666), 0);
+        fds.push_back(fd);
+    }
+    {
+        auto inst = SingleInstance::start(n.mutex, n.record);
+        EXPECT_EQ(inst.role(), SingleInstance::Role::First) << inst.problem();
+        EXPECT_EQ(std::count(foreseeable.begin(), foreseeable.end(),
+                             SingleInstance::record_object_name(plat::bus_directory(), n.record)),
+                  0);
+    }
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+        ::close(fds[i]);
+        ::shm_unlink(foreseeable[i].c_str());
+    }
+}
+
+// When the record cannot be used the start says what is wrong, naming the
+// record, not the bus folder.
+TEST(SingleInstance, RefusedRecordIsNamedInTheProblem) {
+    const Names n = unique_names();
+    const std::string shm = SingleInstance::record_object_name(plat::bus_directory(), n.record);
+    ASSERT_FALSE(shm.empty());
+    const int fd = ::shm_open(shm.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fchmod(fd, 0666), 0);
+    auto inst = SingleInstance::start(n.mutex, n.record);
+    EXPECT_EQ(inst.role(), SingleInstance::Role::Failed);
+    EXPECT_NE(inst.problem().find("/dev/shm" + shm), std::string::npos) << inst.problem();
+    EXPECT_EQ(inst.problem().find("folder"), std::string::npos) << inst.problem();
+    ::close(fd);
+    ::shm_unlink(shm.c_str());
+}
+
+// A program killed without a chance to clean up (SIGKILL, SIGTERM without a
+// handler) leaves its bus endpoint; the next first instance removes it, and
+// never a living one.
+TEST(SingleInstance, FirstStartRemovesDeadEndpoints) {
+    const Names n = unique_names();
+    auto living = plat::BusEndpoint::open();
+    ASSERT_TRUE(living);
+    const std::string dead = plat::bus_directory() + "/1234567";
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", dead.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd); // as a killed program leaves it: the file stays, nobody bound
+    }
+    ASSERT_TRUE(plat::test::file_exists(dead));
+    auto inst = SingleInstance::start(n.mutex, n.record);
+    ASSERT_EQ(inst.role(), SingleInstance::Role::First);
+    EXPECT_FALSE(plat::test::file_exists(dead));
+    EXPECT_TRUE(plat::test::file_exists(plat::bus_directory() + "/" + std::to_string(living->handle())));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -24,6 +26,8 @@ PrintJob::~PrintJob() {
 }
 
 namespace {
+
+constexpr int kStatusBoxMinWidth = 360; // pixels
 
 // Qt keeps its previous printer when it does not know a name: a printer that
 // did not take the name is not the one asked for.
@@ -91,7 +95,14 @@ JobStart PrintJob::begin(int index, const QString& document_name, const QString&
     box_->setWindowTitle(status_title);
     auto* layout = new QVBoxLayout(box_);
     box_text_ = new QLabel(box_);
+    box_text_->setAlignment(Qt::AlignCenter);
     auto* cancel = new QPushButton(QObject::tr("Cancel"), box_);
+    // Wide enough for the whole caption beside the title bar's buttons (a
+    // narrow box shows it cut to "Pr...us") and for a section name over its
+    // page line.
+    const QFontMetrics fm(box_->font());
+    box_->setMinimumWidth(std::max(kStatusBoxMinWidth, 2 * fm.horizontalAdvance(status_title) + 160));
+    box_text_->setMinimumHeight(3 * fm.height());
     layout->addWidget(box_text_);
     layout->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, box_, [this] { cancelled_ = true; });

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <test_support/command_output.h>
@@ -130,6 +131,35 @@ TEST(PrintJob, ACancelledJobLeavesTheNextOneToPrint) {
         EXPECT_EQ(job.cancelled(), cancel);
         EXPECT_EQ(job.new_page(), !cancel);
         EXPECT_EQ(job.end(), !cancel);
+    }
+    ::unsetenv("HOLTER_PRINTERS");
+    std::filesystem::remove(pdf);
+}
+
+// The status box is wide enough for its whole caption beside the title
+// bar's buttons (not "Pr...us") and shows the section over its page line.
+TEST(PrintJob, StatusBoxShowsItsCaptionAndTheTextWhole) {
+    app();
+    ::setenv("HOLTER_PRINTERS", "", 1);
+    const std::string pdf = (std::filesystem::temp_directory_path() /
+                             ("print-status-" + std::to_string(::getpid()) + ".pdf"))
+                                .string();
+    {
+        print::PrintJob job;
+        job.set_pdf_file(pdf);
+        ASSERT_EQ(job.begin(0, "doc", "Printing status"), print::JobStart::Started);
+        job.status("Full ECG\nPage 7 of 52");
+        QWidget* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Printing status") box = w;
+        ASSERT_NE(box, nullptr);
+        const QFontMetrics fm(box->font());
+        EXPECT_GE(box->width(), fm.horizontalAdvance("Printing status") + 150) << box->width();
+        const auto labels = box->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0]->text(), "Full ECG\nPage 7 of 52");
+        EXPECT_GE(labels[0]->height(), 2 * fm.height());
+        EXPECT_TRUE(job.end());
     }
     ::unsetenv("HOLTER_PRINTERS");
     std::filesystem::remove(pdf);

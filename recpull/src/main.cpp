@@ -8,6 +8,7 @@
 
 #include "common/color_ini.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/language_files.h"
 #include "platform/message_box.h"
 #include "platform/message_bus.h"
@@ -56,6 +57,7 @@ bool is_headless() {
 int main(int argc, char** argv) {
     if (const auto done = plat::answer_help_or_version(argc, argv, "recpull", kUsage)) return *done;
     plat::keep_new_files_private();
+    plat::qt::fall_back_to_offscreen();
     QApplication app(argc, argv);
     QApplication::setApplicationName("main"); // the X11 window class of the status window
     QApplication::setQuitOnLastWindowClosed(false);

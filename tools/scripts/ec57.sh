@@ -11,7 +11,19 @@
 #     BIN  the program directory (build/bin)
 #     DIR  folder of WFDB records (default ../shared/ecgdata/mitdb)
 #     OUT  working folder kept for inspection (default: a new temporary one)
+# Record-disjoint figures: the records of a folder are split by record (never
+# by beat) into a tuning half and a checking half, fixed once and kept: of
+# mitdb's 22 records without pacing, sorted by name, the 1st, 3rd, 5th ... are
+# the tuning half (101 108 112 115 118 122 201 205 208 215 223), the 2nd, 4th,
+# 6th ... the checking half (106 109 114 116 119 124 203 207 209 220 230).
+# A rule may be shaped by what it does on the tuning half only; the checking
+# half judges it, so its figures are those of records the rules were not fitted
+# to. Each half holds an AF record (201 / 203) and records rich in
+# supraventricular and ventricular beats. nstdb is record 118 with noise added:
+# all tuning half. The table of the checking half comes first, then all records.
+#
 # Environment: PACED (record names reported apart, default "102 104 107 217"),
+#              CHECK (the checking half, default the mitdb records above),
 #              JOBS (records analysed at once, default: the number of cores),
 #              AF_ECTOPIC_LIMIT (the AF detector's ectopic-beat limit for the
 #              main run, e.g. 0 for the detector without the filter; default:
@@ -22,6 +34,7 @@ BIN=$(cd "$1" && pwd)
 DIR=$(cd "${2:-$(dirname "$0")/../../../shared/ecgdata/mitdb}" && pwd)
 OUT=${3:-$(mktemp -d "${TMPDIR:-/tmp}/ec57.XXXXXX")}
 PACED=${PACED:-"102 104 107 217"}
+CHECK=${CHECK:-"106 109 114 116 119 124 203 207 209 220 230"}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
@@ -107,8 +120,28 @@ for rec in "${records[@]}"; do
 done
 
 status=0
+check_pairs=()
+tune_names=()
+for rec in "${records[@]}"; do
+    [ -e "$OUT/$rec/done" ] || continue
+    [[ " $PACED " == *" $rec "* ]] && continue
+    if [[ " $CHECK " == *" $rec "* ]]; then
+        check_pairs+=("$DIR/$rec.atr" "$OUT/$rec/data/virovu.mem")
+    else
+        tune_names+=("$rec")
+    fi
+done
+if [ ${#check_pairs[@]} -gt 0 ]; then
+    echo "Record-disjoint: the checking half (records no rule is tuned on; tuning half: ${tune_names[*]})"
+    "$BIN/vmemtool" compare "${check_pairs[@]}" | tee "$OUT/ec57-check.txt" || status=1
+    "$BIN/vmemtool" compare "${check_pairs[@]}" --json > "$OUT/ec57-check.json" || status=1
+    echo
+else
+    echo "Record-disjoint: no record of the checking half in $DIR (all of it is tuning half)"
+    echo
+fi
 if [ ${#pairs[@]} -gt 0 ]; then
-    echo "Records without pacing"
+    echo "All records without pacing"
     "$BIN/vmemtool" compare "${pairs[@]}" | tee "$OUT/ec57.txt" || status=1
     "$BIN/vmemtool" compare "${pairs[@]}" --json > "$OUT/ec57.json" || status=1
 fi

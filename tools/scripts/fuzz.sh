@@ -9,7 +9,7 @@ build_dir=$(cd "${1:?usage: fuzz.sh BUILD_DIR [SECONDS] [TARGET ...]}" && pwd)
 seconds=${2:-600}
 shift $(( $# >= 2 ? 2 : 1 ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(wfdb_header wfdb_annotation recpull_frames)
+[ ${#targets[@]} -gt 0 ] || targets=(wfdb_header wfdb_annotation recpull_frames database_files)
 bin="$build_dir/fuzz/targets"
 if [ ! -x "$bin/fuzz_${targets[0]}" ]; then
     echo "fuzz.sh: no fuzz targets in $bin (clang++ with libFuzzer needed: apt-get install clang libclang-rt-14-dev)" >&2

@@ -5,7 +5,8 @@
 # atrial premature beats and pauses, sinus bradycardia with atrial runs and
 # pauses, the same with runs of 1-3 minutes, bundle branch block, noise
 # bursts, ventricular bigeminy, atrial tachycardias whose ends noise or a
-# ventricular beat hide, ventricular beats inside atrial fibrillation).
+# ventricular beat hide, ventricular beats inside atrial fibrillation, a
+# recording that starts with the recorder's calibration square wave).
 # Each is made by `vmemtool synth`, analysed by beatproc (mode 5, headless)
 # and compared with `vmemtool compare`; one row per recording.
 #
@@ -42,9 +43,21 @@ one() { # NAME SYNTH-ARGUMENTS...
     env QT_QPA_PLATFORM=offscreen HOLTER_CONFIG_DIR="$work/config" HOLTER_BUS_DIR="$work/bus" \
         "$work/prog/beatproc" --data "$work/data" > "$work/beatproc.log" 2>&1 || { echo "$name: beatproc failed" >&2; return 0; }
     "$BIN/vmemtool" compare "$work/data/truth.atr" "$work/data/virovu.mem" > "$work/compare.txt"
+    # Calibration signal (the script's "cal START END" lines on both channels):
+    # what the analysis put inside it; none of it should be there but the
+    # artefact event (kind 59) that covers it.
+    if [ -e "$SCENARIOS/$name.txt" ] && grep -q '^cal ' "$SCENARIOS/$name.txt"; then
+        "$BIN/vmemtool" export "$work/data/virovu.mem" -o "$work/csv" --format csv > /dev/null 2>&1 || return 0
+        grep '^cal ' "$SCENARIOS/$name.txt" | while read -r _ from to _; do
+            awk -F, -v a="$from" -v b="$to" 'NR > 1 && $1 >= a && $1 < b && $2 != "Q" { n++ }
+                END { printf "  calibration %s-%s s: %d beats", a, b, n }' "$work/csv/beats.csv"
+            awk -F, -v a="$from" -v b="$to" 'NR > 1 && $3 < b && $4 > a { if ($1 == 59) art = art " " $3 "-" $4 " s"; else n++ }
+                END { printf ", %d other events, artefact event:%s\n", n, art ? art : " none" }' "$work/csv/events.csv"
+        done > "$work/calibration.txt"
+    fi
 }
 export -f one
-export OUT BIN
+export OUT BIN SCENARIOS
 
 {
     for s in $SEEDS; do echo "seed$s --seed $s"; done
@@ -58,4 +71,5 @@ for d in "$OUT"/*/; do
     row=$(awk '$1 == "Gross" { for (i = 2; i <= NF; ++i) printf " %8s", $i; exit }' "$d/compare.txt")
     af=$(grep -m1 "AF:" "$d/compare.txt" | sed 's/^ *AF: //')
     printf '%-20s%s\n%-20s  AF: %s\n' "$name" "$row" "" "$af"
+    if [ -e "$d/calibration.txt" ]; then sed "s/^/$(printf '%-20s' '')/" "$d/calibration.txt"; fi
 done

@@ -3,6 +3,7 @@
 #include "core/beat_labels.h"
 #include "core/viewer_texts.h"
 
+#include <platform/headless.h>
 #include <platform/language_files.h>
 #include <common/color_ini.h>
 #include <common/colour_tokens.h>
@@ -59,12 +60,7 @@ CommandLine parse(int argc, char** argv) {
 constexpr int kExitColorIniMissing = 255; // -1, as every program without color.ini
 
 bool prepare_platform() {
-    const bool has_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!has_display && !std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform &&
-           (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0);
+    return plat::qt::fall_back_to_offscreen();
 }
 
 QColor to_q(const cfg::Rgb& c) {

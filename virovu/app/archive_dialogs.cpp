@@ -1,5 +1,6 @@
 #include "archive_dialogs.h"
 
+#include <model/patient_list_page.h>
 #include <platform/language_files.h>
 #include <database/archive.h>
 #include <database/archive_disc.h>
@@ -31,28 +32,6 @@ constexpr const char* kError = "Error";
 void tell(PlatformServices& platform, const std::string& message, const std::string& caption) {
     platform.message_box(message, caption, BoxButtons::Ok,
                          caption == kError ? BoxIcon::Stop : BoxIcon::Information);
-}
-
-// The archive's patient list as the printed page lays it out.
-std::string patient_list_text(const ar::PatientList& list) {
-    std::string out = ui::text(UI_TEXT("Virovu", "Patient list")) + "\n\n" +
-                      ui::text(UI_TEXT("Virovu", "Archivated from: ")) + list.archived_from + "\n" +
-                      ui::text(UI_TEXT("Virovu", "Date: ")) + list.date + "\n\n";
-    // The headings over the name (32 columns from the seventh) and the date;
-    // the name heading is padded by characters, not UTF-8 bytes.
-    const std::string name = ui::text(UI_TEXT("Virovu", "Name"));
-    const auto chars = std::count_if(name.begin(), name.end(),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    out += "      " + name + std::string(chars < 32 ? std::size_t(32 - chars) : 1, ' ') +
-           ui::text(UI_TEXT("Virovu", "Date of recording (dd mm yyyy)")) + "\n";
-    int n = 0;
-    for (const ar::PatientList::Entry& e : list.entries) {
-        char line[128];
-        std::snprintf(line, sizeof line, "%-3.3d.  %-30.30s  %02d %02d %04d\n", ++n,
-                      e.name.c_str(), e.day, e.month, e.year);
-        out += line;
-    }
-    return out;
 }
 
 } // namespace
@@ -141,19 +120,9 @@ void ArchiveDialog::restore() {
         tell(platform_, ar::kNoPatientList.text(), kError);
         return;
     }
-    QDialog page(this);
-    page.setObjectName("patient_list");
-    page.setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Patient list")));
-    auto* layout = new QVBoxLayout(&page);
-    auto* text = new QPlainTextEdit(QString::fromStdString(patient_list_text(*list)));
-    text->setReadOnly(true);
-    text->setFont(QFont("Monospace"));
-    text->setMinimumSize(560, 360);
-    layout->addWidget(text);
-    auto* close = new QDialogButtonBox(QDialogButtonBox::Close);
-    connect(close, &QDialogButtonBox::rejected, &page, &QDialog::reject);
-    layout->addWidget(close);
-    page.exec();
+    // The list as it will be printed, with Print and Close.
+    PatientListPreview preview(model::patient_list_page(*list), printer_, platform_, this);
+    preview.exec();
 }
 
 ArchiveSetupDialog::ArchiveSetupDialog(PlatformServices& platform, const cfg::Settings& settings,

@@ -2,6 +2,7 @@
 // The archive dialog (D&Base archive, "Archivating") and the archive setup
 // dialog. They show what database/archive computes; the copying runs in
 // Archivate with the status line updated after each recording.
+#include "patient_list_print.h"
 #include "shell/platform_services.h"
 
 #include <common/settings.h>
@@ -27,6 +28,9 @@ class ArchiveDialog : public QDialog {
     static bool may_open(PlatformServices& platform, const std::string& database_dir,
                          int archive_mbyte);
 
+    // The printer Restore's patient list is printed on (the first without it).
+    void set_printer(ListPrinter printer) { printer_ = std::move(printer); }
+
     QPushButton* validate_button() const { return validate_; }
     QLabel* status_line() const { return status_; }
     void press_archivate() { archivate(); }
@@ -42,6 +46,7 @@ class ArchiveDialog : public QDialog {
     PlatformServices& platform_;
     std::string database_dir_, medium_;
     int archive_mbyte_;
+    ListPrinter printer_;
     QLabel* status_ = nullptr;
     QPushButton* archivate_ = nullptr;
     QPushButton* validate_ = nullptr;

@@ -126,6 +126,7 @@ void DatabaseCommands::archive() {
     if (!ArchiveDialog::may_open(platform_, c.dirs.database_dir, c.settings.archive_size_mb)) return;
     ArchiveDialog dialog(platform_, c.dirs.database_dir, c.settings.archive_dir,
                          c.settings.archive_size_mb, window_);
+    dialog.set_printer({c.settings.printer_index, pdf_file_});
     dialog.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/shell.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 
 class QAction;
@@ -33,6 +34,8 @@ class DatabaseCommands {
     QAction* export_item() const { return export_item_; }
     // The database number of the current recording (0: not from the database).
     int current_number() const { return current_number_; }
+    // The file of the "PDF file" printer (--pdf), for Restore's patient list.
+    void set_pdf_file(std::string path) { pdf_file_ = std::move(path); }
 
   private:
     void load();
@@ -53,6 +56,7 @@ class DatabaseCommands {
     std::function<bool()> show_current_recording_;
     QAction* export_item_ = nullptr;
     int current_number_ = 0;
+    std::string pdf_file_;
 };
 
 } // namespace virovu

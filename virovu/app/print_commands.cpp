@@ -117,7 +117,8 @@ std::optional<PrintDialogState> PrintCommands::ask(const model::PageCounts& coun
 void PrintCommands::print() {
     if (!model_.loaded()) return;
     const model::PageCounts counts = model::report_page_counts(
-        model::marked_for_printer(model_), model::hr_points(model_), model::hr_step_s(model_));
+        model::marked_for_printer(model_), model::hr_points(model_), model::hr_step_s(model_),
+        model::ecg_segments(model_));
     const std::optional<PrintDialogState> chosen = ask(counts);
     if (!chosen) return;
     cfg::Settings& settings = shell_.context().settings;
@@ -126,14 +127,12 @@ void PrintCommands::print() {
     write_header();
     cfg::write_settings(shell_.context().program_dir, settings);
 
-    const bool printed = run_job(chosen->sections, counts);
-    const std::size_t hrv = at(model::ReportSection::Hrv);
-    if (printed && chosen->sections.on[hrv]) shell_.print_hrv(chosen->sections.copies[hrv]);
+    run_job(chosen->sections, counts);
 }
 
 bool PrintCommands::run_job(const model::ReportSettings& sections, const model::PageCounts& counts) {
     const std::vector<model::ReportPage> pages = model::report_pages(sections, counts);
-    // Only the HRV pages (or nothing) checked: no document of Virovu's own.
+    // Nothing checked: no document.
     if (pages.empty()) return true;
     const cfg::Settings& settings = shell_.context().settings;
     print::PrintJob job(window_);
@@ -146,8 +145,8 @@ bool PrintCommands::run_job(const model::ReportSettings& sections, const model::
     if (trouble.no_document)
         say(ui::format(kStartDocFailedFormat, trouble.error_code), kCreateDcCaption);
     if (start == print::JobStart::Cancelled) return false;
-    // A printer that failed prints nothing; the HRV pages are Hrv's own job.
-    if (start != print::JobStart::Started) return true;
+    // A printer that failed prints nothing.
+    if (start != print::JobStart::Started) return false;
 
     job.status(plat::qt::tx(kReportInitializing));
     ReportContent content;
@@ -160,6 +159,10 @@ bool PrintCommands::run_job(const model::ReportSettings& sections, const model::
                                         model::kFullEcgFirstCentre);
     const ReviewPosition& review = shell_.state().review;
     content.strips = {review.strip_scale_b, review.strip_scale_a}; // amplitude step, zoom
+    if (sections.on[at(model::ReportSection::Hrv)]) {
+        content.hrv = hrv_data(model_);
+        content.hrv_version = hrv_version_line(shell_.context().working_dir);
+    }
     draw_report(job, content, pages);
     return job.end();
 }

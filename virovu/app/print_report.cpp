@@ -67,7 +67,7 @@ std::optional<int> run_print_report(int argc, char** argv) {
     if (!args) {
         std::fprintf(stderr,
                      "Virovu: usage: Virovu --print-report DATA_DIR OUT.pdf [--sections LIST]\n"
-                     "  LIST: summary,diagrams,forms,halfhour,fullecg or all\n");
+                     "  LIST: summary,diagrams,forms,halfhour,fullecg,hrv or all (all but hrv)\n");
         return 2;
     }
     const std::string path = (std::filesystem::path(args->data_dir) / "virovu.mem").string();
@@ -106,8 +106,12 @@ std::optional<int> run_print_report(int argc, char** argv) {
     // The sample strip settings the last viewer handed back, when it did.
     const cfg::DoefRead doef = cfg::read_doef(plat::program_directory());
     if (doef.fields_read >= 5) content.strips = {doef.fields.strip_scale_b, doef.fields.strip_scale_a};
+    if (args->sections.on[static_cast<std::size_t>(model::ReportSection::Hrv)]) {
+        content.hrv = hrv_data(m);
+        content.hrv_version = hrv_version_line(std::filesystem::current_path(cwd_error).string());
+    }
     const model::PageCounts counts = model::report_page_counts(
-        model::marked_for_printer(m), model::hr_points(m), model::hr_step_s(m));
+        model::marked_for_printer(m), model::hr_points(m), model::hr_step_s(m), model::ecg_segments(m));
     const auto pages = model::report_pages(args->sections, counts);
 
     // The PDF is written beside its target and renamed into place when whole.

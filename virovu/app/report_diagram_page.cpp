@@ -80,16 +80,18 @@ void st_band(QPainter& p, const print::PageFrame& f, const model::RecordingModel
     text(p, f, r.left, r.top - 32,
          QString::fromStdString(ui::format(UI_TEXT("Report", "CH%d ST level (black), ST slope (grey)"), channel)));
     p.setFont(f.font(kSans, 220, 400));
-    text(p, f, r.right, r.top - 32, qs(model::j_point_text(m.block(rec::kBlockPatient).view())),
+    text(p, f, r.right, r.top - 32, qs(model::j_point_label(m.block(rec::kBlockPatient).view())),
          Qt::AlignRight);
-    // Half the height: 128 units of ST level (0.8 mV) and of ST slope (8 mV/s).
-    text(p, f, r.left - 10, r.top, "0.8 mV", Qt::AlignRight);
-    text(p, f, r.left - 10, r.bottom - 20, "-0.8 mV", Qt::AlignRight);
-    text(p, f, r.right + 10, r.top, "8.0 mV/s");
-    text(p, f, r.right + 10, r.bottom - 20, "-8.0 mV/s");
-    stroke(p, model::st_polylines(axis, r, level.view(), true));
+    // Half the height spans 128 units of ST level and of ST slope.
+    constexpr bool kFineScale = true;
+    const model::StScaleLabels scale = model::st_scale_labels(kFineScale);
+    text(p, f, r.left - 10, r.top, qs(scale.level_top), Qt::AlignRight);
+    text(p, f, r.left - 10, r.bottom - 20, qs(scale.level_bottom), Qt::AlignRight);
+    text(p, f, r.right + 10, r.top, qs(scale.slope_top));
+    text(p, f, r.right + 10, r.bottom - 20, qs(scale.slope_bottom));
+    stroke(p, model::st_polylines(axis, r, level.view(), kFineScale));
     p.setPen(QPen(Qt::gray, 2));
-    stroke(p, model::st_polylines(axis, r, slope.view(), true));
+    stroke(p, model::st_polylines(axis, r, slope.view(), kFineScale));
     p.setPen(QPen(Qt::black, 2));
 }
 
@@ -97,8 +99,7 @@ void st_band(QPainter& p, const print::PageFrame& f, const model::RecordingModel
 
 void draw_diagram_page(QPainter& p, const print::PageFrame& f, const model::RecordingModel& m,
                        const model::SummaryTexts& texts) {
-    draw_report_header(p, f, model::section_title(model::ReportSection::Diagrams), false, 0,
-                       texts.recorder_version);
+    draw_report_header(p, f, model::section_title(model::ReportSection::Diagrams), false, 0, texts);
     p.save();
     // 0.1 mm, y down, onto the frame's 0.01 mm with y up.
     p.setTransform(QTransform::fromScale(10, -10) * f.transform());
@@ -132,9 +133,12 @@ void draw_diagram_page(QPainter& p, const print::PageFrame& f, const model::Reco
     hour_axis(p, f, axis, hr, m.data().times.start.has_value());
     stroke(p, model::hr_polylines(axis, trend.view()));
     const int tick_top = model::tick_band_top(hr);
+    const model::TickBand band = model::tick_band(axis, m.current_list(), m.data().af, m.display_mode());
     p.setPen(QPen(Qt::black, 1));
-    for (int x : model::event_tick_columns(axis, m.current_list(), m.display_mode()))
+    for (int x : band.ticks)
         p.drawLine(QPointF(x, tick_top), QPointF(x, hr.bottom));
+    for (const model::ColumnSpan& s : band.af_bars)
+        p.fillRect(QRectF(QPointF(s.x0, tick_top), QPointF(s.x1 + 1, hr.bottom)), Qt::black);
     p.setPen(QPen(Qt::black, 2));
 
     // 2. and 3. ST of both channels.

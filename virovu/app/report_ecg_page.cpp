@@ -5,7 +5,9 @@
 // not decode leaves its 10 seconds empty and the page goes on.
 #include "report_pages.h"
 
+#include <model/ecg_page_plan.h>
 #include <model/ecg_strip.h>
+#include <model/report_summary.h>
 #include <print/page_frame.h>
 
 #include <common/recording_file.h>
@@ -23,12 +25,10 @@ namespace {
 
 const QString kSans = QStringLiteral("Liberation Sans");
 
-constexpr int kRows = 20;
+constexpr int kRows = model::kEcgPageRows;
 constexpr int kColumns = 9;
-constexpr std::uint32_t kStepsPerSecond = 50;
-constexpr std::uint32_t kSegmentSteps = 10 * kStepsPerSecond;
-constexpr std::uint32_t kRowSteps = 90 * kStepsPerSecond;
-constexpr std::uint32_t kPageSteps = kRows * kRowSteps; // 30 minutes
+constexpr std::uint32_t kSegmentSteps = model::kEcgSegmentSteps;
+constexpr std::uint32_t kRowSteps = model::kEcgRowSteps;
 // Strip area, 0.1 mm.
 constexpr double kLeft = 200, kRight = 1960, kTop = 260, kBottom = 2760;
 constexpr double kRowHeight = (kBottom - kTop) / kRows;
@@ -45,10 +45,10 @@ void text(QPainter& p, const print::PageFrame& f, double x, double y, double w, 
 
 void draw_ecg_page(QPainter& p, const print::PageFrame& f, const model::RecordingModel& m,
                    const rec::ChannelDecoder* decoder, model::ReportSection section, int page,
-                   std::uint32_t centre, const std::string& recorder_version) {
+                   std::uint32_t centre, const model::SummaryTexts& texts) {
     const bool full = section == model::ReportSection::FullEcg;
-    draw_report_header(p, f, model::section_title(section), full, page, recorder_version);
-    const std::uint32_t start = centre > kPageSteps / 2 ? centre - kPageSteps / 2 : 0;
+    draw_report_header(p, f, model::section_title(section), full, page, texts);
+    const std::uint32_t start = model::ecg_page_start(centre);
 
     p.save();
     p.setTransform(QTransform::fromScale(10, -10) * f.transform());
@@ -83,17 +83,14 @@ void draw_ecg_page(QPainter& p, const print::PageFrame& f, const model::Recordin
     const auto& times = m.data().times;
     if (times.start) {
         p.setFont(f.font(kSans, 200, 400));
-        for (int r = 0; r < kRows; ++r) {
-            const std::uint32_t s =
-                times.start_seconds_of_day() + (start + std::uint32_t(r) * kRowSteps) / kStepsPerSecond;
-            char buf[16];
-            std::snprintf(buf, sizeof buf, " %02u:%02u:%02u", s / 3600 % 24, s / 60 % 60, s % 60);
-            text(p, f, 0, kTop + r * kRowHeight + kRowHeight / 2 - 12, kLeft - 10, Qt::AlignRight, buf);
-        }
+        const std::vector<std::string> labels = model::ecg_row_times(start, times.start_seconds_of_day());
+        for (int r = 0; r < kRows; ++r)
+            text(p, f, 0, kTop + r * kRowHeight + kRowHeight / 2 - 12, kLeft - 10, Qt::AlignRight,
+                 QString::fromStdString(labels[std::size_t(r)]));
     }
 
     // ECG, segment by segment.
-    const std::size_t segments = m.block(rec::kBlockSegmentIndex).size() / 3;
+    const std::uint32_t segments = model::ecg_segments(m);
     rec::RecordingFile file;
     if (decoder && segments > 0 &&
         file.open(m.path(), rec::OpenMode::ReadOnly) == rec::RecStatus::Ok) {
@@ -103,16 +100,15 @@ void draw_ecg_page(QPainter& p, const print::PageFrame& f, const model::Recordin
         std::uint8_t code = 1;
         if (file.read_scale_code(code) != rec::RecStatus::Ok || code > rec::kMaxScaleCode) code = 1;
         const double dy = kUnitsPerMv * rec::step_microvolts(code) / 1000.0;
-        for (std::uint32_t s = start; s < start + kPageSteps; s += kSegmentSteps) {
-            if (s / kSegmentSteps >= segments) break;
+        for (const model::EcgPagePiece& piece : model::ecg_page_pieces(start, segments)) {
             model::EcgStrip strip;
-            if (model::read_ecg_strip(file, *decoder, s, kSegmentSteps, strip) != model::StripStatus::Ok)
+            if (model::read_ecg_strip(file, *decoder, piece.first, piece.steps, strip) !=
+                model::StripStatus::Ok)
                 continue; // left empty; the page goes on
-            const std::uint32_t offset = s - start;
-            const int row = int(offset / kRowSteps);
+            const int row = piece.row;
             // The baseline below the row's middle: R waves have the room above.
             const double mid = kTop + row * kRowHeight + kRowHeight * 0.62;
-            const double x0 = kLeft + (offset % kRowSteps) * dx;
+            const double x0 = kLeft + piece.row_offset * dx;
             // Peak-preserving thinning: per 0.2-mm column the lowest and the
             // highest sample in their order, so that no R wave is lost and the
             // PDF keeps about 2 points per column instead of 2.5 samples.

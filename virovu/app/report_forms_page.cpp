@@ -125,9 +125,8 @@ void draw_forms(QPainter& p, const print::PageFrame& f, const model::RecordingMo
 
 void draw_forms_page(QPainter& p, const print::PageFrame& f, const model::RecordingModel& m,
                      const rec::ChannelDecoder* decoder, int page, const SampleStripSettings& strips,
-                     const std::string& recorder_version) {
-    draw_report_header(p, f, model::section_title(model::ReportSection::Forms), true, page,
-                       recorder_version);
+                     const model::SummaryTexts& texts) {
+    draw_report_header(p, f, model::section_title(model::ReportSection::Forms), true, page, texts);
     p.save();
     p.setTransform(QTransform::fromScale(10, -10) * f.transform());
     p.setBrush(Qt::NoBrush);

@@ -94,7 +94,7 @@ void draw_hourly_table(QPainter& p, const print::PageFrame& f, const model::Reco
 } // namespace
 
 void draw_report_header(QPainter& p, const print::PageFrame& f, const std::string& title,
-                        bool numbered, int page, const std::string& recorder_version) {
+                        bool numbered, int page, const model::SummaryTexts& texts) {
     const double x = W * 6 / 100;
     p.setPen(QPen(Qt::black, 20));
     p.setBrush(Qt::NoBrush);
@@ -107,13 +107,14 @@ void draw_report_header(QPainter& p, const print::PageFrame& f, const std::strin
     if (numbered) t = QStringLiteral("%1 %2").arg(t).arg(page + 1);
     line(p, f, x + 18200 - 300, -430, t, Qt::AlignRight);
     p.setFont(f.font(kSans, 250, 400));
-    line(p, f, x + 300, -1130, qs(recorder_version));
+    line(p, f, x + 300, -1130, qs(texts.recorder_version));
+    p.setFont(f.font(kSans, 300, 700));
+    line(p, f, x + 18200 - 300, -1100, qs(texts.header_line), Qt::AlignRight);
 }
 
 void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPageInput& in) {
     const model::SummaryTexts& t = in.texts;
-    draw_report_header(p, f, model::section_title(model::ReportSection::Summary), false, 0,
-                       t.recorder_version);
+    draw_report_header(p, f, model::section_title(model::ReportSection::Summary), false, 0, t);
 
     // Institution and staff.
     p.setFont(f.font(kSans, 300, 900));
@@ -159,6 +160,20 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
     f.text(p, 10100, -3400 - step, 9300, 2 * step, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
            qs(t.af_share_line));
     line(p, f, 10100, -3400 - 3 * step, qs(t.af_longest_line));
+    // The beats by class under them: label, count, share of all beats.
+    if (!t.beat_totals.empty()) {
+        p.setFont(f.font(kSans, 260, 700));
+        line(p, f, 10100, -4880, qs(t.beat_totals_heading));
+        constexpr double kRowTop = -5180, kRowStep = 255;
+        for (std::size_t i = 0; i < t.beat_totals.size(); ++i) {
+            const bool last = i + 1 == t.beat_totals.size(); // the total, in bold
+            p.setFont(f.font(kSans, 240, last ? 700 : 400));
+            const double y = kRowTop - kRowStep * double(i);
+            line(p, f, 10300, y, qs(t.beat_totals[i].label));
+            line(p, f, 16600, y, qs(t.beat_totals[i].count), Qt::AlignRight);
+            line(p, f, 19200, y, qs(t.beat_totals[i].share), Qt::AlignRight);
+        }
+    }
 
     // Second box.
     p.setFont(f.font(kSans, 300, 700));

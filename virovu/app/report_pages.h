@@ -19,9 +19,10 @@ class PageFrame;
 namespace virovu {
 
 // The framed header box: the report title, `title` (with " %d" and `page`
-// + 1 when `numbered`) and the recorder version text.
+// + 1 when `numbered`), the recorder version text and the patient's name
+// with the recording date (texts.header_line), on every page.
 void draw_report_header(QPainter& p, const print::PageFrame& frame, const std::string& title,
-                        bool numbered, int page, const std::string& recorder_version);
+                        bool numbered, int page, const model::SummaryTexts& texts);
 
 struct SummaryPageInput {
     const model::RecordingModel* model = nullptr;
@@ -45,7 +46,7 @@ void draw_rr_hr_box(QPainter& p, const print::PageFrame& frame, const model::Rec
 // ECG the grid is printed empty.
 void draw_ecg_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
                    const rec::ChannelDecoder* decoder, model::ReportSection section, int page,
-                   std::uint32_t centre, const std::string& recorder_version);
+                   std::uint32_t centre, const model::SummaryTexts& texts);
 
 // The sample strip settings the event viewer hands back (doef.mem): its
 // amplitude step and zoom, printed as "Ampl.: .." and "Speed: .." labels.
@@ -59,6 +60,6 @@ struct SampleStripSettings {
 // the events marked for the printer each.
 void draw_forms_page(QPainter& p, const print::PageFrame& frame, const model::RecordingModel& m,
                      const rec::ChannelDecoder* decoder, int page, const SampleStripSettings& strips,
-                     const std::string& recorder_version);
+                     const model::SummaryTexts& texts);
 
 } // namespace virovu

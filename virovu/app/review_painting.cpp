@@ -18,6 +18,8 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <utility>
 #include <QPolygon>
 
 #include <algorithm>
@@ -170,13 +172,9 @@ void ReviewPanels::render_hr_buffer() {
     paint_hour_labels(p, hours, first_end, last_start);
 
     // Ticks (every mode but the full disclosure) or AF bars, kept for the overlay.
-    if (mode == model::mode::kFullDisclosure) {
-        ticks_.clear();
-        af_bars_ = model::af_bar_spans(axis_, model_->data().af);
-    } else {
-        af_bars_.clear();
-        ticks_ = model::event_tick_columns(axis_, model_->current_list(), mode);
-    }
+    model::TickBand band = model::tick_band(axis_, model_->current_list(), model_->data().af, mode);
+    ticks_ = std::move(band.ticks);
+    af_bars_ = std::move(band.af_bars);
 }
 
 void ReviewPanels::paint_hour_labels(QPainter& p, const std::vector<model::HourMark>& hours,

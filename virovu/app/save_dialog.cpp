@@ -129,6 +129,7 @@ void SaveDialog::on_ok() {
     // The stored recording carries its record: a later load shows it as saved.
     dbflow::write_record_into(recording, record_);
     std::string error;
+    db::remove_stale_temporaries(ctx_.database_dir); // what a killed save left
     if (!copy_->file().open(recording, db::DatabaseFiles{ctx_.database_dir}.recording(slot_ + 1),
                             "Virovu.Tmp", error)) {
         ctx_.platform.message_box(error, text(Text::Attention, ctx_.language), BoxButtons::Ok,

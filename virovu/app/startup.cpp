@@ -24,6 +24,7 @@
 #include <common/recording_messages.h>
 #include <platform/beep_sleep.h>
 #include <platform/files.h>
+#include <platform/headless.h>
 #include <platform/language_files.h>
 #include <platform/message_box.h>
 #include <platform/message_bus.h>
@@ -159,6 +160,7 @@ int run_virovu(int argc, char** argv) {
     // "VirovuApp" is the window class: WM_CLASS on X11, the desktop file name elsewhere.
     QApplication::setApplicationName("VirovuApp");
     QGuiApplication::setDesktopFileName("VirovuApp");
+    plat::qt::fall_back_to_offscreen();
     QApplication app(argc, argv);
     plat::qt::install();
     if (is_headless()) plat::set_message_box_presenter({});
@@ -175,11 +177,14 @@ int run_virovu(int argc, char** argv) {
         if (instance->role() == plat::SingleInstance::Role::Activated ||
             instance->role() == plat::SingleInstance::Role::Other)
             return 0;
-        // Without its private folder a second Virovu could run beside the
-        // first, and another user could talk to this one: refuse.
+        // Without its private folder and record a second Virovu could run
+        // beside the first, and another user could talk to this one: refuse,
+        // saying which of them is wrong.
         if (instance->role() == plat::SingleInstance::Role::Failed) {
-            plat::message_box(not_private_message(plat::bus_directory_location()),
-                              fixed_text::kError, plat::MbButtons::Ok, plat::MbIcon::Stop);
+            const std::string problem = instance->problem().empty()
+                                            ? not_private_message(plat::bus_directory_location())
+                                            : "Virovu cannot start: " + instance->problem();
+            plat::message_box(problem, fixed_text::kError, plat::MbButtons::Ok, plat::MbIcon::Stop);
             return kExitNotPrivate;
         }
     }
@@ -252,7 +257,10 @@ int run_virovu(int argc, char** argv) {
     PrintCommands printing(shell, platform, &window, model,
                            [&window] { return window.panels().cursor_position_50hz(); });
     printing.set_code_table(code_table.get());
-    if (const auto pdf = pdf_option(argc, argv)) printing.set_pdf_file(*pdf);
+    if (const auto pdf = pdf_option(argc, argv)) {
+        printing.set_pdf_file(*pdf);
+        database.set_pdf_file(*pdf);
+    }
     window.set_print_commands(&printing);
     if (grab) {
         const auto commands = grab_commands(argc, argv);

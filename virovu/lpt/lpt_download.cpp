@@ -1,6 +1,9 @@
 #include "lpt_download.h"
 
+#include <platform/temp_file.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -157,11 +160,11 @@ DownloadResult LptDownload::receive_blocks(std::FILE* out) {
     }
 }
 
-// Virovu.Tmp takes Virovu.Mem's place in one rename: there is always one
-// whole recording, the old or the new.
-DownloadResult LptDownload::finish() {
+// The temporary file takes Virovu.Mem's place in one rename: there is always
+// one whole recording, the old or the new.
+DownloadResult LptDownload::finish(const std::string& temp) {
     std::error_code ec;
-    std::filesystem::rename(files_.temp, files_.recording, ec);
+    std::filesystem::rename(temp, files_.recording, ec);
     if (ec) return DownloadResult::ReplaceFailed;
     if (!files_.forms.empty()) std::filesystem::remove(files_.forms, ec);
     return DownloadResult::Ok;
@@ -174,16 +177,26 @@ DownloadResult LptDownload::run() {
         stats_.last_error = link_.last_error();
         return link_.port_lost() ? DownloadResult::PortLost : DownloadResult::StartFailed;
     }
-    std::FILE* out = std::fopen(files_.temp.c_str(), "wb");
-    if (!out) return DownloadResult::WriteError;
+    // "Virovu.Tmp.XXXXXX": a new name of our own, never a file or a link
+    // that was there before.
+    const plat::TempFile temp = plat::create_temp_file(files_.temp + ".");
+    std::FILE* out = temp.fd >= 0 ? ::fdopen(temp.fd, "wb") : nullptr;
+    if (!out) {
+        if (temp.fd >= 0) {
+            ::close(temp.fd);
+            ::unlink(temp.path.c_str());
+        }
+        return DownloadResult::WriteError;
+    }
     DownloadResult result = receive_blocks(out);
     const bool flushed = std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-    const bool closed = std::fclose(out) == 0;
-    if (result == DownloadResult::Ok && !(flushed && closed)) result = DownloadResult::WriteError;
-    if (result == DownloadResult::Ok) result = finish();
+    if (result == DownloadResult::Ok && !flushed) result = DownloadResult::WriteError;
+    // Renamed while still open (and locked), then closed.
+    if (result == DownloadResult::Ok) result = finish(temp.path);
+    std::fclose(out);
     if (result != DownloadResult::Ok) {
         std::error_code ec;
-        std::filesystem::remove(files_.temp, ec); // nothing half-written stays behind
+        std::filesystem::remove(temp.path, ec); // nothing half-written stays behind
     }
     return result;
 }

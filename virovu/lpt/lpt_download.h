@@ -28,7 +28,8 @@ enum class DownloadResult {
 };
 
 struct DownloadFiles {
-    std::string temp;      // Virovu.Tmp in the data directory
+    std::string temp;      // Virovu.Tmp in the data directory: the start of the
+                           // unique temporary name "Virovu.Tmp.XXXXXX"
     std::string recording; // Virovu.Mem in the data directory
     std::string forms;     // the old recording's forms file (Forms.Mem), removed on success
 };
@@ -73,7 +74,7 @@ class LptDownload {
     bool read_block_bytes(int& number, int& total);
     bool read_block_words(int& number, int& total);
     DownloadResult receive_blocks(std::FILE* out);
-    DownloadResult finish();
+    DownloadResult finish(const std::string& temp);
     void pause(int ms);
 
     LptExchange& link_;

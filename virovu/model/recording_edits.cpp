@@ -46,11 +46,13 @@ bool RecordingModel::write_held_edits(const std::string& recording_path) {
 bool RecordingModel::holds_hand_edits() const {
     if (!loaded_) return false;
     if (edits_.pending) return true;
-    // Read now: a viewer may have written its edits since the load.
+    // Read now: a viewer may have written its edits since the load. A count
+    // without the mark is from an older build, which counted its edits only.
     rec::RecordingFile file;
     std::uint32_t counter = 0;
     return file.open(path_, rec::OpenMode::ReadOnly) == rec::RecStatus::Ok &&
-           file.read_change_counter(counter) == rec::RecStatus::Ok && rec::hand_edited(counter);
+           file.read_change_counter(counter) == rec::RecStatus::Ok &&
+           (rec::hand_edited(counter) || rec::change_count(counter) > 0);
 }
 
 void RecordingModel::hand_over_edits() {

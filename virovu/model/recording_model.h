@@ -120,7 +120,7 @@ class RecordingModel {
     void hand_over_edits();
     // Whether the loaded recording holds edits by hand: edits not yet written,
     // or the hand-edited flag of its change counter (set by this program and
-    // the viewers, cleared by a new analysis).
+    // the viewers, cleared by a new analysis), or a change count.
     bool holds_hand_edits() const;
 
     // ---- comment (750 bytes at offset 4096 of the data file), loaded with

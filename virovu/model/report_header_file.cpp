@@ -1,5 +1,6 @@
 #include "report_header_file.h"
 
+#include <common/settings_file_io.h>
 #include <platform/files.h>
 
 #include <algorithm>
@@ -23,8 +24,9 @@ void put(std::string& b, std::size_t at, std::size_t n, const std::string& text)
 } // namespace
 
 ReportHeaderTexts read_header_file(const std::string& dir) {
-    std::ifstream in(dir + "/" + kHeaderFileName, std::ios::binary);
-    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Never waited on (a FIFO) nor read without end: a regular file of
+    // settings size, else no header.
+    const std::string b = cfg::read_text_file(dir + "/" + kHeaderFileName).value_or(std::string());
     ReportHeaderTexts t;
     if (b.size() < kHeaderFileBytes) return t;
     t.institution = field(b, 0, kInstitutionBytes);

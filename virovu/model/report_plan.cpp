@@ -1,5 +1,7 @@
 #include "report_plan.h"
 
+#include "ecg_page_plan.h"
+
 #include <platform/ui_text.h>
 #include <algorithm>
 #include <utility>
@@ -14,12 +16,10 @@ std::size_t at(ReportSection s) { return static_cast<std::size_t>(s); }
 } // namespace
 
 PageCounts report_page_counts(std::uint32_t marked_events, std::uint32_t hr_points,
-                              std::uint32_t hr_step_s) {
+                              std::uint32_t hr_step_s, std::uint32_t ecg_segments) {
     PageCounts c{1, 1, 1, 1, 1, 1};
     c[at(ReportSection::Forms)] = static_cast<int>((marked_events + 1) / 3 + 2);
-    const std::uint64_t seconds = std::uint64_t{hr_points} * hr_step_s;
-    const std::uint64_t pages = (seconds + kFullEcgPageSeconds - 1) / kFullEcgPageSeconds;
-    c[at(ReportSection::FullEcg)] = pages == 0 ? 1 : static_cast<int>(pages);
+    c[at(ReportSection::FullEcg)] = full_ecg_page_count(ecg_segments, hr_points, hr_step_s);
     return c;
 }
 
@@ -82,7 +82,7 @@ std::vector<ReportPage> report_pages(const ReportSettings& s, const PageCounts& 
     std::vector<ReportPage> pages;
     for (std::size_t i = 0; i < kReportSections; ++i) {
         const auto section = static_cast<ReportSection>(i);
-        if (!s.on[i] || section == ReportSection::Hrv) continue;
+        if (!s.on[i]) continue;
         for (int copy = 0; copy < s.copies[i]; ++copy)
             for (int p = 0; p < c[i]; ++p) {
                 ReportPage page{section, copy, p, 0};
@@ -106,6 +106,11 @@ std::string section_title(ReportSection section) {
     return {};
 }
 
+std::string print_status_text(ReportSection section, std::size_t index, std::size_t total) {
+    return section_status(section) + "\n" +
+           ui::format(UI_TEXT("Report", "Page %d of %d"), int(index + 1), int(total));
+}
+
 std::string section_status(ReportSection section) {
     switch (section) {
     case ReportSection::Summary: return ui::text(UI_TEXT("Report", "Summary page"));
@@ -120,14 +125,15 @@ std::optional<ReportSettings> parse_report_sections(const std::string& list) {
         ReportSection section;
     } kNames[] = {{"summary", ReportSection::Summary},     {"diagrams", ReportSection::Diagrams},
                   {"forms", ReportSection::Forms},         {"halfhour", ReportSection::HalfHourEcg},
-                  {"fullecg", ReportSection::FullEcg}};
+                  {"fullecg", ReportSection::FullEcg}, {"hrv", ReportSection::Hrv}};
     ReportSettings s;
     std::stringstream in(list);
     std::string name;
     bool any = false;
     while (std::getline(in, name, ',')) {
         if (name == "all") {
-            for (const auto& n : kNames) s.on[at(n.section)] = true;
+            for (const auto& n : kNames)
+                if (n.section != ReportSection::Hrv) s.on[at(n.section)] = true;
             any = true;
             continue;
         }

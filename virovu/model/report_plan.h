@@ -12,8 +12,8 @@
 
 namespace virovu::model {
 
-// In the order the job prints them; Hrv is printed by the Hrv program after
-// the job and never appears among the job's pages.
+// In the order the job prints them; the HRV page comes last, in the same
+// job (and the same PDF file) as the others.
 enum class ReportSection { Summary, Diagrams, Forms, HalfHourEcg, FullEcg, Hrv };
 inline constexpr std::size_t kReportSections = 6;
 inline constexpr int kMaxCopies = 9;
@@ -30,11 +30,14 @@ struct ReportSettings {
 
 using PageCounts = std::array<int, kReportSections>; // pages per copy, by ReportSection
 
-// Forms and samples: (marked events + 1) ÷ 3 + 2; full ECG: the recording
-// time (HR points × their step) in half hours, rounded up; every other
-// section 1. A recording without HR points gets one full-ECG page.
+// Forms and samples: (marked events + 1) ÷ 3 + 2; full ECG: the ECG's
+// length (`ecg_segments` of 10 s) in half hours, rounded up, so that the
+// last 10 s get their page and no page is left without ECG (the HR trend
+// can hold a point more than the ECG, or fewer); without segments the HR
+// trend's time (points × step) stands in; every other section 1. A
+// recording without either gets one full-ECG page.
 PageCounts report_page_counts(std::uint32_t marked_events, std::uint32_t hr_points,
-                              std::uint32_t hr_step_s);
+                              std::uint32_t hr_step_s, std::uint32_t ecg_segments = 0);
 
 // A section's page field in the dialog: its count when on and above 0, else "".
 std::string page_field_text(const ReportSettings& s, const PageCounts& c, ReportSection section);
@@ -63,8 +66,12 @@ struct ReportPage {
     std::uint32_t ecg_centre = 0;    // full ECG: the display position of the page's centre
 };
 
-// The pages the job draws, in order (Hrv left out).
+// The pages the job draws, in order.
 std::vector<ReportPage> report_pages(const ReportSettings& s, const PageCounts& c);
+
+// The status box's text while page `index` (0-based) of `total` is drawn:
+// the section's status text and "Page %d of %d" on a second line.
+std::string print_status_text(ReportSection section, std::size_t index, std::size_t total);
 
 // The section's title in the page header ("Summary", "HR, RR, ST Diagrams",
 // "Forms and samples", "Half hour ECG", "Full ECG", "HRV diagrams").
@@ -73,7 +80,8 @@ std::string section_title(ReportSection section);
 std::string section_status(ReportSection section);
 
 // `--sections` of the batch report: names separated by commas (summary,
-// diagrams, forms, halfhour, fullecg, all); nothing when a name is unknown.
+// diagrams, forms, halfhour, fullecg, hrv, all); nothing when a name is
+// unknown. "all" is the five sections before hrv.
 std::optional<ReportSettings> parse_report_sections(const std::string& list);
 
 // Age in whole years on `today` of a person born on the given date: one

@@ -20,13 +20,7 @@ SampleStrip strip_of(const RecordingModel& model, const EventView& e, std::strin
     char buf[48];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", c.hour, c.minute, c.second);
     s.time = buf;
-    const BlockHandle& trend = model.block(rec::kBlockHrTrend);
-    int hr = 0;
-    if (trend.time_step_s > 0) {
-        const std::size_t point = s.start_01s / 10 / trend.time_step_s;
-        if (point < trend.size()) hr = trend.bytes[point];
-    }
-    std::snprintf(buf, sizeof buf, "HR: %d b/min", hr);
+    std::snprintf(buf, sizeof buf, "HR: %d b/min", heart_rate_at(model, event_centre_01s(e)));
     s.heart_rate = buf;
     s.label = ui::text("Events", label, ui::current_language());
     return s;
@@ -59,6 +53,18 @@ std::vector<SampleStrip> sample_page_strips(const RecordingModel& model) {
 }
 
 } // namespace
+
+std::uint32_t event_centre_01s(const EventView& e) {
+    const std::uint32_t start = e.start_01s(), end = e.end_01s();
+    return end > start ? start + (end - start) / 2 : start;
+}
+
+int heart_rate_at(const RecordingModel& model, std::uint32_t time_01s) {
+    const BlockHandle& trend = model.block(rec::kBlockHrTrend);
+    if (trend.time_step_s == 0) return 0;
+    const std::size_t point = time_01s / 10 / trend.time_step_s;
+    return point < trend.size() ? trend.bytes[point] : 0;
+}
 
 const char* run_kind_label(std::uint8_t kind) {
     switch (kind) {

@@ -7,6 +7,7 @@
 // (block 19) in list order and then those of the manual list (block 20).
 // With m marked events that is m + 2 strips on (m + 1) / 3 + 1 pages, the
 // sample pages of the page plan.
+#include "event_record.h"
 #include "recording_model.h"
 
 #include <cstdint>
@@ -25,6 +26,15 @@ struct SampleStrip {
 };
 
 std::vector<SampleStrip> sample_strips(const RecordingModel& model, int page);
+
+// The middle of an event (its start when the end is not after it), 0.1 s.
+// The engine centres the HR extreme events on their trend point (start 5 s
+// before it, end 5 s after), so the middle is the point whose rate they name.
+std::uint32_t event_centre_01s(const EventView& e);
+// The HR trend's rate (beats/min) at `time_01s`; 0 without a point there.
+// The strips' "HR: %d b/min" and the HR extremes are read through it, so a
+// rate printed twice is the same number.
+int heart_rate_at(const RecordingModel& model, std::uint32_t time_01s);
 
 // Events marked for the printer in the main and the manual event list.
 std::uint32_t marked_for_printer(const RecordingModel& model);

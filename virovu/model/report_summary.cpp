@@ -6,6 +6,7 @@
 
 #include <platform/ui_text.h>
 #include <common/recording_layout.h>
+#include <core/beat_labels.h>
 #include <database/patient_record.h>
 
 #include <algorithm>
@@ -91,6 +92,11 @@ std::uint32_t hr_step_s(const RecordingModel& model) {
     return model.block(rec::kBlockHrTrend).time_step_s;
 }
 
+std::uint32_t ecg_segments(const RecordingModel& model) {
+    return static_cast<std::uint32_t>(model.block(rec::kBlockSegmentIndex).size() /
+                                      rec::kSegmentIndexEntryBytes);
+}
+
 SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today, int elevation,
                            int depression) {
     SummaryTexts t;
@@ -104,13 +110,25 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
     const int language = ui::current_language();
     const auto stored = [language](const std::string& bytes) { return utf8_from_code_page(bytes, language); };
     t.name = stored(r.name);
-    t.id_line = ui::format(UI_TEXT("Report", "ID number: %s%s"), stored(d.identity.substr(0, 12)).c_str(),
-                           stored(field(patient, kIdTailOffset, 5).substr(0, 5)).c_str());
-    t.birth_line = ui::format(UI_TEXT("Report", "Date of birth: %02d-%02d-%4d"), r.born.day, r.born.month, r.born.year);
-    t.age_line = ui::format(UI_TEXT("Report", "Age: %d year"), age_in_years(r.born.day, r.born.month, r.born.year,
-                                                     today.day, today.month, today.year));
-    t.height_line = ui::format(UI_TEXT("Report", "Height: %d cm"), r.height_cm);
-    t.weight_line = ui::format(UI_TEXT("Report", "Weight: %d kg"), r.weight_kg);
+    const std::string id = stored(d.identity.substr(0, 12)),
+                      id_tail = stored(field(patient, kIdTailOffset, 5).substr(0, 5));
+    // A field the recorder was not given prints nothing, not "00-00- 0" or "0 cm".
+    if ((id + id_tail).find_first_not_of(' ') != std::string::npos)
+        t.id_line = ui::format(UI_TEXT("Report", "ID number: %s%s"), id.c_str(), id_tail.c_str());
+    const bool born = r.born.year > 0 && r.born.month >= 1 && r.born.month <= 12 && r.born.day >= 1;
+    if (born)
+        t.birth_line = ui::format(UI_TEXT("Report", "Date of birth: %02d-%02d-%4d"), r.born.day,
+                                  r.born.month, r.born.year);
+    // The age the patient had when recorded: a report printed years later
+    // still describes that day. Today only for a recording without a date.
+    const ReportDate on = d.times.start ? ReportDate{d.times.start->day, d.times.start->month,
+                                                     d.times.start->year}
+                                        : today;
+    const int age = born ? age_in_years(r.born.day, r.born.month, r.born.year, on.day, on.month, on.year) : 0;
+    if (born && r.born.year < on.year)
+        t.age_line = ui::format(UI_TEXT("Report", "Age: %d year"), age);
+    if (r.height_cm > 0) t.height_line = ui::format(UI_TEXT("Report", "Height: %d cm"), r.height_cm);
+    if (r.weight_kg > 0) t.weight_line = ui::format(UI_TEXT("Report", "Weight: %d kg"), r.weight_kg);
     t.sex_line = ui::format(UI_TEXT("Report", "Sex: %s"), r.sex == 1 ? ui::text(UI_TEXT("Report", "male")).c_str()
                                                            : ui::text(UI_TEXT("Report", "female")).c_str());
 
@@ -124,6 +142,27 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
     const std::uint32_t longest_min = (longest_s + 30) / 60;
     t.af_longest_line = ui::format(UI_TEXT("Report", "Longest Atrial Fibrillation Interval: %02u hour %02u min"),
                                longest_min / 60, longest_min % 60);
+
+    const BeatClassCounters& beats = d.beats.counters();
+    const std::uint64_t excluded_beats = std::uint64_t{beats.excluded} + beats.counted_apart;
+    const std::uint64_t all_beats =
+        std::uint64_t{beats.normal} + beats.supraventricular + beats.ventricular + excluded_beats;
+    if (all_beats > 0) {
+        t.beat_totals_heading = ui::text(UI_TEXT("Report", "Beats by class:"));
+        // Shares of the classified beats (N + S + V), as the HRV page and the
+        // viewers give them; the excluded beats and the total have none.
+        const viewer::BeatCounts classified{beats.normal, beats.ventricular, beats.supraventricular};
+        const viewer::BeatPercents share = viewer::percents(classified);
+        const auto row = [&](ui::Key label, std::uint64_t n, std::optional<double> percent) {
+            t.beat_totals.push_back({ui::text(label), format("%llu", static_cast<unsigned long long>(n)),
+                                     percent ? format("%.2f %%", *percent) : std::string()});
+        };
+        row(UI_TEXT("Report", "Normal (N)"), beats.normal, share.normal);
+        row(UI_TEXT("Report", "Supraventricular (S)"), beats.supraventricular, share.supraventricular);
+        row(UI_TEXT("Report", "Ventricular (V)"), beats.ventricular, share.ventricular);
+        row(UI_TEXT("Report", "Excluded / artefact"), excluded_beats, std::nullopt);
+        row(UI_TEXT("Report", "Total"), all_beats, std::nullopt);
+    }
 
     const RecordingTimes& times = d.times;
     t.lines[0] = times.start ? ui::format(UI_TEXT("Report", "Start date and time: %s  %02d hour %02d min"),
@@ -177,6 +216,9 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
     std::string v(version.begin(), version.end());
     t.recorder_version = stored(v.substr(0, std::min(v.find_first_of("\r\n"), v.find('\0'))));
     t.comment = stored(model.comment_text());
+    t.header_line = t.name;
+    if (const std::string date = date_text(d.times.start); !date.empty())
+        t.header_line += (t.header_line.empty() ? "" : "   ") + date;
     return t;
 }
 

@@ -61,6 +61,17 @@ std::string st_scale_units(int pair_command, bool fine_scale) {
     return buf;
 }
 
+StScaleLabels st_scale_labels(bool fine_scale) {
+    const double units = kHalfScaleUnits * (fine_scale ? 1 : 2);
+    const auto label = [](double v, const char* unit) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%.1f %s", v, unit);
+        return std::string(buf);
+    };
+    const double level = units * kStLevelMvPerUnit, slope = units * kStSlopeMvsPerUnit;
+    return {label(level, "mV"), label(-level, "mV"), label(slope, "mV/s"), label(-slope, "mV/s")};
+}
+
 std::string st_value_text(std::span<const std::uint8_t> series, int p, bool slope) {
     if (p < 0 || static_cast<std::size_t>(p) >= series.size() ||
         signed_value(series[p]) == kNoStValue)

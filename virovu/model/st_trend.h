@@ -40,6 +40,14 @@ std::string st_scale_text(bool fine_scale);
 // height means for the slope ("mV, 8.0 mV/s").
 std::string st_scale_units(int pair_command, bool fine_scale);
 
+// The printed ST band's scale labels, "%.1f" of half the panel height at
+// the scale flag: the level's top and bottom ("0.8 mV", "-0.8 mV") on the
+// left, the slope's ("8.0 mV/s", "-8.0 mV/s") on the right.
+struct StScaleLabels {
+    std::string level_top, level_bottom, slope_top, slope_bottom;
+};
+StScaleLabels st_scale_labels(bool fine_scale);
+
 // The readout line at trend point p.
 struct StReadout {
     std::string time;                  // "%02d:%02d:%02d", empty without a start

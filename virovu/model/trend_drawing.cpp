@@ -43,11 +43,31 @@ std::vector<Polyline> curve_polylines(const TrendAxis& axis, int count, const Po
     } else {
         const int a = axis.first_column();
         const int b = axis.last_column();
+        const auto first_point_of = [&](int x) {
+            return f + static_cast<int>(static_cast<long long>(l - f - 1) * (x - a) / (b - a));
+        };
         for (int x = a; x <= b; ++x) {
-            const int i =
-                f + static_cast<int>(static_cast<long long>(l - f - 1) * (x - a) / (b - a));
-            if (i > last) break;
-            out.add(x, y_of(i));
+            const int from = first_point_of(x);
+            if (from > last) break;
+            // Every point up to the next column's: one point of 185 /min among
+            // points of 80 shows at any width, not only where a column falls on it.
+            const int to = x < b ? std::clamp(first_point_of(x + 1), from + 1, last + 1) : last + 1;
+            std::optional<int> low, high; // y of the lowest and highest value
+            int low_at = 0, high_at = 0;
+            for (int i = from; i < to; ++i) {
+                const std::optional<int> y = y_of(i);
+                if (!y) continue;
+                if (!low || *y > *low) low = y, low_at = i; // y grows downwards
+                if (!high || *y < *high) high = y, high_at = i;
+            }
+            if (!low) {
+                out.add(x, std::nullopt);
+                continue;
+            }
+            // Both extremes in time order, once when they are the same.
+            const bool low_first = low_at <= high_at;
+            out.add(x, low_first ? low : high);
+            if (*low != *high) out.add(x, low_first ? high : low);
         }
     }
     out.lift();
@@ -112,6 +132,16 @@ std::vector<int> event_tick_columns(const TrendAxis& axis, std::span<const std::
             columns.push_back(x);
     }
     return columns;
+}
+
+TickBand tick_band(const TrendAxis& axis, std::span<const std::uint8_t> list, const AfSummary& af,
+                   int display_mode) {
+    TickBand band;
+    if (display_mode == mode::kFullDisclosure)
+        band.af_bars = af_bar_spans(axis, af);
+    else
+        band.ticks = event_tick_columns(axis, list, display_mode);
+    return band;
 }
 
 std::vector<ColumnSpan> af_bar_spans(const TrendAxis& axis, const AfSummary& af) {

@@ -35,9 +35,12 @@ using PointY = std::function<std::optional<int>(int point)>;
 
 // The curve over the visible points f .. min(l, count - 1). With at least
 // as many columns as points each point sits on its pixel column; with fewer,
-// column x shows the single point f + (l - f - 1) × (x - a) ÷ (b - a) (no
-// averaging). Neighbours are joined; a lifted point ends the line, and a
-// line of one point draws nothing.
+// column x stands for the points from f + (l - f - 1) × (x - a) ÷ (b - a) up
+// to the next column's first point (no averaging) and shows the lowest and
+// the highest of them in time order (one point when they are equal), so that
+// a short extreme is drawn at any width. Neighbours are joined; a lifted
+// point ends the line (a column lifts when all its points do), and a line of
+// one point draws nothing.
 std::vector<Polyline> curve_polylines(const TrendAxis& axis, int count, const PointY& y_of);
 
 // ---- HR panel (heart rate 0 .. 200 /min over the panel's height)
@@ -66,6 +69,16 @@ std::vector<int> event_tick_columns(const TrendAxis& axis, std::span<const std::
                                     int display_mode);
 // AF episodes clipped to t0 .. t1, as column spans.
 std::vector<ColumnSpan> af_bar_spans(const TrendAxis& axis, const AfSummary& af);
+
+// What the tick band shows in `display_mode`: in the full disclosure the AF
+// bars, in every other mode the ticks of the events it accepts. The review
+// panel and the printed diagram page both draw this.
+struct TickBand {
+    std::vector<int> ticks;
+    std::vector<ColumnSpan> af_bars;
+};
+TickBand tick_band(const TrendAxis& axis, std::span<const std::uint8_t> list, const AfSummary& af,
+                   int display_mode);
 
 // The cursor: three lines x-1, x, x+1. In the HR panel the middle one spans
 // the whole height and the outer ones stop above the tick band; in the ST

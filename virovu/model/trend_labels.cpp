@@ -92,6 +92,12 @@ std::string j_point_text(std::span<const std::uint8_t> patient) {
     return buf;
 }
 
+std::string j_point_label(std::span<const std::uint8_t> patient) {
+    if (patient.size() <= kJPointByte) return {};
+    const std::uint8_t b = patient[kJPointByte];
+    return ui::format(UI_TEXT("Report", "J+: %dmsec / %s "), b & 0x7F, (b & kJPointFixed) ? "F" : "A");
+}
+
 std::string af_share_text(std::uint64_t af_duration_200hz, int points, std::uint32_t step_s) {
     const double total_s = static_cast<double>(points < 0 ? 0 : points) * step_s;
     const double share = total_s > 0 ? static_cast<double>(af_duration_200hz) * 0.5 / total_s : 0;

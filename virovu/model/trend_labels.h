@@ -34,6 +34,8 @@ inline constexpr const char* kNoValueText = "   ---";
 // bits) and "A" (adaptive) or "F" (fixed, bit 7). Empty when the record is
 // shorter.
 std::string j_point_text(std::span<const std::uint8_t> patient);
+// The printed ST band's "J+: %dmsec / %s " of the same byte; empty likewise.
+std::string j_point_label(std::span<const std::uint8_t> patient);
 
 // "AF: %3.02f %%": the share of the recording in atrial fibrillation,
 // duration (1/200 s) × 0.5 ÷ (n × step).

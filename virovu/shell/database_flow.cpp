@@ -6,12 +6,12 @@
 #include <common/recording_file.h>
 #include <common/recording_layout.h>
 #include <platform/files.h>
+#include <platform/regular_file.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace virovu::dbflow {
 
@@ -24,9 +24,12 @@ constexpr std::size_t kFormsReprfOffset = 1242; // where its reprf.qrs bytes beg
 constexpr std::uint8_t kMaxDirectoryCount = 37;
 constexpr std::uint8_t kRepairedDirectoryCount = 23;
 
+// Forms.Mem holds a few KB; only a regular file of sane size is read.
+constexpr std::uint64_t kMaxFormsBytes = 16u << 20;
+
 std::vector<std::uint8_t> file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const plat::RegularFileRead f = plat::read_regular_file(path, kMaxFormsBytes);
+    return {f.bytes.begin(), f.bytes.end()};
 }
 
 void repair_directory_count(const std::string& path) {

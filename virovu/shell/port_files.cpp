@@ -1,9 +1,9 @@
 #include "port_files.h"
 
 #include <platform/files.h>
+#include <platform/regular_file.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <optional>
 
 namespace virovu {
@@ -16,14 +16,14 @@ std::optional<int> parse_port_name(std::string_view text, std::string_view prefi
     return text[3] - '1';
 }
 
+// The port files hold a few characters: only a regular file of at most
+// this size is one (a FIFO in its place is never waited on).
+constexpr std::uint64_t kMaxPortFileBytes = 4096;
+
 std::optional<std::string> read_small_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string s;
-    char buf[64];
-    in.read(buf, sizeof buf);
-    s.assign(buf, static_cast<std::size_t>(in.gcount()));
-    return s;
+    plat::RegularFileRead f = plat::read_regular_file(path, kMaxPortFileBytes);
+    if (f.status != plat::RegularFileStatus::ok) return std::nullopt;
+    return f.bytes.substr(0, 64);
 }
 
 std::string join(const std::string& dir, const char* name) {

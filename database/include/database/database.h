@@ -34,12 +34,15 @@ struct Database {
     std::vector<std::uint16_t> name_index; // as read, or rebuilt
     std::vector<std::uint16_t> born_index;
     bool patient_dat_found = false;
+    bool patient_dat_refused = false;  // there, but no regular file of sane size
+    std::vector<int> damaged;          // record indexes with an unknown free mark or type
     std::size_t trailing_bytes = 0;    // Patient.dat size % 532
     bool indexes_rebuilt = false;      // they disagreed with Patient.dat
     std::vector<std::string> problems; // what the user is told
 
-    // Saving and removing rewrite Patient.dat: not when its size shows damage.
-    bool writable() const { return trailing_bytes == 0; }
+    // Saving and removing rewrite Patient.dat: not when its size shows damage
+    // or it could not be read at all.
+    bool writable() const { return trailing_bytes == 0 && !patient_dat_refused; }
 };
 
 Database read_database(const std::string& dir);

@@ -41,7 +41,7 @@ struct PatientRecord {
     int height_cm = 0;
     int weight_kg = 0;
     int type = 0;      // 1 temporary, 2 pre-evaluated, 3 evaluated
-    int free_mark = 0; // 0 in use, 1 removed (slot free for reuse)
+    int free_mark = 0; // 0 in use, 1 removed (slot free for reuse); else damage
     std::string id;    // at most 11 bytes
     std::string address;
     Date born;
@@ -52,7 +52,17 @@ struct PatientRecord {
     // but one, as a writer would have cut it).
     bool name_unterminated = false;
 
-    bool in_use() const { return free_mark == 0; }
+    // A record whose free mark or data type is none of the known values is
+    // damage: neither a recording to list nor a free slot to reuse (its
+    // Virovu.NNN may still hold the only copy of a recording).
+    // (A removed record may carry type 0: its type is no longer read.)
+    bool damaged() const {
+        const bool known_type = type >= kTypeTemporary && type <= kTypeEvaluated;
+        return (free_mark != 0 && free_mark != 1) || type > kTypeEvaluated ||
+               (free_mark == 0 && !known_type);
+    }
+    bool in_use() const { return free_mark == 0 && !damaged(); }
+    bool is_free() const { return free_mark == 1 && !damaged(); }
     bool operator==(const PatientRecord&) const = default;
 };
 

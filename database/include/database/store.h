@@ -22,10 +22,16 @@ namespace db {
 using StepHook = std::function<void(const char* step)>;
 void set_step_hook(StepHook hook);
 
+// Called with the temporary name ("Patient.Tmp", ...) before a temporary
+// file is made: tests refuse one (false) as a full or read-only folder would.
+using TempFileHook = std::function<bool(const std::string& temp_name)>;
+void set_temp_file_hook(TempFileHook hook);
+
 // An index file's bytes: the record indexes as little-endian u16.
 std::vector<std::uint8_t> index_bytes(const std::vector<std::uint16_t>& index);
 
-// Writes `bytes` to dir/temp_name, flushes, renames it to `target`.
+// Writes `bytes` to a new temporary file "<temp_name>.XXXXXX" beside the
+// target (see platform/temp_file.h), flushes, renames it to `target`.
 bool write_file_replacing(const std::string& target, const std::string& temp_name,
                           const std::vector<std::uint8_t>& bytes);
 
@@ -60,8 +66,9 @@ class FileCopy {
 bool copy_file_replacing(const std::string& source, const std::string& target,
                          const std::string& temp_name, std::string& error);
 
-// The slot a new record takes: the first removed record, else the end.
-// Nothing when the database is full (999 records, none free).
+// The slot a new record takes: the first removed record (free mark 1, never
+// a damaged one), else the end. Nothing when the database is full (999
+// records, none free).
 std::optional<int> free_slot(const Database& db);
 
 struct ChangeResult {
@@ -81,6 +88,11 @@ inline constexpr const char* kCantCreateBorn = "Can't create the file Born.X !";
 // Virovu.NNN already (a FileCopy to recording(slot + 1)).
 ChangeResult store_record(const std::string& dir, Database& db, int slot, const RecordBytes& record,
                           const std::string& forms_path);
+
+// Removes the temporary files of saves and removes that died in this
+// database folder (this user's, no writer holding them); insert_recording
+// and remove_records do it first.
+void remove_stale_temporaries(const std::string& dir);
 
 // Everything of a save at once: slot, recording copy, forms, record.
 ChangeResult insert_recording(const std::string& dir, const RecordBytes& record,

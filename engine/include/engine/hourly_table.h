@@ -66,7 +66,8 @@ struct HourlyInputs {
 
 // Hourly records: beats not counted apart (class codes below 124) by position,
 // events by start time, manual marks by position; HR columns from `previous`
-// period by period (0 where it has none).
+// period by period (0 where it has none), and its end time where that lies
+// inside the period (the HR stage's end of the last record, at the last beat).
 std::vector<HourlyRecord> build_hourly_table(std::span<const HourlyPeriod> periods,
                                              const HourlyInputs& in);
 

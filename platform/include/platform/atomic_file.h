@@ -1,9 +1,11 @@
 #pragma once
 // A file written piece by piece that appears under its name only when it is
 // complete: the bytes go to a new temporary file beside the target (created
-// exclusively, never through a symbolic link), commit() fsyncs it and renames
-// it over the target; anything else removes it. A reader, or a program that
-// is told of a failure, never finds half of it.
+// exclusively, never through a symbolic link, locked while open; what a
+// killed writer of the same target left is removed first, see temp_file.h),
+// commit() fsyncs it and renames it over the target; anything else removes
+// it. A reader, or a program that is told of a failure, never finds half of
+// it.
 #include <cstdint>
 #include <span>
 #include <string>

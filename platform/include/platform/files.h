@@ -24,7 +24,11 @@ bool probe_writable(const std::string& dir);
 // Write `data` to `path` atomically: a temporary file in the same directory,
 // fsync, then rename over the target. Returns false on any failure, leaving
 // the target untouched.
+// An existing target keeps its mode (a settings file the user opened up).
 bool write_file_atomic(const std::string& path, const std::string& data);
+// The same for an output made anew (an export): the mode of a new file
+// (0666 less the umask, 0600 in the programs), never the replaced file's.
+bool write_new_file_atomic(const std::string& path, const std::string& data);
 
 // Recordings, names and settings are a patient's and a user's own: every
 // file and folder the program creates from now on is for this user alone

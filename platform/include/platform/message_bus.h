@@ -48,6 +48,11 @@ std::string bus_directory();
 // for the message that says why it cannot.
 std::string bus_directory_location();
 
+// Removes the endpoints of the bus directory that nobody is bound to any
+// more (their programs were killed: SIGKILL, SIGTERM without a handler); a
+// living endpoint is never touched. Returns how many went.
+int remove_dead_endpoints();
+
 class BusEndpoint {
   public:
     // A new endpoint with a fresh handle, or nothing when the bus directory or

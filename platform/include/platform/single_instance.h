@@ -9,12 +9,16 @@
 //  - a second lock file "<mutex name>.alive" is held by the first instance for
 //    its whole life: it tells a later start that an instance is running;
 //  - the record is a POSIX shared-memory object
-//    "/holter-<uid>-<record name>" of kInstanceRecordSize bytes; bytes 0-3
-//    hold the first instance's bus handle (host byte order).
+//    "/holter-<uid>-<key>-<record name>" of kInstanceRecordSize bytes; bytes
+//    0-3 hold the first instance's bus handle (host byte order). The key is
+//    16 random hex digits kept in "<record name>.key" in the bus directory,
+//    so that no other user can know the name and take it first (an object
+//    of the name that is not this user's alone is refused, never used).
 // Names are made valid for the OS by replacing every character other than
 // letters, digits, '.', '-' and '_' with '_'. The kernel frees both locks
 // when a process dies, and every new first instance clears the record, so a
-// crashed instance blocks no later start.
+// crashed instance blocks no later start. A new first instance also removes
+// the bus endpoints that killed programs left (remove_dead_endpoints).
 //
 // Usage (Virovu):
 //   auto inst = plat::SingleInstance::start();      // may wait, see below
@@ -61,7 +65,8 @@ class SingleInstance {
                                 const std::string& record_name = kInstanceRecordName);
 
     // The POSIX shared-memory name of the record `record_name` for this user
-    // and the bus directory `bus_dir`.
+    // and the bus directory `bus_dir` (its key made when missing); empty when
+    // the key can be neither read nor made.
     static std::string record_object_name(const std::string& bus_dir,
                                           const std::string& record_name);
 
@@ -73,6 +78,8 @@ class SingleInstance {
     ~SingleInstance();
 
     Role role() const { return role_; }
+    // Failed: what is wrong, naming the folder, file or object, for the user.
+    const std::string& problem() const { return problem_; }
     // The first instance's handle as read from the record (Activated, Other).
     BusHandle other_handle() const { return other_handle_; }
 
@@ -91,6 +98,7 @@ class SingleInstance {
     int alive_fd_ = -1;
     int record_fd_ = -1;
     std::string record_shm_name_;
+    std::string problem_;
 };
 
 } // namespace plat

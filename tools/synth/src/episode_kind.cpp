@@ -12,7 +12,7 @@ struct KindInfo {
     double default_value;
 };
 
-constexpr std::array<KindInfo, 18> kKinds{{
+constexpr std::array<KindInfo, 21> kKinds{{
     {EpisodeKind::VentricularBeat, "vpb", 0.0},
     {EpisodeKind::VentricularCouplet, "vcouplet", 0.0},
     {EpisodeKind::VentricularRun, "vrun", 3.0},
@@ -31,6 +31,9 @@ constexpr std::array<KindInfo, 18> kKinds{{
     {EpisodeKind::SinusRate, "rate", 45.0},
     {EpisodeKind::BundleBranchBlock, "bbb", 0.0},
     {EpisodeKind::AfVentricularBeats, "afvpb", 0.1},
+    {EpisodeKind::Calibration, "cal", 2.0},
+    {EpisodeKind::AvBlock, "avblock", 2.0},
+    {EpisodeKind::SinusArrhythmia, "sinusarr", 0.15},
 }};
 
 const KindInfo& info(EpisodeKind kind) {
@@ -59,7 +62,8 @@ bool is_rhythm_episode(EpisodeKind kind) {
     return kind != EpisodeKind::StShift && kind != EpisodeKind::NoiseBurst &&
            kind != EpisodeKind::ElectrodeMotion && kind != EpisodeKind::LeadOff &&
            kind != EpisodeKind::SinusRate && kind != EpisodeKind::BundleBranchBlock &&
-           kind != EpisodeKind::AfVentricularBeats;
+           kind != EpisodeKind::AfVentricularBeats && kind != EpisodeKind::Calibration &&
+           kind != EpisodeKind::AvBlock && kind != EpisodeKind::SinusArrhythmia;
 }
 
 } // namespace synth

@@ -72,11 +72,40 @@ std::vector<std::uint8_t> to_output(const dsp::Resampler& resampler, std::vector
     return quantise(mv, step_uv);
 }
 
-Truth make_truth(const RhythmPlanner& planner, double duration_s) {
+bool in_calibration(const std::vector<Episode>& episodes, double t) {
+    return std::any_of(episodes.begin(), episodes.end(), [t](const Episode& ep) {
+        return ep.kind == EpisodeKind::Calibration && ep.channel_mask == kBothChannels &&
+               t >= ep.start_s && t <= ep.end_s;
+    });
+}
+
+// The recorder's calibration replaces the signal (after noise and artefacts,
+// before the anti-aliasing filter, which shapes its edges as the recorder's
+// own filter would): +-0.5 mV square wave of ep.value Hz, starting high.
+void write_calibration(const std::vector<Episode>& episodes, EcgRenderer& ecg, int rate) {
+    constexpr float kHalfMv = 0.5f;
+    for (const Episode& ep : episodes) {
+        if (ep.kind != EpisodeKind::Calibration) continue;
+        for (int c = 0; c < 2; ++c) {
+            if ((ep.channel_mask & (c == 0 ? kChannel1 : kChannel2)) == 0) continue;
+            std::vector<float>& x = ecg.lead(c);
+            const auto first = static_cast<std::size_t>(std::llround(ep.start_s * rate));
+            const auto last = std::min(x.size(), static_cast<std::size_t>(std::llround(ep.end_s * rate)));
+            const double period = rate / ep.value;
+            for (std::size_t n = first; n < last; ++n) {
+                const double phase = std::fmod(double(n - first), period);
+                x[n] = phase < period / 2 ? kHalfMv : -kHalfMv;
+            }
+        }
+    }
+}
+
+Truth make_truth(const RhythmPlanner& planner, const std::vector<Episode>& episodes,
+                 double duration_s) {
     Truth truth;
     truth.beats.reserve(planner.beats().size());
     for (const auto& b : planner.beats())
-        truth.beats.push_back({b.time_s, b.label});
+        if (!in_calibration(episodes, b.time_s)) truth.beats.push_back({b.time_s, b.label});
     truth.rhythm = planner.rhythm();
     truth.episodes = planner.episodes();
     truth.hr_bpm_per_trend_point = hr_per_trend_point(truth.beats, duration_s);
@@ -120,6 +149,7 @@ SynthRecording generate(const Scenario& unsorted_scenario, const GeneratorOption
     noise.add_background(ecg, options.baseline_wander, options.muscle_noise);
     noise.add_f_waves(ecg, planner.af_stretches());
     noise.add_artefacts(ecg, scenario.episodes);
+    write_calibration(scenario.episodes, ecg, rate);
 
     SynthRecording rec;
     const dsp::Resampler resampler(rate, kOutputRateHz);
@@ -127,7 +157,7 @@ SynthRecording generate(const Scenario& unsorted_scenario, const GeneratorOption
     rec.channel1 = to_output(resampler, ecg.lead(0), output_samples, step_uv);
     rec.channel2 = to_output(resampler, ecg.lead(1), output_samples, step_uv);
 
-    rec.truth = make_truth(planner, duration_s);
+    rec.truth = make_truth(planner, scenario.episodes, duration_s);
     rec.truth.st_per_trend_point = std::move(st_truth);
     LeadOffWriter lead_off(Prng::stream(options.seed, kLeadOff));
     rec.truth.lead_off = lead_off.apply(scenario.episodes, rec.channel1, rec.channel2);

@@ -35,6 +35,13 @@ void RhythmPlanner::plan(const Scenario& scenario, double duration_s) {
     for (const Episode& ep : scenario.episodes)
         if (ep.kind == EpisodeKind::AfVentricularBeats)
             af_ventricular_.push_back({ep.start_s, ep.end_s, ep.value});
+    av_block_.clear();
+    sinus_arrhythmia_.clear();
+    for (const Episode& ep : scenario.episodes) {
+        if (ep.kind == EpisodeKind::AvBlock) av_block_.push_back({ep.start_s, ep.end_s, ep.value});
+        if (ep.kind == EpisodeKind::SinusArrhythmia)
+            sinus_arrhythmia_.push_back({ep.start_s, ep.end_s, ep.value});
+    }
     beats_.reserve(static_cast<std::size_t>(duration_s * 1.4) + 16);
     t_sinus_next_s_ = kEdgeMargin_s + rng_.uniform(0.0, 0.5);
     double busy_until_s = -1.0;
@@ -138,8 +145,11 @@ void RhythmPlanner::supraventricular_group(const Episode& ep, int count, double 
         t += interval_s * (1.0 + 0.02 * rng_.normal());
     }
     // The ectopic impulse resets the sinus node: the next beat follows after
-    // about one cycle (no compensatory pause).
-    t_sinus_next_s_ = last_time() + 1.05 * control_.sinus_rr_s(last_time());
+    // about one cycle (no compensatory pause); or, in a sick sinus node, it
+    // suppresses it for the scripted pause.
+    t_sinus_next_s_ = last_time() + (ep.kind == EpisodeKind::SupraventricularBeat && ep.value > 0.0
+                                         ? ep.value
+                                         : 1.05 * control_.sinus_rr_s(last_time()));
 }
 
 void RhythmPlanner::tachycardia(const Episode& ep, char label, BeatShape shape, const char* aux) {
@@ -198,6 +208,24 @@ double RhythmPlanner::af_ventricular_share(double t_s) const {
     return 0.0;
 }
 
+double RhythmPlanner::breathing(double t_s) const {
+    constexpr double kTwoPi = 6.283185307179586;
+    for (const ShareStretch& s : sinus_arrhythmia_)
+        if (t_s >= s.start_s && t_s <= s.end_s)
+            return 1.0 + s.share * std::sin(kTwoPi * t_s / 4.5);
+    return 1.0;
+}
+
+bool RhythmPlanner::conducted(double t_s) {
+    for (const ShareStretch& s : av_block_) {
+        if (t_s < s.start_s || t_s > s.end_s) continue;
+        const long ratio = std::lround(s.share);
+        return impulses_in_block_++ % ratio == 0;
+    }
+    impulses_in_block_ = 0;
+    return true;
+}
+
 void RhythmPlanner::pause(const Episode& ep) {
     const double before_s = next_sinus_beat();
     if (before_s > duration_s_) return;
@@ -212,6 +240,7 @@ void RhythmPlanner::sinus_until(double t_stop_s, const char* aux) {
         const double t = t_sinus_next_s_;
         const double rr = sinus_rr(t);
         t_sinus_next_s_ += rr;
+        if (!conducted(t)) continue;
         if (beats_.empty() || t - last_time() >= kRefractoryFraction * rr)
             emit(t, kNormalBeat, BeatShape::Sinus, aux);
     }

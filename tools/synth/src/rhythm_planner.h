@@ -58,7 +58,13 @@ class RhythmPlanner {
     double premature_time(double start_s, double coupling_fraction, double max_coupling_s);
     void emit(double t_s, char label, BeatShape shape, const char* aux);
     double last_time() const { return beats_.empty() ? 0.0 : beats_.back().time_s; }
-    double sinus_rr(double t_s) { return control_.sinus_rr_s(t_s) * (1.0 + 0.004 * rng_.normal()); }
+    double sinus_rr(double t_s) {
+        return control_.sinus_rr_s(t_s) * breathing(t_s) * (1.0 + 0.004 * rng_.normal());
+    }
+    // Factor of the sinus interval from the sinus arrhythmia overlays (1 outside them).
+    double breathing(double t_s) const;
+    // False for a sinus impulse that an AV block overlay keeps from the ventricles.
+    bool conducted(double t_s);
     BeatShape ventricular_shape(double focus) const;
 
     const ControlSignals& control_;
@@ -75,6 +81,9 @@ class RhythmPlanner {
         double start_s, end_s, share;
     };
     std::vector<ShareStretch> af_ventricular_; // ventricular beats inside AF
+    std::vector<ShareStretch> av_block_;       // share = conduction ratio
+    std::vector<ShareStretch> sinus_arrhythmia_; // share = depth
+    long impulses_in_block_ = 0;
     double af_ventricular_share(double t_s) const;
     std::size_t episode_first_beat_ = 0;
 };

@@ -95,6 +95,14 @@ std::string check_episode(const Episode& ep, double duration_s) {
         return "pause longer than 30 s";
     if (ep.kind == EpisodeKind::AfVentricularBeats && (ep.value <= 0.0 || ep.value > 0.5))
         return "a share of ventricular beats above 0 and at most 0.5";
+    if (ep.kind == EpisodeKind::Calibration && (ep.value < 0.5 || ep.value > 5.0))
+        return "calibration frequency outside 0.5..5 Hz";
+    if (ep.kind == EpisodeKind::AvBlock && (ep.value < 2.0 || ep.value > 4.0))
+        return "AV block ratio outside 2..4";
+    if (ep.kind == EpisodeKind::SinusArrhythmia && (ep.value <= 0.0 || ep.value > 0.4))
+        return "sinus arrhythmia depth above 0 and at most 0.4";
+    if (ep.kind == EpisodeKind::SupraventricularBeat && (ep.value < 0.0 || ep.value > 10.0))
+        return "pause after a supraventricular beat outside 0..10 s";
     return {};
 }
 

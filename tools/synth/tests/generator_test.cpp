@@ -363,5 +363,55 @@ TEST(Generator, BundleBranchBlockWidensTheConductedQrsAndKeepsItNormal) {
     EXPECT_GE(atrial, normal / n_normal + 1.5);
 }
 
+// The calibration replaces the signal with a +-0.5 mV square wave (plateaus
+// at +-0.5 mV after the anti-aliasing filter) and no truth beat lies inside it.
+TEST(Generator, CalibrationIsASquareWaveWithoutBeats) {
+    const auto rec = generate(script("cal 0 60 2\n"), clean_options(1));
+    EXPECT_TRUE(beats_in(rec.truth, 0.0, 60.0).empty());
+    EXPECT_FALSE(beats_in(rec.truth, 61.0, 120.0).empty());
+    const double steps = 500.0 / 19.6; // 0.5 mV at scale 1
+    int high = 0, low = 0;
+    for (std::size_t n = 250; n < 2750; ++n) {
+        const double v = rec.channel1[n] - 128.0;
+        high += std::abs(v - steps) <= 2.0;
+        low += std::abs(v + steps) <= 2.0;
+        EXPECT_EQ(rec.channel1[n], rec.channel2[n]) << n;
+    }
+    // Each half period is 12.5 samples; the filter rings for a sample or two
+    // after an edge.
+    EXPECT_GT(high, 700);
+    EXPECT_GT(low, 700);
+}
+
+// 2:1 block doubles the interval while it lasts; an atrial beat with a
+// scripted pause is followed by the next beat that much later; sinus
+// arrhythmia swings the interval without any beat other than N.
+TEST(Generator, AvBlockAtrialPausesAndSinusArrhythmia) {
+    const auto rec = generate(script("avblock 100 200 2\nspb 300 300 4.5\nsinusarr 400 590 0.25\n"),
+                              clean_options());
+    const auto rr_in = [&](double from, double to) {
+        std::vector<double> rr;
+        const auto b = beats_in(rec.truth, from, to);
+        for (std::size_t i = 1; i < b.size(); ++i) rr.push_back(b[i]->time_s - b[i - 1]->time_s);
+        return rr;
+    };
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double sinus = median(rr_in(20, 95));
+    EXPECT_NEAR(median(rr_in(105, 195)), 2 * sinus, 0.1 * sinus);
+    EXPECT_NEAR(median(rr_in(205, 295)), sinus, 0.1 * sinus);
+    const auto b = beats_in(rec.truth, 295, 320);
+    auto s = std::find_if(b.begin(), b.end(), [](const TruthBeat* x) { return x->label == 'S'; });
+    ASSERT_NE(s, b.end());
+    ASSERT_NE(s + 1, b.end());
+    EXPECT_NEAR((*(s + 1))->time_s - (*s)->time_s, 4.5, 0.05);
+    const auto swing = rr_in(410, 580);
+    const auto [lo, hi] = std::minmax_element(swing.begin(), swing.end());
+    EXPECT_GT(*hi / *lo, 1.4);
+    for (const auto* x : beats_in(rec.truth, 400, 590)) EXPECT_EQ(x->label, 'N');
+}
+
 } // namespace
 } // namespace synth

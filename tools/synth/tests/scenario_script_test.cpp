@@ -81,6 +81,11 @@ TEST(ScenarioScript, RejectsBadLinesNamingTheLine) {
         {"rate 10 50 20", "line 1: rate outside 30..300"},
         {"bbb 10", "line 1: episode needs an end after its start"},
         {"afvpb 10 20 0.6", "line 1: a share of ventricular beats above 0 and at most 0.5"},
+        {"cal 0 98 9", "line 1: calibration frequency outside 0.5..5 Hz"},
+        {"cal 10", "line 1: episode needs an end after its start"},
+        {"avblock 10 20 5", "line 1: AV block ratio outside 2..4"},
+        {"sinusarr 10 20 0.5", "line 1: sinus arrhythmia depth above 0 and at most 0.4"},
+        {"spb 10 10 12", "line 1: pause after a supraventricular beat outside 0..10 s"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

@@ -10,7 +10,8 @@
 namespace vmem {
 
 bool write_output(const std::string& path, const std::string& text, std::string& error) {
-    if (plat::write_file_atomic(path, text)) return true;
+    // Written anew: private to the user, whatever the mode of a file it replaces.
+    if (plat::write_new_file_atomic(path, text)) return true;
     error = "can't write " + path + ": " + std::strerror(errno);
     return false;
 }

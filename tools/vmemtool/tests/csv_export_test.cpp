@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vmem {
 namespace {
 
@@ -92,6 +96,31 @@ TEST(CsvExport, RefusesWhatItCannotExport) {
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("beats.csv")));
+}
+
+// An export over files that are there already writes them anew, private to
+// the user (the programs' umask 077), never keeping the old files' modes;
+// a link at an output's name is replaced, not written through.
+TEST(CsvExport, OutputsOverOldFilesAreNewAndPrivate) {
+    test::TempDir dir;
+    write_recording(dir.file("virovu.mem"), true);
+    std::filesystem::create_directories(dir.file("out"));
+    const std::string victim = dir.file("victim");
+    test::write_text(victim, "keep");
+    test::write_text(dir.file("out/beats.csv"), "old");
+    ASSERT_EQ(::chmod(dir.file("out/beats.csv").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink(victim.c_str(), dir.file("out/events.csv").c_str()), 0);
+    const mode_t saved = ::umask(077);
+    const CommandResult r = run_export_csv({dir.file("virovu.mem"), dir.file("out")});
+    ::umask(saved);
+    ASSERT_TRUE(r.ok) << r.message;
+    for (const char* name : {"out/beats.csv", "out/events.csv"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(dir.file(name).c_str(), &st), 0) << name;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
+    EXPECT_EQ(text_of(victim), "keep");
 }
 
 } // namespace

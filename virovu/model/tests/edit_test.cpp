@@ -87,12 +87,13 @@ TEST(ModelEdits, ShortCodeArrayEndsTheEditInsteadOfReadingPastIt) {
 
 TEST(ModelEdits, HeldEditsGoWholeOverBlock21AndIntoTheChangeCounter) {
     Fixture f;
+    EXPECT_FALSE(f.model.holds_hand_edits()); // counter 0: as analysed
     {
         rec::RecordingFile file;
         ASSERT_EQ(file.open(f.path, rec::OpenMode::ReadWrite), rec::RecStatus::Ok);
         ASSERT_EQ(file.write_change_counter(95), rec::RecStatus::Ok);
     }
-    EXPECT_FALSE(f.model.holds_hand_edits()); // a count alone marks no edit
+    EXPECT_TRUE(f.model.holds_hand_edits()); // a count of an older build, without the mark
     f.model.edit_beat_classes(2, page_codes());
     EXPECT_TRUE(f.model.holds_hand_edits()); // pending
     ModelPendingEdits edits(f.model);

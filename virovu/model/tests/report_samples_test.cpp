@@ -7,6 +7,7 @@
 
 #include <common/recording_layout.h>
 #include <common/recording_records.h>
+#include <engine/result_blocks.h>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,39 @@ TEST(ReportSamples, StExtremesLeadTheSamplePagesThenTheMarkedEvents) {
     ASSERT_EQ(page2.size(), 1u);
     EXPECT_EQ(page2[0].label, "PAUSE");
     EXPECT_TRUE(sample_strips(m, 3).empty());
+}
+
+// The HR extreme strips name the rate the engine picked: its trend point is
+// the middle of the event (start 5 s before it, end 5 s after), not the
+// point the start falls in.
+TEST(ReportSamples, HrExtremeStripsPrintTheExtremesRate) {
+    struct Case {
+        std::size_t min_point, max_point;
+    } cases[] = {{40, 7}, {1, 100}, {0, 119}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> trend(120, 70);
+        for (std::size_t i = 0; i < trend.size(); ++i) trend[i] = std::uint8_t(60 + i % 7 * 3);
+        trend[c.min_point] = 49;
+        trend[c.max_point] = 155;
+        const auto block = [](engine::HrExtreme which, std::size_t point) {
+            const auto b = engine::hr_event_block(engine::hr_event_record(which, point, {8, 30, 0}));
+            return std::vector<std::uint8_t>(b.begin(), b.end());
+        };
+        TempDir dir;
+        RecordingModel m;
+        ASSERT_TRUE(m.load(RecordingBuilder()
+                               .set(rec::kBlockHrTrend, trend, 10)
+                               .set(rec::kBlockHrMinEvents, block(engine::HrExtreme::kMinimum, c.min_point))
+                               .set(rec::kBlockHrMaxEvents, block(engine::HrExtreme::kMaximum, c.max_point))
+                               .write(dir.path()))
+                        .ok);
+        const auto strips = sample_strips(m, 0);
+        ASSERT_EQ(strips.size(), 2u);
+        EXPECT_EQ(strips[0].label, "HRmin");
+        EXPECT_EQ(strips[0].heart_rate, "HR: 49 b/min") << c.min_point;
+        EXPECT_EQ(strips[1].label, "HRmax");
+        EXPECT_EQ(strips[1].heart_rate, "HR: 155 b/min") << c.max_point;
+    }
 }
 
 TEST(ReportSamples, StripSettingLabels) {

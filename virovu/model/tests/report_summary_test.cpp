@@ -86,5 +86,88 @@ TEST(ReportSummary, StoredNameComesInTheLanguagesCodePage) {
     EXPECT_EQ(t.name, "Kovács Őrs");
 }
 
+std::vector<std::uint8_t> patient(const db::PatientRecord& r) {
+    const db::RecordBytes bytes = db::encode_record(r);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The age is the one the patient had on the recording's day (1.2.2024 in
+// the builder), not on the day of printing (here 1.1.2026); fields never
+// filled in print nothing.
+TEST(ReportSummary, PatientBoxCountsTheAgeToTheRecordingAndLeavesEmptyFieldsOut) {
+    struct Case {
+        const char* what;
+        db::Date born;
+        int height, weight;
+        const char* birth_line;
+        const char* age_line;
+        const char* height_line;
+        const char* weight_line;
+    } cases[] = {
+        {"birthday before the recording's day", {15, 1, 1961}, 170, 80, "Date of birth: 15-01-1961",
+         "Age: 63 year", "Height: 170 cm", "Weight: 80 kg"},
+        {"birthday after it", {15, 6, 1961}, 170, 80, "Date of birth: 15-06-1961", "Age: 62 year",
+         "Height: 170 cm", "Weight: 80 kg"},
+        {"nothing entered", {0, 0, 0}, 0, 0, "", "", "", ""},
+        {"born in the recording's year", {3, 1, 2024}, 50, 4, "Date of birth: 03-01-2024", "",
+         "Height: 50 cm", "Weight: 4 kg"},
+    };
+    for (const Case& c : cases) {
+        db::PatientRecord r;
+        r.name = "Kovacs Anna";
+        r.born = c.born;
+        r.height_cm = c.height;
+        r.weight_kg = c.weight;
+        const SummaryTexts t = texts_of(RecordingBuilder().set(rec::kBlockPatient, patient(r)));
+        EXPECT_EQ(t.birth_line, c.birth_line) << c.what;
+        EXPECT_EQ(t.age_line, c.age_line) << c.what;
+        EXPECT_EQ(t.height_line, c.height_line) << c.what;
+        EXPECT_EQ(t.weight_line, c.weight_line) << c.what;
+        EXPECT_EQ(t.id_line, "") << c.what; // no ID given
+        EXPECT_EQ(t.header_line, "Kovacs Anna   01.02.2024.") << c.what;
+    }
+}
+
+TEST(ReportSummary, HeaderLineWithoutANameOrADate) {
+    EXPECT_EQ(texts_of(RecordingBuilder()).header_line, "01.02.2024.");
+    db::PatientRecord r;
+    r.name = "Kovacs Anna";
+    EXPECT_EQ(texts_of(RecordingBuilder().set(rec::kBlockPatient, patient(r)).remove(rec::kBlockStartTime))
+                  .header_line,
+              "Kovacs Anna");
+}
+
+// The beats of the beat table by class: N, S, V with their shares of the
+// three (as the HRV page gives them), excluded with the beats counted apart
+// (noise), and all of them.
+TEST(ReportSummary, BeatTotalsByClass) {
+    using rec::BeatWord;
+    std::vector<std::uint32_t> words;
+    std::uint32_t at = 200;
+    const auto add = [&](int n, std::uint8_t code) {
+        for (int i = 0; i < n; ++i, at += 160) words.push_back(BeatWord::make(at, code).word);
+    };
+    add(85, 0);   // normal, form 0
+    add(5, 4);    // normal, form 1
+    add(4, 1);    // supraventricular
+    add(3, 6);    // ventricular, form 1
+    add(1, 3);    // excluded
+    add(2, rec::kNoiseClassCode);
+    const SummaryTexts t = texts_of(RecordingBuilder().set(rec::kBlockBeats, test::beat_words(words)));
+    EXPECT_EQ(t.beat_totals_heading, "Beats by class:");
+    const char* expected[][3] = {{"Normal (N)", "90", "92.78 %"},
+                                 {"Supraventricular (S)", "4", "4.12 %"},
+                                 {"Ventricular (V)", "3", "3.09 %"},
+                                 {"Excluded / artefact", "3", ""},
+                                 {"Total", "100", ""}};
+    ASSERT_EQ(t.beat_totals.size(), std::size(expected));
+    for (std::size_t i = 0; i < t.beat_totals.size(); ++i) {
+        EXPECT_EQ(t.beat_totals[i].label, expected[i][0]);
+        EXPECT_EQ(t.beat_totals[i].count, expected[i][1]) << expected[i][0];
+        EXPECT_EQ(t.beat_totals[i].share, expected[i][2]) << expected[i][0];
+    }
+    EXPECT_TRUE(texts_of(RecordingBuilder()).beat_totals.empty()); // no beat table
+}
+
 } // namespace
 } // namespace virovu::model

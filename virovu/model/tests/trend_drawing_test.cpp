@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace virovu::model {
 namespace {
 
@@ -49,18 +51,51 @@ TEST(HrCurve, ShortTrendOnePixelPerPointEndingEarly) {
 }
 
 TEST(HrCurve, LongTrendShowsOneSampledPointPerColumn) {
-    // Value = point index ÷ 100 + 40: column x shows point
+    // Value = point index ÷ 100 + 40: column x starts with point
     // (l - f - 1) × (x - a) ÷ (b - a) = 8638 × (x - 36) ÷ 1526.
     std::vector<std::uint8_t> trend(8640);
     for (std::size_t i = 0; i < trend.size(); ++i)
         trend[i] = static_cast<std::uint8_t>(40 + i / 100);
     const auto lines = hr_polylines(axis_of(8640), trend);
     ASSERT_EQ(lines.size(), 1u);
-    ASSERT_EQ(lines[0].size(), 1527u);
+    // Every column in order; a second point where the value steps inside it.
+    int column = 35;
+    for (const PixelPoint& at : lines[0]) {
+        EXPECT_TRUE(at.x == column || at.x == column + 1) << at.x;
+        column = at.x;
+    }
+    EXPECT_EQ(column, 1562);
     for (int x : {36, 500, 1000, 1562}) {
         const int point = 8638 * (x - 36) / 1526;
-        EXPECT_EQ(lines[0][x - 36], (PixelPoint{x, hr_y(kPanel, 40 + point / 100)})) << x;
+        const auto first = std::find_if(lines[0].begin(), lines[0].end(),
+                                        [x](const PixelPoint& at) { return at.x == x; });
+        ASSERT_NE(first, lines[0].end()) << x;
+        EXPECT_EQ(*first, (PixelPoint{x, hr_y(kPanel, 40 + point / 100)})) << x;
     }
+}
+
+// Fewer columns than points: a column shows the lowest and highest of its
+// points, so that one point of tachycardia or of bradycardia is drawn
+// whichever point the column starts with.
+TEST(HrCurve, LongTrendKeepsShortExtremesAtAnyWidth) {
+    std::vector<std::uint8_t> trend(8640, 80);
+    struct Case {
+        std::size_t point;
+        std::uint8_t value;
+    } cases[] = {{5000, 185}, {5001, 185}, {5002, 185}, {6003, 40}, {300, 0}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> t = trend;
+        t[c.point] = c.value;
+        const auto lines = hr_polylines(axis_of(8640), t);
+        ASSERT_EQ(lines.size(), 1u) << c.point; // one lifted point among others lifts nothing
+        const bool drawn =
+            std::any_of(lines[0].begin(), lines[0].end(),
+                        [&](const PixelPoint& at) { return at.y == hr_y(kPanel, c.value); });
+        EXPECT_EQ(drawn, c.value != 0) << c.point;
+    }
+    // A stretch without values still lifts the pen.
+    std::fill(trend.begin() + 1000, trend.begin() + 1100, 0);
+    EXPECT_EQ(hr_polylines(axis_of(8640), trend).size(), 2u);
 }
 
 TEST(HourGrid, FullHoursOfTheVisibleRange) {
@@ -116,6 +151,50 @@ TEST(AfBars, ClippedToTheVisibleRange) {
     zoom.toggle_scale(); // points 0 .. 1526
     af.episodes[0].last_position_200hz = 200 * 20000;
     EXPECT_EQ(af_bar_spans(zoom, af), (std::vector<ColumnSpan>{{36 + 360, 1562}}));
+}
+
+// The tick band of the full disclosure ("HR, full discl (AF)") holds the AF
+// bars and no ticks; every other mode the ticks of its events, no bars. The
+// screen and the printed diagram page draw what this gives.
+TEST(TickBand, FullDisclosureShowsTheAfBarsOtherModesTheTicks) {
+    AfSummary af;
+    af.episodes.push_back({0, 0, 200 * 3600, 200 * 7200});
+    const auto list = test::event_list({test::event(32, 18000, 18010), test::event(48, 56600, 56610)});
+    const TrendAxis axis = axis_of(8640);
+    struct Case {
+        int mode;
+        std::size_t ticks, bars;
+    } cases[] = {{117, 0, 1}, {101, 2, 0}, {102, 1, 0}, {118, 0, 0}};
+    for (const Case& c : cases) {
+        const TickBand band = tick_band(axis, list, af, c.mode);
+        EXPECT_EQ(band.ticks.size(), c.ticks) << c.mode;
+        EXPECT_EQ(band.af_bars.size(), c.bars) << c.mode;
+    }
+    EXPECT_EQ(tick_band(axis, list, af, 117).af_bars, af_bar_spans(axis, af));
+}
+
+// The printed ST band: "J+: %dmsec / %s " and the scale labels "%.1f" of
+// half the panel height at the scale.
+TEST(StBandLabels, JPointAndScale) {
+    std::vector<std::uint8_t> patient(103, 0);
+    patient[102] = 0x80 | 60;
+    EXPECT_EQ(j_point_label(patient), "J+: 60msec / F ");
+    patient[102] = 40;
+    EXPECT_EQ(j_point_label(patient), "J+: 40msec / A ");
+    EXPECT_EQ(j_point_label(std::vector<std::uint8_t>(102)), "");
+    struct Case {
+        bool fine;
+        const char *level_top, *level_bottom, *slope_top, *slope_bottom;
+    } cases[] = {{true, "0.8 mV", "-0.8 mV", "8.0 mV/s", "-8.0 mV/s"},
+                 {false, "1.6 mV", "-1.6 mV", "16.0 mV/s", "-16.0 mV/s"}};
+    for (const Case& c : cases) {
+        const StScaleLabels l = st_scale_labels(c.fine);
+        EXPECT_EQ(l.level_top, c.level_top);
+        EXPECT_EQ(l.level_bottom, c.level_bottom);
+        EXPECT_EQ(l.slope_top, c.slope_top);
+        EXPECT_EQ(l.slope_bottom, c.slope_bottom);
+        EXPECT_EQ(l.level_top, st_scale_text(c.fine) + " mV"); // as the screen's scale button
+    }
 }
 
 TEST(Cursor, ThreeLinesOuterOnesAboveTheTickBand) {

@@ -12,12 +12,15 @@
 #include <database/store.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace virovu;
 using test::FakePlatform;
@@ -52,6 +55,7 @@ class ArchiveDialogsTest : public QObject {
     void archivateValidateRestore();
     void setupSizeField();
     void discMedium();
+    void restorePrintsThePatientList();
 };
 
 void ArchiveDialogsTest::openingChecks() {
@@ -142,6 +146,44 @@ void ArchiveDialogsTest::discMedium() {
     dialog.press_validate();
     QCOMPARE(platform.boxes.back().text, std::string("Successful validation."));
     QVERIFY(db::list_records(db::read_database(base.path()), db::Order::Date, {}).empty());
+}
+
+// Restore's patient list: the preview holds the list and its Print puts it
+// through the print layer, here the "PDF file" printer.
+void ArchiveDialogsTest::restorePrintsThePatientList() {
+    test::TempDir base("virovu-archive-db"), scratch("virovu-archive-data"),
+        medium("virovu-archive-cd");
+    save(base.path(), scratch.path(), "Kiss Anna", 2);
+    save(base.path(), scratch.path(), "Antal Ida", 1);
+    FakePlatform platform;
+    ArchiveDialog dialog(platform, base.path(), medium.path(), 70);
+    dialog.press_archivate();
+    for (const auto& e : fs::directory_iterator(db::archive::archiv_path(base.path())))
+        fs::copy_file(e.path(), fs::path(medium.path()) / e.path().filename());
+    const auto list = db::archive::read_patient_list(medium.path());
+    QVERIFY(list.has_value());
+
+    ::setenv("HOLTER_PRINTERS", "", 1); // "PDF file" is printer 0
+    const std::string pdf = scratch.file("list.pdf");
+    PatientListPreview preview(model::patient_list_page(*list), {0, pdf}, platform);
+    grab(&preview);
+    const auto* view = preview.findChild<QPlainTextEdit*>();
+    QVERIFY(view);
+    QVERIFY(view->toPlainText().contains("Kiss Anna"));
+    QVERIFY(preview.findChild<QPushButton*>("print"));
+    QVERIFY(preview.press_print());
+    ::unsetenv("HOLTER_PRINTERS");
+    QVERIFY(fs::exists(pdf));
+    if (const char* dir = std::getenv("HOLTER_GRAB_DIR"))
+        fs::copy_file(pdf, fs::path(dir) / "patient_list.pdf", fs::copy_options::overwrite_existing);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) QSKIP("poppler-utils not installed");
+    const std::string out = scratch.file("list.txt");
+    QCOMPARE(std::system(("pdftotext -layout '" + pdf + "' '" + out + "'").c_str()), 0);
+    std::ifstream in(out);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    for (const char* expected : {"Patient list", "Archivated from:", "Date of recording (dd mm yyyy)",
+                                 "001.", "Antal Ida", "01 01 2026", "002.", "Kiss Anna", "02 01 2026"})
+        QVERIFY2(text.find(expected) != std::string::npos, (std::string(expected) + "\n" + text).c_str());
 }
 
 QTEST_MAIN(ArchiveDialogsTest)

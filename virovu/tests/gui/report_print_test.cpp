@@ -5,6 +5,7 @@
 #include "../../model/tests/recording_builder.h"
 
 #include <common/recording_layout.h>
+#include <common/recording_records.h>
 #include <database/patient_record.h>
 
 #include <QApplication>
@@ -157,6 +158,142 @@ TEST(PrintReport, FormsPagesWithoutAFormsFileSayItAndListTheMarkedEvents) {
     for (const char* expected : {"Forms and samples 1", "Forms and samples 3", "Invalid forms.mem file.",
                                  "Samples:", "VE Couplet", "VE Run", "PAUSE"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+std::string pdf_text(const std::string& pdf, int page = 0) {
+    const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+    return plat::test::command_output("pdftotext -layout" + pages + " '" + pdf + "' -");
+}
+
+int pdf_pages(const std::string& pdf) {
+    const std::string info = plat::test::command_output("pdfinfo '" + pdf + "'");
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// A recorder prepared with the name only: the fields never entered print
+// nothing; the age (had there been a birth date) would count to the
+// recording. Every page, the ECG pages too, names the patient and the date.
+TEST(PrintReport, EmptyPatientFieldsPrintNothingAndEveryPageNamesThePatient) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    db::PatientRecord r;
+    r.name = "Kovacs Anna";
+    const auto bytes = db::encode_record(r);
+    RecordingBuilder()
+        .set(rec::kBlockPatient, {bytes.begin(), bytes.end()})
+        .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(720, 70), 10)
+        .write(dir.path());
+    const std::string pdf = dir.file("report.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "all"), 0);
+    const std::string text = pdf_text(pdf);
+    for (const char* absent : {"Date of birth", "Age:", "Height:", "Weight:", "ID number", "00-00-"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+    const int pages = pdf_pages(pdf);
+    ASSERT_GT(pages, 5);
+    for (int p = 1; p <= pages; ++p) {
+        const std::string page = pdf_text(pdf, p);
+        EXPECT_NE(page.find("Kovacs Anna"), std::string::npos) << "page " << p << "\n" << page;
+        EXPECT_NE(page.find("01.02.2024."), std::string::npos) << "page " << p << "\n" << page;
+    }
+}
+
+TEST(PrintReport, AgeCountsToTheRecordingsDay) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    db::PatientRecord r;
+    r.name = "Kovacs Anna";
+    r.born = {20, 7, 1961}; // recorded 1.2.2024: 62, whatever today is
+    const auto bytes = db::encode_record(r);
+    RecordingBuilder().set(rec::kBlockPatient, {bytes.begin(), bytes.end()}).write(dir.path());
+    const std::string pdf = dir.file("summary.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "summary"), 0);
+    const std::string text = pdf_text(pdf);
+    EXPECT_NE(text.find("Age: 62 year"), std::string::npos) << text;
+}
+
+// The ST band's J-point label with the offset and the filter letter, and
+// the scale labels.
+TEST(PrintReport, DiagramPageStBandLabelsTheJPoint) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    std::vector<std::uint8_t> patient = patient_block();
+    patient[102] = 0x80 | 60; // J+ 60 ms, fixed
+    RecordingBuilder()
+        .set(rec::kBlockPatient, patient)
+        .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(720, 70), 10)
+        .write(dir.path());
+    const std::string pdf = dir.file("diagrams.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "diagrams"), 0);
+    const std::string text = pdf_text(pdf);
+    for (const char* expected : {"J+: 60msec / F", "0.8 mV", "-0.8 mV", "8.0 mV/s", "-8.0 mV/s"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    EXPECT_EQ(text.find("60 / F"), std::string::npos) << text;
+}
+
+// The HRV page goes into the same job and the same file as the others.
+TEST(PrintReport, HrvPageInTheSameFile) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    RecordingBuilder()
+        .set(rec::kBlockPatient, patient_block())
+        .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(720, 70), 10)
+        .write(dir.path());
+    const std::string pdf = dir.file("report.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "summary,hrv"), 0);
+    EXPECT_EQ(pdf_pages(pdf), 2);
+    EXPECT_NE(pdf_text(pdf, 1).find("Summary"), std::string::npos);
+    const std::string hrv = pdf_text(pdf, 2);
+    EXPECT_NE(hrv.find("HRV diagrams"), std::string::npos) << hrv;
+    EXPECT_NE(hrv.find("NORMAL / VES / SVES beats"), std::string::npos) << hrv;
+}
+
+// The summary's beats by class and the HRV page's beat line give the same
+// counts.
+TEST(PrintReport, SummaryBeatTotalsAgreeWithTheHrvPage) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    TempDir dir;
+    std::vector<std::uint32_t> words;
+    std::uint32_t at = 200;
+    const auto add = [&](int n, std::uint8_t code) {
+        for (int i = 0; i < n; ++i, at += 160) words.push_back(rec::BeatWord::make(at, code).word);
+    };
+    add(900, 0);
+    add(40, 1);
+    add(30, 2);
+    add(5, 3);
+    RecordingBuilder()
+        .set(rec::kBlockBeats, model::test::beat_words(words))
+        .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(720, 70), 10)
+        .write(dir.path());
+    const std::string pdf = dir.file("report.pdf");
+    ASSERT_EQ(print_report(dir.path(), pdf, "summary,hrv"), 0);
+    const std::string summary = pdf_text(pdf, 1), hrv = pdf_text(pdf, 2);
+    for (const char* expected : {"Beats by class:", "Normal (N)", "900", "92.78 %", "40", "4.12 %",
+                                 "30", "3.09 %", "Excluded / artefact", "975"})
+        EXPECT_NE(summary.find(expected), std::string::npos) << expected << "\n" << summary;
+    EXPECT_NE(hrv.find("900 (92.78%) / 30 (3.09%) / 40 (4.12%)"), std::string::npos) << hrv;
+}
+
+// The full ECG follows the ECG: 180 segments (30 minutes) with a trend of
+// 181 points print one page, not a second empty one; 181 segments with a
+// trend of 180 points print the last 10 s on a second page.
+TEST(PrintReport, FullEcgPagesHoldTheEcgToItsEnd) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
+    struct Case {
+        std::size_t segments, points;
+        int pages;
+    } cases[] = {{180, 181, 1}, {181, 180, 2}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        RecordingBuilder()
+            .set(rec::kBlockHrTrend, std::vector<std::uint8_t>(c.points, 70), 10)
+            .segments(std::vector<std::vector<std::uint8_t>>(c.segments, std::vector<std::uint8_t>(20, 0)))
+            .write(dir.path());
+        const std::string pdf = dir.file("ecg.pdf");
+        ASSERT_EQ(print_report(dir.path(), pdf, "fullecg"), 0);
+        EXPECT_EQ(pdf_pages(pdf), c.pages) << c.segments << " segments";
+    }
 }
 
 TEST(PrintReport, BadCommandLinesAndMissingRecordingsAreRefused) {

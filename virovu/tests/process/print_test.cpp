@@ -1,7 +1,7 @@
 // Print (192) in a running Virovu: the print dialog (answered by the test
 // hook) over the stored sections, the job on the chosen printer to the PDF
-// named by --pdf, Hrv started for the HRV pages afterwards; and a printer
-// that cannot be opened, reported in the system's own words.
+// named by --pdf, the HRV pages in the same job; and a printer that cannot
+// be opened, reported in the system's own words.
 #include "process_support.h"
 #include "temp_dir.h"
 
@@ -99,20 +99,27 @@ class VirovuPrintTest : public ::testing::Test {
 
 bool have_poppler() { return std::system("command -v pdftotext >/dev/null 2>&1") == 0; }
 
-TEST_F(VirovuPrintTest, PrintsTheCheckedSectionsToThePdfThenStartsHrv) {
+// The HRV pages go into the same job and the same file as the other
+// sections: no second job, no second file dialog, no Hrv started.
+TEST_F(VirovuPrintTest, PrintsTheCheckedSectionsAndTheHrvPagesIntoOnePdf) {
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils not installed";
     ::setenv("HOLTER_PRINTERS", "", 1); // "PDF file" is printer 0
     write_settings();
-    // No Hrv in the program directory: its start after the job fails and says so.
-    print_until("Cannot execute HRV.EXE .( Code: 2)");
-    EXPECT_NE(err().find("Fatal error: Cannot execute HRV.EXE .( Code: 2)"), std::string::npos) << err();
+    const auto pages_written = [this] {
+        return file_exists(pdf()) &&
+               plat::test::command_output("pdfinfo '" + pdf() + "' 2>/dev/null").find("Pages:") !=
+                   std::string::npos;
+    };
+    print_until("", 192, pages_written);
+    EXPECT_EQ(err().find("HRV.EXE"), std::string::npos) << err();
     ASSERT_TRUE(file_exists(pdf())) << err();
-    // Summary, diagrams and (0 + 1) / 3 + 2 = 2 forms-and-samples pages.
+    // Summary, diagrams, (0 + 1) / 3 + 2 = 2 forms-and-samples pages and two
+    // copies of the HRV page.
     const std::string info = plat::test::command_output("pdfinfo '" + pdf() + "'");
-    EXPECT_NE(info.find("Pages:           4"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           6"), std::string::npos) << info;
     const std::string text = plat::test::command_output("pdftotext '" + pdf() + "' -");
     for (const char* expected : {"Klinik Nord", "SUMMARY 2.:", "HR, RR, ST Diagrams",
-                                 "RR-HR variability", "Forms and samples 2", "Samples:"})
+                                 "RR-HR variability", "Forms and samples 2", "Samples:", "HRV diagrams"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     // The dialog's choice is stored, the header file rewritten whole.
     const cfg::Settings stored = cfg::read_settings(prog.with_slash()).settings;

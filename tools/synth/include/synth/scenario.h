@@ -23,7 +23,9 @@
 //   vrun      a run of ventricular beats                         beats (>= 3) [3]
 //   vt        ventricular tachycardia from start_s to end_s      rate /min [170]
 //   bigeminy  normal and ventricular beats alternating           V focus [0]
-//   spb       one supraventricular premature beat                (none)
+//   spb       one supraventricular premature beat; a value      pause s [0]
+//             above 0 is the pause before the next sinus beat
+//             (sinus node suppressed; else it resets, ~1 cycle)
 //   scouplet  two supraventricular premature beats               (none)
 //   svrun     a run of supraventricular premature beats          beats (>= 3) [4]
 //   svt       supraventricular tachycardia                       rate /min [160]
@@ -34,6 +36,15 @@
 //   noise     muscle-noise burst                                 rms mV [0.25]
 //   motion    electrode motion artefact                          peak mV [1.5]
 //   leadoff   electrode off: "flat" (value 0) or "clip" (1)      flat|clip [flat]
+//   avblock   AV block from start_s to end_s: one sinus impulse  ratio [2]
+//             of every `ratio` is conducted (2:1, 3:1); the
+//             others leave no beat
+//   sinusarr  sinus arrhythmia from start_s to end_s: the sinus  depth [0.15]
+//             interval swings by +-depth with breathing (one
+//             breath every 4-5 s)
+//   cal       the recorder's calibration signal instead of the   frequency Hz [2]
+//             ECG on the named channels: a square wave of
+//             +-0.5 mV (0.5..5 Hz); no beat in it is in the truth
 //   rate      sinus rate held at the value from start_s to end_s  rate /min [45]
 //             (5-s ramps at both ends; e.g. sinus bradycardia)
 //   bbb       bundle branch block: sinus and atrial beats (and  (none)
@@ -62,7 +73,8 @@
 //
 // Rhythm episodes (all kinds from vpb to pause) must not overlap: one that
 // starts before an earlier one has ended is not produced (its truth entry says
-// so). st, noise, motion, leadoff, rate, bbb and afvpb may overlap anything.
+// so). st, noise, motion, leadoff, cal, rate, bbb, afvpb, avblock and sinusarr
+// may overlap anything.
 #pragma once
 
 #include <cstdint>
@@ -92,6 +104,9 @@ enum class EpisodeKind {
     SinusRate,
     BundleBranchBlock,
     AfVentricularBeats,
+    Calibration,
+    AvBlock,
+    SinusArrhythmia,
 };
 
 // Channel bits: 1 = channel 1, 2 = channel 2.
