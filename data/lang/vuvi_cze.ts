@@ -643,12 +643,55 @@ Zobrazený záznam zůstal zachován.</translation>
         <source>Eve&amp;nts</source>
         <translation>&amp;Události</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>&amp;Identifikace pacienta...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tabulka</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Datum narození: zadejte den, měsíc i rok, nebo nic z toho.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Datum narození: rok musí být v rozsahu %d...%d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Datum narození: měsíc musí být v rozsahu 1...12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Datum narození: den musí být v tomto měsíci v rozsahu 1...%d.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Jméno: nejvýše %d znaků, bez řídicích znaků.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Identifikační číslo: nejvýše %d znaků, bez řídicích znaků.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Jméno: nejvýše %d znaků, má-li identifikační číslo více než %d znaků.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Výška: 0 (nezadána) nebo %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Hmotnost: 0 (nezadána) nebo %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ Zobrazený záznam zůstal zachován.</translation>
         <translation>Celkem</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>V šumu, nepočítané</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Tento záznam obsahuje ruční úpravy (překlasifikované stahy, artefakty).
 Nová analýza začne znovu od EKG a zahodí je.
 Přesto analyzovat znovu?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>Záznamník odsud nelze připravit: přípravný program hookup není ve složce programů %s.
+Nainstalujte pracovní stanici znovu, nebo připravte záznamník jeho vlastním přípravným programem.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ používá ho jiný program.</translation>
     <message>
         <source>ID number: </source>
         <translation>Identifikační číslo: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Co dělat?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Pečlivě očistěte povrch kůže!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Používejte jen kvalitní EKG elektrody!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Zkontrolujte barvy a polohy!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Pečlivě upevněte EKG elektrody!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>Záznamník ještě obsahuje záznam. Nový záznam jej nenávratně smaže.
+Nejprve jej načtěte do pracovní stanice (Přečíst), pokud ještě není uložen.
+
+Smazat jej a spustit nový záznam?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ The recording shown was kept.</translation>
         <source>Eve&amp;nts</source>
         <translation>Eve&amp;nts</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>Patient &amp;identification...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Table</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Born: give the day, the month and the year, or none of them.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Born: the year must be in range %d...%d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Born: the month must be in range 1...12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Born: the day must be in range 1...%d in that month.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Name: at most %d characters, no control characters.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>ID number: at most %d characters, no control characters.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Name: at most %d characters when the ID number has more than %d.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Height: 0 (not given) or %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Weight: 0 (not given) or %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ The recording shown was kept.</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>In noise, not counted</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>This recording holds changes made by hand (relabelled beats, artefacts).
 A new analysis starts again from the ECG and discards them.
 Analyse it anew anyway?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ other program uses it.</translation>
     <message>
         <source>ID number: </source>
         <translation>ID number: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>What to do?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Clean the skin surface carefully!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Use good quality ECG electrodes only!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Check the colours and the positions!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Fasten the ECG electrodes carefully!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ L&apos;enregistrement affiché est conservé.</translation>
         <source>Eve&amp;nts</source>
         <translation>&amp;Événements</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>&amp;Identification du patient...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tableau</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Date de naissance : indiquez le jour, le mois et l'année, ou aucun des trois.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Date de naissance : l'année doit être comprise entre %d et %d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Date de naissance : le mois doit être compris entre 1 et 12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Date de naissance : le jour doit être compris entre 1 et %d pour ce mois.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Nom : %d caractères au plus, sans caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Numéro d'identification : %d caractères au plus, sans caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Nom : %d caractères au plus quand le numéro d'identification en a plus de %d.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Taille : 0 (non indiquée) ou %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Poids : 0 (non indiqué) ou %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ L&apos;enregistrement affiché est conservé.</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Dans le bruit, non comptés</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Cet enregistrement contient des modifications manuelles (battements reclassés, artefacts).
 Une nouvelle analyse repart de l&apos;ECG et les supprime.
 Analyser à nouveau quand même ?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>L'enregistreur ne peut pas être préparé d'ici : le programme de préparation hookup n'est pas dans le dossier des programmes %s.
+Réinstallez la station, ou préparez l'enregistreur avec son propre programme de préparation.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ un autre programme l&apos;utilise.</translation>
     <message>
         <source>ID number: </source>
         <translation>Numéro ID: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Que faire ?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Nettoyez soigneusement la surface de la peau !</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>N'utilisez que des électrodes ECG de bonne qualité !</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Vérifiez les couleurs et les positions !</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Fixez soigneusement les électrodes ECG !</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>L'enregistreur contient encore un enregistrement. Un nouvel enregistrement l'efface définitivement.
+Lisez-le d'abord dans la station (Lire), s'il n'est pas déjà enregistré.
+
+L'effacer et démarrer le nouvel enregistrement ?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <source>Eve&amp;nts</source>
         <translation>Ere&amp;ignisse</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>Patienten&amp;identifikation...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Geburtsdatum: Tag, Monat und Jahr angeben oder keines davon.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Geburtsdatum: Das Jahr muss im Bereich %d...%d liegen.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Geburtsdatum: Der Monat muss im Bereich 1...12 liegen.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Geburtsdatum: Der Tag muss in diesem Monat im Bereich 1...%d liegen.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Name: höchstens %d Zeichen, keine Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>ID-Nummer: höchstens %d Zeichen, keine Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Name: höchstens %d Zeichen, wenn die ID-Nummer mehr als %d Zeichen hat.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Größe: 0 (nicht angegeben) oder %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Gewicht: 0 (nicht angegeben) oder %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <translation>Gesamt</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Im Rauschen, nicht gezählt</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Diese Aufzeichnung enthält Änderungen von Hand (umklassifizierte Schläge, Artefakte).
 Eine neue Analyse beginnt wieder beim EKG und verwirft sie.
 Trotzdem neu analysieren?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>Der Rekorder kann von hier nicht vorbereitet werden: Das Vorbereitungsprogramm hookup liegt nicht im Programmordner %s.
+Installieren Sie die Arbeitsstation neu oder bereiten Sie den Rekorder mit seinem eigenen Vorbereitungsprogramm vor.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ ein anderes Programm benutzt sie.</translation>
     <message>
         <source>ID number: </source>
         <translation>ID-Nummer: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Was ist zu tun?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Die Hautoberfläche sorgfältig reinigen!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Nur hochwertige EKG-Elektroden verwenden!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Farben und Positionen prüfen!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Die EKG-Elektroden sorgfältig befestigen!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>Der Rekorder enthält noch eine Aufzeichnung. Eine neue Aufzeichnung löscht sie endgültig.
+Lesen Sie sie zuerst in die Arbeitsstation ein (Auslesen), falls sie noch nicht gespeichert ist.
+
+Löschen und die neue Aufzeichnung starten?</translation>
     </message>
 </context>
 <context>

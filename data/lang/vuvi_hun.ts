@@ -643,12 +643,55 @@ A megjelenített felvétel megmaradt.</translation>
         <source>Eve&amp;nts</source>
         <translation>Ese&amp;mények</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>Páciens &amp;azonosítása...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Táblázat</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Születési dátum: adja meg a napot, a hónapot és az évet, vagy egyiket se.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Születési dátum: az év %d...%d között lehet.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Születési dátum: a hónap 1...12 között lehet.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Születési dátum: a nap abban a hónapban 1...%d között lehet.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Név: legfeljebb %d karakter, vezérlőkarakterek nélkül.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Azonosító: legfeljebb %d karakter, vezérlőkarakterek nélkül.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Név: legfeljebb %d karakter, ha az azonosító %d karakternél hosszabb.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Magasság: 0 (nincs megadva) vagy %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Testsúly: 0 (nincs megadva) vagy %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ A megjelenített felvétel megmaradt.</translation>
         <translation>Összesen</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Zajban, nem számolt</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Ez a felvétel kézi módosításokat tartalmaz (átsorolt ütések, műtermékek).
 Az új analízis újra az EKG-ból indul, és elveti őket.
 Mégis újra analizálja?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>A felvevő innen nem készíthető elő: a hookup előkészítő program nincs a(z) %s programmappában.
+Telepítse újra a munkaállomást, vagy készítse elő a felvevőt a saját előkészítő programjával.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ más program használja.</translation>
     <message>
         <source>ID number: </source>
         <translation>Azonosító szám: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Mi a teendő?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Gondosan tisztítsa meg a bőrfelületet!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Csak jó minőségű EKG-elektródát használjon!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Ellenőrizze a színeket és a helyeket!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Gondosan rögzítse az EKG-elektródákat!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>A felvevő még egy felvételt tárol. Új felvétel indítása végleg törli.
+Előbb olvassa be a munkaállomásba (Kiolvasás), ha még nincs eltárolva.
+
+Törli, és elindítja az új felvételt?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ La registrazione visualizzata è stata conservata.</translation>
         <source>Eve&amp;nts</source>
         <translation>Eve&amp;nti</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>&amp;Identificazione paziente...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tabella</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Data di nascita: indicare giorno, mese e anno, oppure nessuno dei tre.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Data di nascita: l'anno deve essere compreso tra %d e %d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Data di nascita: il mese deve essere compreso tra 1 e 12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Data di nascita: il giorno deve essere compreso tra 1 e %d in quel mese.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Nome: al massimo %d caratteri, senza caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Numero ID: al massimo %d caratteri, senza caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Nome: al massimo %d caratteri quando il numero ID ne ha più di %d.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Altezza: 0 (non indicata) o %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Peso: 0 (non indicato) o %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ La registrazione visualizzata è stata conservata.</translation>
         <translation>Totale</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Nel rumore, non contati</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Questa registrazione contiene modifiche manuali (battiti riclassificati, artefatti).
 Una nuova analisi riparte dall&apos;ECG e le scarta.
 Analizzare di nuovo comunque?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>Il registratore non può essere preparato da qui: il programma di preparazione hookup non è nella cartella dei programmi %s.
+Reinstallare la stazione, oppure preparare il registratore con il suo programma di preparazione.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ un altro programma la usa.</translation>
     <message>
         <source>ID number: </source>
         <translation>Numero ID: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Cosa fare?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Pulire accuratamente la superficie della pelle!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Usare solo elettrodi ECG di buona qualità!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Controllare i colori e le posizioni!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Fissare accuratamente gli elettrodi ECG!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>Il registratore contiene ancora una registrazione. Una nuova registrazione la cancella definitivamente.
+Leggerla prima nella stazione (Leggi), se non è già archiviata.
+
+Cancellarla e avviare la nuova registrazione?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <source>Eve&amp;nts</source>
         <translation>&amp;Zdarzenia</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>&amp;Identyfikacja pacjenta...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tabela</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Data urodzenia: podaj dzień, miesiąc i rok albo żadne z nich.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Data urodzenia: rok musi mieścić się w zakresie %d...%d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Data urodzenia: miesiąc musi mieścić się w zakresie 1...12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Data urodzenia: dzień musi mieścić się w tym miesiącu w zakresie 1...%d.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Nazwisko: najwyżej %d znaków, bez znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Numer ID: najwyżej %d znaków, bez znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Nazwisko: najwyżej %d znaków, gdy numer ID ma więcej niż %d znaków.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Wzrost: 0 (nie podano) lub %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Waga: 0 (nie podano) lub %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <translation>Razem</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>W zakłóceniach, nieliczone</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>To badanie zawiera zmiany wprowadzone ręcznie (przeklasyfikowane pobudzenia, artefakty).
 Nowa analiza zaczyna od nowa od EKG i je odrzuca.
 Mimo to analizować od nowa?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>Nie można stąd przygotować rejestratora: programu przygotowującego hookup nie ma w folderze programów %s.
+Zainstaluj stację ponownie albo przygotuj rejestrator jego własnym programem.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ używa go inny program.</translation>
     <message>
         <source>ID number: </source>
         <translation>Numer ID: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Co zrobić?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Starannie oczyść powierzchnię skóry!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Używaj tylko dobrej jakości elektrod EKG!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Sprawdź kolory i położenia!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Starannie przymocuj elektrody EKG!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>Rejestrator wciąż zawiera zapis. Nowy zapis usunie go bezpowrotnie.
+Najpierw wczytaj go do stacji (Odczyt), jeśli nie jest jeszcze zapisany.
+
+Usunąć go i rozpocząć nowy zapis?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ O registo apresentado foi mantido.</translation>
         <source>Eve&amp;nts</source>
         <translation>E&amp;ventos</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>&amp;Identificação do doente...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tabela</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Data de nascimento: indique o dia, o mês e o ano, ou nenhum deles.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Data de nascimento: o ano deve estar entre %d e %d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Data de nascimento: o mês deve estar entre 1 e 12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Data de nascimento: o dia deve estar entre 1 e %d nesse mês.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Nome: no máximo %d caracteres, sem caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Número de ID: no máximo %d caracteres, sem caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Nome: no máximo %d caracteres quando o número de ID tem mais de %d.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Altura: 0 (não indicada) ou %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Peso: 0 (não indicado) ou %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ O registo apresentado foi mantido.</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>Em ruído, não contados</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Esta gravação contém alterações feitas à mão (batimentos reclassificados, artefactos).
 Uma nova análise recomeça a partir do ECG e descarta-as.
 Analisar de novo mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>O gravador não pode ser preparado daqui: o programa de preparação hookup não está na pasta de programas %s.
+Reinstale a estação, ou prepare o gravador com o seu próprio programa de preparação.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ outro programa está a utilizá-la.</translation>
     <message>
         <source>ID number: </source>
         <translation>Número de identificação: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>O que fazer?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Limpe cuidadosamente a superfície da pele!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Use apenas elétrodos de ECG de boa qualidade!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Verifique as cores e as posições!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Fixe cuidadosamente os elétrodos de ECG!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>O gravador ainda contém uma gravação. Uma nova gravação apaga-a definitivamente.
+Leia-a primeiro para a estação (Ler), se ainda não estiver guardada.
+
+Apagá-la e iniciar a nova gravação?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ The recording shown was kept.</source>
         <source>Eve&amp;nts</source>
         <translation>E&amp;venimente</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>&amp;Identificare pacient...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tabel</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Data nașterii: dați ziua, luna și anul, sau niciunul.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Data nașterii: anul trebuie să fie în intervalul %d...%d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Data nașterii: luna trebuie să fie în intervalul 1...12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Data nașterii: ziua trebuie să fie în intervalul 1...%d în acea lună.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Nume: cel mult %d caractere, fără caractere de control.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Număr de identificare: cel mult %d caractere, fără caractere de control.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Nume: cel mult %d caractere când numărul de identificare are mai mult de %d.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Înălțime: 0 (nedată) sau %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Greutate: 0 (nedată) sau %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ The recording shown was kept.</source>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>În zgomot, nenumărate</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Această înregistrare conține modificări manuale (bătăi reclasificate, artefacte).
 O analiză nouă pornește din nou de la ECG și le elimină.
 Analizați din nou oricum?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>Înregistratorul nu poate fi pregătit de aici: programul de pregătire hookup nu este în dosarul programelor %s.
+Reinstalați stația de lucru sau pregătiți înregistratorul cu propriul său program de pregătire.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ este folosit de alt program.</translation>
     <message>
         <source>ID number: </source>
         <translation>Număr de identificare: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Ce trebuie făcut?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Curățați cu grijă suprafața pielii!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Folosiți numai electrozi ECG de bună calitate!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Verificați culorile și pozițiile!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Fixați cu grijă electrozii ECG!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>Înregistratorul conține încă o înregistrare. O înregistrare nouă o șterge definitiv.
+Citiți-o întâi în stația de lucru (Citire), dacă nu este deja stocată.
+
+O ștergeți și porniți înregistrarea nouă?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ The recording shown was kept.</source>
         <source>Eve&amp;nts</source>
         <translation>Со&amp;бытия</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>&amp;Данные пациента...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Таблица</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Дата рождения: укажите день, месяц и год или ничего из них.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Дата рождения: год должен быть в диапазоне %d...%d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Дата рождения: месяц должен быть в диапазоне 1...12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Дата рождения: день в этом месяце должен быть в диапазоне 1...%d.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Имя: не более %d символов, без управляющих символов.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Идентификатор: не более %d символов, без управляющих символов.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Имя: не более %d символов, если идентификатор длиннее %d символов.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Рост: 0 (не указан) или %d...%d см.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Вес: 0 (не указан) или %d...%d кг.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ The recording shown was kept.</source>
         <translation>Всего</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>В шуме, не учтены</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>В этой записи есть ручные изменения (переклассифицированные комплексы, артефакты).
 Новый анализ начинается заново с ЭКГ и отбрасывает их.
 Всё равно анализировать заново?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>Подготовить регистратор отсюда нельзя: программы подготовки hookup нет в папке программ %s.
+Переустановите рабочую станцию или подготовьте регистратор его собственной программой подготовки.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ other program uses it.</source>
     <message>
         <source>ID number: </source>
         <translation>Номер ID: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Что делать?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Тщательно очистите поверхность кожи!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Используйте только качественные ЭКГ-электроды!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Проверьте цвета и положения!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Тщательно закрепите ЭКГ-электроды!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>В регистраторе ещё есть запись. Новая запись сотрёт её навсегда.
+Сначала считайте её на рабочую станцию (Считать), если она ещё не сохранена.
+
+Стереть её и начать новую запись?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ Se ha conservado el registro mostrado.</translation>
         <source>Eve&amp;nts</source>
         <translation>E&amp;ventos</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>&amp;Identificación del paciente...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tabla</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Fecha de nacimiento: indique el día, el mes y el año, o ninguno de ellos.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Fecha de nacimiento: el año debe estar entre %d y %d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Fecha de nacimiento: el mes debe estar entre 1 y 12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Fecha de nacimiento: el día debe estar entre 1 y %d en ese mes.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Nombre: como máximo %d caracteres, sin caracteres de control.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>Número de ID: como máximo %d caracteres, sin caracteres de control.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Nombre: como máximo %d caracteres cuando el número de ID tiene más de %d.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Altura: 0 (no indicada) o %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Peso: 0 (no indicado) o %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ Se ha conservado el registro mostrado.</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>En ruido, no contados</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Este registro contiene cambios hechos a mano (latidos reclasificados, artefactos).
 Un nuevo análisis empieza de nuevo desde el ECG y los descarta.
 ¿Analizar de nuevo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>El grabador no se puede preparar desde aquí: el programa de preparación hookup no está en la carpeta de programas %s.
+Reinstale la estación, o prepare el grabador con su propio programa de preparación.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ otro programa lo usa.</translation>
     <message>
         <source>ID number: </source>
         <translation>Número ID: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>¿Qué hacer?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>¡Limpie cuidadosamente la superficie de la piel!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>¡Use solo electrodos de ECG de buena calidad!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>¡Compruebe los colores y las posiciones!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>¡Fije cuidadosamente los electrodos de ECG!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>El grabador aún contiene una grabación. Una nueva grabación la borra definitivamente.
+Léala primero en la estación (Leer), si aún no está guardada.
+
+¿Borrarla e iniciar la nueva grabación?</translation>
     </message>
 </context>
 <context>

@@ -643,12 +643,55 @@ Den visade registreringen behölls.</translation>
         <source>Eve&amp;nts</source>
         <translation>H&amp;ändelser</translation>
     </message>
+    <message>
+        <source>Patient &amp;identification...</source>
+        <translation>Patient&amp;identifiering...</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Table</source>
         <translation>Tabell</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>Born: give the day, the month and the year, or none of them.</source>
+        <translation>Födelsedatum: ange dag, månad och år, eller inget av dem.</translation>
+    </message>
+    <message>
+        <source>Born: the year must be in range %d...%d.</source>
+        <translation>Födelsedatum: året måste vara inom %d...%d.</translation>
+    </message>
+    <message>
+        <source>Born: the month must be in range 1...12.</source>
+        <translation>Födelsedatum: månaden måste vara inom 1...12.</translation>
+    </message>
+    <message>
+        <source>Born: the day must be in range 1...%d in that month.</source>
+        <translation>Födelsedatum: dagen måste vara inom 1...%d i den månaden.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters, no control characters.</source>
+        <translation>Namn: högst %d tecken, inga styrtecken.</translation>
+    </message>
+    <message>
+        <source>ID number: at most %d characters, no control characters.</source>
+        <translation>ID-nummer: högst %d tecken, inga styrtecken.</translation>
+    </message>
+    <message>
+        <source>Name: at most %d characters when the ID number has more than %d.</source>
+        <translation>Namn: högst %d tecken när ID-numret har fler än %d.</translation>
+    </message>
+    <message>
+        <source>Height: 0 (not given) or %d...%d cm.</source>
+        <translation>Längd: 0 (ej angiven) eller %d...%d cm.</translation>
+    </message>
+    <message>
+        <source>Weight: 0 (not given) or %d...%d kg.</source>
+        <translation>Vikt: 0 (ej angiven) eller %d...%d kg.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1016,10 @@ Den visade registreringen behölls.</translation>
         <translation>Totalt</translation>
     </message>
     <message>
+        <source>In noise, not counted</source>
+        <translation>I brus, ej räknade</translation>
+    </message>
+    <message>
         <source>J+: %dmsec / %s </source>
         <translation>J+: %dmsec / %s </translation>
     </message>
@@ -1273,6 +1320,12 @@ Analyse it anew anyway?</source>
         <translation>Den här registreringen innehåller ändringar gjorda för hand (omklassade slag, artefakter).
 En ny analys börjar om från EKG:t och kastar dem.
 Analysera på nytt ändå?</translation>
+    </message>
+    <message>
+        <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
+Install the workstation again, or prepare the recorder with its own preparation program.</source>
+        <translation>Inspelaren kan inte förberedas härifrån: förberedelseprogrammet hookup finns inte i programmappen %s.
+Installera om arbetsstationen, eller förbered inspelaren med dess eget förberedelseprogram.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1905,36 @@ ett annat program använder den.</translation>
     <message>
         <source>ID number: </source>
         <translation>ID-nummer: </translation>
+    </message>
+    <message>
+        <source>What to do?</source>
+        <translation>Vad ska göras?</translation>
+    </message>
+    <message>
+        <source>Clean the skin surface carefully!</source>
+        <translation>Rengör hudytan noggrant!</translation>
+    </message>
+    <message>
+        <source>Use good quality ECG electrodes only!</source>
+        <translation>Använd bara EKG-elektroder av god kvalitet!</translation>
+    </message>
+    <message>
+        <source>Check the colours and the positions!</source>
+        <translation>Kontrollera färgerna och placeringarna!</translation>
+    </message>
+    <message>
+        <source>Fasten the ECG electrodes carefully!</source>
+        <translation>Fäst EKG-elektroderna noggrant!</translation>
+    </message>
+    <message>
+        <source>The recorder still holds a recording. Starting a new recording erases it for good.
+Read it into the workstation first (Read) unless it is stored already.
+
+Erase it and start the new recording?</source>
+        <translation>Inspelaren innehåller fortfarande en inspelning. En ny inspelning raderar den för gott.
+Läs först in den i arbetsstationen (Läs av), om den inte redan är sparad.
+
+Radera den och starta den nya inspelningen?</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,10 @@
 
 #include <platform/files.h>
 #include <platform/regular_file.h>
+#include <platform/temp_file.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -106,24 +109,48 @@ Outcome failed(const std::string& hint) {
     return o;
 }
 
-// A whole-file copy into a temporary file beside the target (the kernel
-// copies, without passing the bytes through this process), flushed to disk
-// and renamed into place.
+// All of `in` into `out`: the kernel copies (copy_file_range), without
+// passing the bytes through this process; read and write where it cannot.
+bool copy_all(int in, int out) {
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0) return true;
+        if (n > 0) continue;
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+        break;
+    }
+    std::vector<char> block(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, block.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            done += w;
+        }
+    }
+}
+
+// A whole-file copy into a new temporary file beside the target
+// ("<temp_name>.XXXXXX": never a name or a link someone else made in a
+// shared folder), flushed to disk and renamed into place.
 bool copy_flushed(const std::string& source, const std::string& target, const char* temp_name) {
-    const std::string temp = (fs::path(target).parent_path() / temp_name).string();
-    std::error_code ec;
-    if (!fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec)) {
-        fs::remove(temp, ec);
-        return false;
+    const plat::RegularFileOpen in = plat::open_regular_file(source, UINT64_MAX);
+    if (in.fd < 0) return false;
+    const plat::TempFile out =
+        plat::create_temp_file((fs::path(target).parent_path() / temp_name).string() + ".");
+    bool ok = out.fd >= 0 && copy_all(in.fd, out.fd) && ::fsync(out.fd) == 0 &&
+              std::rename(out.path.c_str(), target.c_str()) == 0;
+    ::close(in.fd);
+    if (out.fd >= 0) {
+        if (!ok) ::unlink(out.path.c_str());
+        ::close(out.fd);
     }
-    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!synced || std::rename(temp.c_str(), target.c_str()) != 0) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 std::string numbered_name(const char* prefix, int number) {

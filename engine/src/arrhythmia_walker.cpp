@@ -329,6 +329,22 @@ void ArrhythmiaWalker::supraventricular_rules() {
     }
 }
 
+// The interval the rhythm leads one to expect after two intervals (a, the
+// newer, and b): the reference, unless the rhythm is speeding up gradually
+// (a < b, but no step: a not premature against b), as sinus arrhythmia does
+// over a few beats with each breath; then the straight line through the two,
+// held between the prematurity limit and the reference. A premature beat is
+// a step from the rhythm it interrupts: an atrial beat out of a steady
+// rhythm is judged against the reference as before, while the shortest
+// intervals of a breath, reached by steps of 10-20 %, no longer read as
+// premature.
+std::uint64_t ArrhythmiaWalker::expected_interval(std::uint64_t a, std::uint64_t b) const {
+    const std::uint64_t ref = reference_, q = lim_.prematurity_factor_percent;
+    if (ref == 0 || a >= b || a * 100 <= b * q) return ref;
+    const std::uint64_t trend = 2 * a > b ? 2 * a - b : 0;
+    return std::min(ref, std::max(trend, ref * q / 100));
+}
+
 void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool valid) {
     newest_premature_ = false;
     if (!valid) return;
@@ -353,8 +369,10 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
         sinus_rr_ = earlier_sinus_rr_;
         earlier_rhythm_ = 0;
     }
+    const std::uint64_t expected =
+        nonv_count_ >= 3 ? expected_interval(rr(2), rr(3)) : std::uint64_t{reference_};
     newest_premature_ = !rhythm_back && reference_ > 0 &&
-                        std::uint64_t{interval} * 100 <= std::uint64_t{reference_} * q;
+                        std::uint64_t{interval} * 100 <= expected * q;
     premature_streak_ = newest_premature_ ? premature_streak_ + 1 : 0;
     // A pause stays out as well: an interval longer than the reference and
     // than the interval before it by twice the prematurity share (a step;
@@ -375,6 +393,21 @@ void ArrhythmiaWalker::update_prematurity_reference(std::uint32_t interval, bool
                               std::uint64_t{interval} * 100 >=
                                   std::uint64_t{reference_} * kDroppedBeatPercent;
     dropped_streak_ = dropped_beat ? dropped_streak_ + 1 : 0;
+    // A whole multiple of the rhythm: the atrial rhythm goes on, k - 1 of
+    // its beats not conducted; the cycle it implies goes in, so the
+    // reference follows the atrial rhythm through the block (and the rhythm
+    // after the block is judged against what the atria did, not against
+    // the rhythm before it, minutes old). After the same patience as other
+    // dropped beats, the long intervals are the rhythm.
+    if (dropped_beat && dropped_streak_ <= kMaxPrematureStreak) {
+        const std::uint64_t ref = reference_;
+        const std::uint64_t k = (std::uint64_t{interval} + ref / 2) / ref;
+        if (k >= 2 && k <= 4 && std::uint64_t{interval} * 100 >= k * ref * (100 - kMultiplePercent) &&
+            std::uint64_t{interval} * 100 <= k * ref * (100 + kMultiplePercent)) {
+            sinus_rr_.push(static_cast<std::uint32_t>(interval / k));
+            return;
+        }
+    }
     if (!rhythm_back && (pause || (dropped_beat && dropped_streak_ <= kMaxPrematureStreak)))
         return;
     // The first interval of a streak taken in as the new rhythm: the rhythm

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -464,6 +468,68 @@ TEST(ArrhythmiaWalker, ConductionBackFromTwoToOneBlockIsNoPrematureRun) {
                 << block_beats << " blocked beats" << (with_atrial ? ", atrial beats" : "");
         }
     }
+}
+
+TEST(ArrhythmiaWalker, BlocksOfAnyLengthInAnyOrderLeaveTheAtrialRhythmAsTheReference) {
+    // 2:1 block of 100, 20, 90 and 30 conducted beats while the sinus cycle
+    // drifts during the block (0.8 s to 0.9 s, to 0.825 s, to 0.8 s, a little
+    // jitter), each followed by 1:1 conduction with an atrial premature beat
+    // (0.55 of the cycle, return 1.05). The rhythm before a long block, kept
+    // to come back to, was the cycle of minutes before: the 1:1 conduction
+    // after the block, more than 10 % from it, read as premature, and the
+    // atrial beats in it were missed.
+    std::vector<std::uint32_t> rr(12, 160);
+    std::vector<std::uint32_t> atrial;
+    struct Stretch {
+        std::uint32_t blocked, ratio, to_cycle, conducted;
+    };
+    const Stretch stretches[] = {{100, 2, 180, 70}, {20, 2, 180, 40}, {90, 2, 165, 30}, {30, 2, 160, 30}};
+    std::uint32_t cycle = 160;
+    int k = 0;
+    for (const Stretch& st : stretches) {
+        for (std::uint32_t i = 0; i < st.blocked; ++i) {
+            const int c = int(cycle) + (int(st.to_cycle) - int(cycle)) * int(i + 1) / int(st.blocked);
+            rr.push_back(st.ratio * static_cast<std::uint32_t>(c - 2 + (k++ % 5)));
+        }
+        cycle = st.to_cycle;
+        rr.insert(rr.end(), st.conducted / 2, cycle);
+        rr.push_back(cycle * 55 / 100);
+        atrial.push_back(static_cast<std::uint32_t>(rr.size()));
+        rr.push_back(cycle * 105 / 100);
+        rr.insert(rr.end(), st.conducted / 2, cycle);
+    }
+    const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+    EXPECT_EQ(marked_supraventricular(w), atrial);
+}
+
+TEST(ArrhythmiaWalker, SinusArrhythmiaIsNoPrematureRunButAtrialBeatsInItAre) {
+    // The sinus interval swings by +-20 % (0.8 s +-0.16 s, about six beats a
+    // breath); every 37th beat an atrial premature beat at 0.6 of the local
+    // interval, return 1.05 of it.
+    std::vector<std::uint32_t> rr;
+    std::vector<std::uint32_t> atrial;
+    for (int i = 0; i < 400; ++i) {
+        const double local = 160.0 * (1.0 + 0.2 * std::sin(2 * 3.141592653589793 * i / 5.8));
+        if (i % 37 == 36) {
+            rr.push_back(static_cast<std::uint32_t>(0.6 * local));
+            atrial.push_back(static_cast<std::uint32_t>(rr.size()));
+            rr.push_back(static_cast<std::uint32_t>(1.05 * local));
+        } else {
+            rr.push_back(static_cast<std::uint32_t>(local));
+        }
+    }
+    const auto w = beats(std::string(rr.size() + 1, 'N'), rr);
+    const std::vector<std::uint32_t> marked = marked_supraventricular(w);
+    std::vector<std::uint32_t> found, extra;
+    std::set_intersection(marked.begin(), marked.end(), atrial.begin(), atrial.end(),
+                          std::back_inserter(found));
+    std::set_difference(marked.begin(), marked.end(), atrial.begin(), atrial.end(),
+                        std::back_inserter(extra));
+    EXPECT_EQ(found, atrial);
+    // Left: the sinus beat before an atrial beat that falls in the shortest
+    // intervals of a breath (the short-short rule: the two intervals add up
+    // to about one), and two beats after an atrial beat's long return.
+    EXPECT_LE(extra.size(), 3u) << extra.size() << " false";
 }
 
 TEST(ArrhythmiaWalker, UnusableStretchBecomesOneEvent) {

@@ -1,5 +1,7 @@
 #include "instruction_plan.h"
 
+#include "platform/ui_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -16,6 +18,9 @@ constexpr std::array<std::array<int, 3>, kElectrodeColours> kColours = {{
     {255, 0, 255}}};
 constexpr std::array<std::array<double, 2>, 8> kCircle = {
     {{5, 0}, {8.5, 1.5}, {10, 5}, {8.5, 8.5}, {5, 10}, {1.5, 8.5}, {0, 5}, {1.5, 1.5}}};
+// Chest placement of the electrodes on the built-in torso, colour order.
+constexpr std::array<std::array<int, 2>, kElectrodeColours> kDefaultSpots = {
+    {{122, 96}, {222, 96}, {172, 170}, {236, 214}, {110, 250}, {200, 146}, {150, 222}}};
 constexpr int kPhase1TicksPerStep = 8;
 constexpr int kVisitTicksPerStep = 15;
 constexpr int kCompleteTicks = 75;
@@ -71,8 +76,36 @@ void ini_string(std::string_view text, std::string_view section, std::string_vie
 
 } // namespace
 
+std::string default_instruction_title(int language) {
+    return ui::text(UI_TEXT("hookup", "What to do?"), ui::companion_language(language));
+}
+
+std::array<std::string, 4> default_instruction_messages(int language) {
+    const int l = ui::companion_language(language);
+    return {ui::text(UI_TEXT("hookup", "Clean the skin surface carefully!"), l),
+            ui::text(UI_TEXT("hookup", "Use good quality ECG electrodes only!"), l),
+            ui::text(UI_TEXT("hookup", "Check the colours and the positions!"), l),
+            ui::text(UI_TEXT("hookup", "Fasten the ECG electrodes carefully!"), l)};
+}
+
+std::array<int, 2> default_electrode_spot(int index) {
+    return kDefaultSpots[std::size_t(std::clamp(index, 0, kElectrodeColours - 1))];
+}
+
+const std::vector<std::array<int, 2>>& default_body_outline() {
+    // Neck, shoulders, the upper arms' start and the flanks down to the
+    // lower edge of the area.
+    static const std::vector<std::array<int, 2>> outline = {
+        {146, 8},  {199, 8},  {204, 40}, {262, 54}, {296, 78},  {306, 130}, {304, 250},
+        {282, 252}, {278, 150}, {274, 344}, {71, 344}, {67, 150}, {63, 252}, {41, 250},
+        {39, 130}, {49, 78},  {83, 54},  {141, 40}};
+    return outline;
+}
+
 InstructionConfig parse_ffi_ini(std::string_view text, int language) {
     InstructionConfig c;
+    c.title = default_instruction_title(language);
+    c.messages = default_instruction_messages(language);
     ini_string(text, "Bitmaps", "Body", c.body);
     ini_string(text, "Bitmaps", "Hand", c.hand);
     ini_string(text, "Bitmaps", "Hand2", c.hand2);
@@ -89,8 +122,10 @@ InstructionConfig parse_ffi_ini(std::string_view text, int language) {
     const int count = std::clamp(ini_int(text, "Electrodes", "Count", 5), 0, kElectrodeColours);
     for (int i = 0; i < count; ++i) {
         const std::string name = kColourNames[std::size_t(i)];
-        c.electrodes.push_back({ini_int(text, "Electrodes", name + "X", 0),
-                                ini_int(text, "Electrodes", name + "Y", 0), kColours[std::size_t(i)]});
+        const auto spot = default_electrode_spot(i);
+        c.electrodes.push_back({ini_int(text, "Electrodes", name + "X", spot[0]),
+                                ini_int(text, "Electrodes", name + "Y", spot[1]),
+                                kColours[std::size_t(i)]});
     }
     return c;
 }

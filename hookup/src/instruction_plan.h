@@ -14,20 +14,32 @@ struct ElectrodeSpot {
     std::array<int, 3> colour{}; // the electrode's own colour (inner dot)
 };
 
+// The window's texts in a language (TAROLT_LANGUAGE code) when ffi.ini
+// gives none: the title and the four steps' messages.
+std::string default_instruction_title(int language);
+std::array<std::string, 4> default_instruction_messages(int language);
+
 struct InstructionConfig {
     std::string body = "body.bmp", hand = "hand.bmp", hand2 = "hand2.bmp", complete = "cmp.bmp";
-    std::string title = "What to do?";
-    std::array<std::string, 4> messages = {
-        "Zozuv the skin surface carefully!", "Use good quality ECG electrodes only!",
-        "Check colors and right positions!", "FAsten the ECG electrodes carefully!"};
+    std::string title = default_instruction_title(2);
+    std::array<std::string, 4> messages = default_instruction_messages(2);
     std::array<int, 4> font_sizes = {17, 17, 17, 17};
     bool cables = true;
     std::vector<ElectrodeSpot> electrodes; // Count of them, in colour order
 };
 
 // ffi.ini's text: sections "Bitmaps", "Lang<language>", "Window",
-// "Electrodes"; every key optional (defaults as above, Count 5, positions 0).
+// "Electrodes"; every key optional (the texts of the language, Count 5, the
+// positions of default_electrode_spot()).
 InstructionConfig parse_ffi_ini(std::string_view text, int language);
+
+// Where electrode `index` (colour order) sits on the built-in torso when
+// ffi.ini does not say: a two-channel placement on the chest, in pixels of
+// the 345 x 345 body area.
+std::array<int, 2> default_electrode_spot(int index);
+// The built-in torso drawn when the body bitmap is missing: a closed
+// outline in pixels of the body area.
+const std::vector<std::array<int, 2>>& default_body_outline();
 
 // Colours of the electrodes in their order: red, white, yellow, green,
 // black, brown, magenta.

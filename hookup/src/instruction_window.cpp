@@ -49,6 +49,8 @@ InstructionWindow::InstructionWindow(const InstructionConfig& config, const std:
     hand_ = load_picture(dir, config_.hand, kHandSize, true);
     hand2_ = load_picture(dir, config_.hand2, kHandSize, true);
     complete_ = load_picture(dir, config_.complete, kBodySize, false);
+    for (const auto& pt : default_body_outline())
+        body_outline_ << QPoint(pt[0], pt[1] + kHeader);
     timer_.setInterval(100);
     connect(&timer_, &QTimer::timeout, this, [this] {
         animation_.tick();
@@ -90,7 +92,17 @@ void InstructionWindow::paintEvent(QPaintEvent*) {
         if (!complete_.isNull()) p.drawImage(0, kHeader, complete_);
         return;
     }
-    if (!body_.isNull()) p.drawImage(0, kHeader, body_);
+    if (!body_.isNull()) {
+        p.drawImage(0, kHeader, body_);
+    } else {
+        // No body bitmap: the built-in torso, so the electrodes sit on something.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(120, 90, 70), 2));
+        p.setBrush(QColor(240, 214, 190));
+        p.drawPolygon(body_outline_);
+        p.restore();
+    }
     const auto& counters = animation_.counters();
     p.setRenderHint(QPainter::Antialiasing);
     for (std::size_t i = 0; i < config_.electrodes.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "instruction_plan.h"
 
 #include <QImage>
+#include <QPolygon>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +28,7 @@ class InstructionWindow : public QWidget {
     InstructionAnimation animation_;
     QTimer timer_;
     QImage body_, hand_, hand2_, complete_;
+    QPolygon body_outline_; // the built-in torso, in window pixels
 };
 
 } // namespace hookup

@@ -236,7 +236,8 @@ int main(int argc, char** argv) {
                 now.time().minute(), now.time().second()});
 
     hookup::Handshake flags;
-    hookup::MainWindow window(texts, flags, read_colours(program_dir), here);
+    hookup::MainWindow window(texts, flags, read_colours(program_dir), here,
+                              plat::installation_build_stamp(program_dir));
     WindowReporter reporter(window, timing);
     hookup::PreparationExchange exchange(port, frame, flags, reporter);
 

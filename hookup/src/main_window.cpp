@@ -4,12 +4,16 @@
 
 #include "platform/beep_sleep.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/ui_text.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -59,10 +63,10 @@ QString MainWindow::format(int index, std::initializer_list<double> values) cons
 }
 
 MainWindow::MainWindow(const TextTable& texts, Handshake& flags, const WindowColours& colours,
-                       const std::string& picture_dir)
+                       const std::string& picture_dir, const std::string& build_stamp)
     : texts_(texts), flags_(flags) {
     setObjectName("main");
-    setWindowTitle(QString::fromUtf8(texts_[text::kCaption]) + kVersionSuffix);
+    setWindowTitle(QString::fromUtf8(texts_[text::kCaption]) + QString::fromStdString(build_stamp));
     resize(640, 480);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kLightGrey);
@@ -144,12 +148,54 @@ void MainWindow::handle(const WorkerMessage& m) {
     ecg_->set_picture(model_.picture_shown ? &comp1_ : nullptr);
     update_message_line();
     update(); // the band and the identity lines
+    if (model_.started && !started_said_) {
+        // The operator sees that the recorder runs before the window goes.
+        started_said_ = true;
+        plat::message_box(QString::fromUtf8(texts_[text::kStartedLine]).trimmed().toStdString(),
+                          QString::fromUtf8(texts_[text::kCaption]).trimmed().toStdString(),
+                          plat::MbButtons::Ok, plat::MbIcon::Information);
+    }
     if (model_.close_window) close();
     if (m.code == code::kLinkDead && on_link_dead) on_link_dead();
 }
 
+bool MainWindow::erase_confirmed() {
+    QMessageBox box(QMessageBox::Warning,
+                    QString::fromUtf8(texts_[std::size_t(text::kStatusFirst + band::kNotEmpty)]),
+                    QString::fromStdString(ui::text(UI_TEXT(
+                        "hookup", "The recorder still holds a recording. Starting a new recording "
+                                  "erases it for good.\nRead it into the workstation first (Read) "
+                                  "unless it is stored already.\n\nErase it and start the new "
+                                  "recording?"))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(QString::fromStdString(ui::text(UI_TEXT("Buttons", "&Yes"))));
+    box.button(QMessageBox::No)->setText(QString::fromStdString(ui::text(UI_TEXT("Buttons", "&No"))));
+    // Enter and Escape keep the recording: only a deliberate Yes erases it.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setObjectName("erase_question");
+    if (const int ms = plat::test_auto_answer_ms(); ms > 0) {
+        // Test hook: the operator who pressed Yes means it.
+        QTimer::singleShot(ms, &box, [&box] {
+            plat::log_message_box({box.text().toStdString(), box.windowTitle().toStdString(),
+                                   plat::MbButtons::YesNo, plat::MbIcon::Exclamation},
+                                  plat::kIdYes);
+            box.done(QMessageBox::Yes);
+        });
+    }
+    return box.exec() == QMessageBox::Yes;
+}
+
 void MainWindow::press_start() {
-    switch (model_.press_start()) {
+    if (asking_) return; // the erase question is open
+    StartAction action = model_.press_start();
+    if (action == StartAction::confirm_erase) {
+        asking_ = true;
+        const bool erase = erase_confirmed();
+        asking_ = false;
+        action = erase ? model_.confirm_erase() : StartAction::none;
+    }
+    switch (action) {
     case StartAction::beep:
         plat::beep();
         break;
@@ -157,6 +203,7 @@ void MainWindow::press_start() {
         flags_.start_wanted = true;
         break;
     case StartAction::none:
+    case StartAction::confirm_erase:
         break;
     }
 }

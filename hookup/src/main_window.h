@@ -30,8 +30,9 @@ struct WindowColours {
 
 class MainWindow : public QWidget {
   public:
+    // `build_stamp`: what the caption shows after its text (the installation's, as Virovu's).
     MainWindow(const TextTable& texts, Handshake& flags, const WindowColours& colours,
-               const std::string& picture_dir);
+               const std::string& picture_dir, const std::string& build_stamp);
 
     // One worker message, on the GUI thread.
     void handle(const WorkerMessage& message);
@@ -59,6 +60,8 @@ class MainWindow : public QWidget {
     void update_message_line();
     void paint_status_band(class QPainter& p);
     QString format(int index, std::initializer_list<double> values) const;
+    // Asks before a start erases the recording the recorder holds (No by default).
+    bool erase_confirmed();
 
     const TextTable& texts_;
     Handshake& flags_;
@@ -74,6 +77,8 @@ class MainWindow : public QWidget {
     QTimer clock_;
     QPixmap comp1_;
     QPixmap header_;
+    bool asking_ = false;      // the erase question is open
+    bool started_said_ = false; // "Recording is started." was shown
     int ecg_blocks_ = 0;
     std::int64_t last_ecg_ns_ = 0;
 };

@@ -51,6 +51,10 @@ bool MonitorModel::apply(const WorkerMessage& m) {
         show_status(band::kInitialising);
         break;
     case code::kStarted:
+        // The window says so before it closes.
+        started = true;
+        message_text = kTextStartedLine;
+        start_enabled = false;
         close_window = true;
         break;
     case code::kIdentity:
@@ -80,11 +84,14 @@ bool MonitorModel::apply(const WorkerMessage& m) {
 StartAction MonitorModel::press_start() {
     if (status == band::kCommError || status == band::kLeadOff || status == band::kBattery)
         return StartAction::beep;
-    if (status == band::kNotEmpty) {
-        recorder_state = 0; // the operator overrides the full memory
-        return StartAction::start;
-    }
+    if (status == band::kNotEmpty) return StartAction::confirm_erase;
     return recorder_state != 0 ? StartAction::none : StartAction::start;
+}
+
+StartAction MonitorModel::confirm_erase() {
+    if (status != band::kNotEmpty) return press_start();
+    recorder_state = 0; // the operator overrides the full memory
+    return StartAction::start;
 }
 
 } // namespace hookup

@@ -25,7 +25,9 @@ inline constexpr int kTextNotEmptyLine = 16;
 inline constexpr int kTextStartedLine = 17;
 inline constexpr int kTextGivePatientName = 4;
 
-enum class StartAction { beep, none, start };
+// confirm_erase: the recorder still holds a recording that starting would
+// erase; the operator must say so first (confirm_erase()).
+enum class StartAction { beep, none, start, confirm_erase };
 
 struct MonitorModel {
     int status = band::kNone;
@@ -36,6 +38,7 @@ struct MonitorModel {
     bool start_enabled = true;
     std::optional<int> message_text = kTextQualityRight; // text index of the message line
     bool close_window = false;
+    bool started = false; // the recorder acknowledged the start ("Recording is started." shown)
     bool link_dead = false; // the worker gave the line up: say so and end
     bool picture_shown = false; // the Comp1 picture in the ECG area (statuses 1 and 5)
 
@@ -43,6 +46,9 @@ struct MonitorModel {
     bool apply(const WorkerMessage& m);
     // The start button: what it does, and `start wanted` when it starts.
     StartAction press_start();
+    // The operator confirmed the erase of the recording in the recorder:
+    // the start goes ahead.
+    StartAction confirm_erase();
 
   private:
     void show_status(int s);

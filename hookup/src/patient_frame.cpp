@@ -8,6 +8,16 @@ namespace hookup {
 
 namespace {
 
+int get_u16(std::span<const std::uint8_t> f, std::size_t at) {
+    return f[at] | (f[at + 1] << 8);
+}
+
+// Characters from `at`, at most `n`, up to a zero byte.
+std::string chars(std::span<const std::uint8_t> f, std::size_t at, std::size_t n) {
+    const auto from = f.begin() + std::ptrdiff_t(at);
+    return std::string(from, std::find(from, from + std::ptrdiff_t(n), std::uint8_t{0}));
+}
+
 void put_u16(PatientFrame& f, std::size_t at, int value) {
     f[at] = std::uint8_t(value & 0xFF);
     f[at + 1] = std::uint8_t((value >> 8) & 0xFF);
@@ -46,6 +56,23 @@ PatientFrame build_patient_frame(const PatientEntry& e, const ClockTime& now) {
     f[58] = std::uint8_t(now.minute);
     f[59] = irlink::checksum8(std::span(f).first(59));
     return f;
+}
+
+std::optional<PatientEntry> read_patient_frame(std::span<const std::uint8_t> f) {
+    if (f.size() != kPatientFrameBytes || f[0] != kPatientFrameBytes ||
+        f[1] != irlink::kCmdPatientWrite || f[59] != irlink::checksum8(f.first(59)))
+        return std::nullopt;
+    PatientEntry e;
+    e.name = chars(f, 2, kNameFieldBytes);
+    e.id_number = chars(f, 45, 12);
+    if (e.id_number.size() == 12) e.id_number += chars(f, 27, 5);
+    e.birth_day = f[32];
+    e.birth_month = f[33];
+    e.birth_year = get_u16(f, 34);
+    e.male = f[40] == 1;
+    e.height_cm = get_u16(f, 41);
+    e.weight_kg = get_u16(f, 43);
+    return e;
 }
 
 } // namespace hookup

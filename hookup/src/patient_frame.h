@@ -8,6 +8,8 @@
 // Numbers little-endian; characters as typed (8-bit code page).
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace hookup {
@@ -33,5 +35,10 @@ struct ClockTime {
 };
 
 PatientFrame build_patient_frame(const PatientEntry& entry, const ClockTime& now);
+
+// The patient as a frame carries it (what the recorder keeps of it): the
+// name up to its zero byte, the ID number's characters 1-12 and 13-17 each
+// up to a zero byte. Nothing when the length, command or sum is wrong.
+std::optional<PatientEntry> read_patient_frame(std::span<const std::uint8_t> frame);
 
 } // namespace hookup

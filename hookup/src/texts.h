@@ -53,7 +53,5 @@ const DialogLabels& dialog_labels(int language);
 // The patient dialog resource name of a language ("patient_dlg_eng" ...).
 const char* patient_dialog_resource(int language);
 
-// What the program itself puts after the caption text.
-inline constexpr const char* kVersionSuffix = "V3.8-020121";
 
 } // namespace hookup

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 using hookup::WorkerMessage;
@@ -51,8 +54,11 @@ TEST(MonitorModel, MessageLineAndStartButton) {
     hookup::MonitorModel m;
     m.apply(status_message(200, {90, 90, 90, 90}, 2));
     EXPECT_EQ(m.message_text, hookup::kTextNotEmptyLine);
-    // "Recorder is not empty!" shown: Yes still starts (the operator overrides).
-    EXPECT_EQ(m.press_start(), hookup::StartAction::start);
+    // "Recorder is not empty!" shown: Yes alone erases nothing; the erase
+    // must be confirmed, then the start goes ahead (the operator overrides).
+    EXPECT_EQ(m.press_start(), hookup::StartAction::confirm_erase);
+    EXPECT_EQ(m.recorder_state, hookup::kStateFull);
+    EXPECT_EQ(m.confirm_erase(), hookup::StartAction::start);
     EXPECT_EQ(m.recorder_state, 0);
 
     hookup::MonitorModel lead_off;
@@ -94,6 +100,10 @@ TEST(MonitorModel, LinkRestoredClearsTheErrorOrShowsFullMemory) {
     EXPECT_EQ(full.status, band::kNotEmpty);
     full.apply(message(code::kStarted));
     EXPECT_TRUE(full.close_window);
+    // The start is said before the window goes.
+    EXPECT_TRUE(full.started);
+    EXPECT_EQ(full.message_text, hookup::kTextStartedLine);
+    EXPECT_FALSE(full.start_enabled);
 }
 
 TEST(EcgReduction, ScaleAndSpeeds) {
@@ -186,9 +196,37 @@ TEST(Instructions, FfiIniDefaultsAndKeys) {
     EXPECT_EQ(c.electrodes[1].x, 7);
     // More electrodes than colours: the seven colours are all there are.
     EXPECT_EQ(hookup::parse_ffi_ini("[Electrodes]\nCount=12\n", 2).electrodes.size(), 7u);
-    // No section for the language: the English defaults.
+    // No section for the language: the built-in texts (English without a
+    // language file), spelt right.
     EXPECT_EQ(hookup::parse_ffi_ini(ini, 4).title, "What to do?");
-    EXPECT_EQ(hookup::parse_ffi_ini(ini, 4).messages[0], "Zozuv the skin surface carefully!");
+    const std::array<std::string, 4> steps = {
+        "Clean the skin surface carefully!", "Use good quality ECG electrodes only!",
+        "Check the colours and the positions!", "Fasten the ECG electrodes carefully!"};
+    EXPECT_EQ(hookup::parse_ffi_ini(ini, 4).messages, steps);
+    // An electrode ffi.ini does not place sits at its place on the built-in torso.
+    EXPECT_EQ(c.electrodes[1].y, hookup::default_electrode_spot(1)[1]);
+}
+
+// Without ffi.ini and bitmaps the window still shows where the electrodes
+// go: a torso outline and every electrode at its own place inside it.
+TEST(Instructions, BuiltInTorsoHoldsTheElectrodes) {
+    const auto& outline = hookup::default_body_outline();
+    ASSERT_GE(outline.size(), 3u);
+    int left = 345, right = 0, top = 345, bottom = 0;
+    for (const auto& p : outline) {
+        EXPECT_TRUE(p[0] >= 0 && p[0] < 345 && p[1] >= 0 && p[1] < 345) << p[0] << "," << p[1];
+        left = std::min(left, p[0]), right = std::max(right, p[0]);
+        top = std::min(top, p[1]), bottom = std::max(bottom, p[1]);
+    }
+    const auto spots = hookup::parse_ffi_ini("[Electrodes]\nCount=7\n", 2).electrodes;
+    ASSERT_EQ(spots.size(), 7u);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        EXPECT_TRUE(spots[i].x > left && spots[i].x < right && spots[i].y > top && spots[i].y < bottom)
+            << "electrode " << i;
+        for (std::size_t j = 0; j < i; ++j) // apart by more than an electrode's diameter
+            EXPECT_GT(std::abs(spots[i].x - spots[j].x) + std::abs(spots[i].y - spots[j].y), 20)
+                << i << " and " << j;
+    }
 }
 
 TEST(Instructions, AnimationPhases) {

@@ -2,12 +2,43 @@
 
 #include "holter_version.h"
 
+#include "platform/process.h"
+
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace plat {
 
 std::string_view release_version() {
     return kHolterVersion;
+}
+
+namespace {
+
+constexpr const char* kCaptionVersion = "V3.8";
+constexpr const char* kMainProgram = "Virovu";
+
+std::optional<std::time_t> last_write(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return st.st_mtime;
+}
+
+} // namespace
+
+std::string build_stamp_of(std::optional<std::time_t> t) {
+    std::string v = kCaptionVersion;
+    std::tm local{};
+    if (!t || !localtime_r(&*t, &local)) return v;
+    char date[40];
+    std::snprintf(date, sizeof date, "-%02d%02d%02d", (local.tm_year + 1900) % 100, local.tm_mon + 1,
+                  local.tm_mday);
+    return v + date;
+}
+
+std::string installation_build_stamp(const std::string& program_dir) {
+    if (const auto t = last_write(find_program_file(program_dir, kMainProgram))) return build_stamp_of(t);
+    return build_stamp_of(last_write("/proc/self/exe"));
 }
 
 std::optional<int> answer_help_or_version(int argc, const char* const* argv,

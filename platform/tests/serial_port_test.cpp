@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -147,6 +149,30 @@ TEST(SerialPortMap, DefaultsEnvironmentAndMapFile) {
     ::setenv("HOLTER_COM2", "/dev/ttyACM1", 1);
     EXPECT_EQ(plat::serial_device_path(2, dir.path()), "/dev/ttyACM1");
     ::unsetenv("HOLTER_COM2");
+}
+
+// serial_ports.ini as a FIFO, a link to /dev/zero or a 3 GB file names no
+// port, at once: recpull and hookup never hang on it.
+TEST(SerialPortMap, SpecialMapFileNamesNoPortAndIsNeverWaitedOn) {
+    ::unsetenv("HOLTER_COM2");
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        plat::test::TempDir dir;
+        const std::string path = dir / "serial_ports.ini";
+        if (kind == 0) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else if (kind == 1) {
+            ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+        } else {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+            ASSERT_EQ(::ftruncate(fd, 3LL << 30), 0);
+            ::close(fd);
+        }
+        auto path_of = std::async(std::launch::async,
+                                  [&] { return plat::serial_device_path(2, dir.path()); });
+        ASSERT_EQ(path_of.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "hangs";
+        EXPECT_EQ(path_of.get(), "/dev/ttyS1");
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QLabel>
+#include <QScreen>
+#include <QThread>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <test_support/command_output.h>
@@ -159,6 +161,14 @@ TEST(PrintJob, StatusBoxShowsItsCaptionAndTheTextWhole) {
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels[0]->text(), "Full ECG\nPage 7 of 52");
         EXPECT_GE(labels[0]->height(), 2 * fm.height());
+        if (const char* dir = std::getenv("HOLTER_GRAB_DIR")) {
+            // The screen with the window manager's title bar, to look at.
+            for (int i = 0; i < 20; ++i) {
+                QApplication::processEvents();
+                QThread::msleep(20);
+            }
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString(dir) + "/print_status.png");
+        }
         EXPECT_TRUE(job.end());
     }
     ::unsetenv("HOLTER_PRINTERS");

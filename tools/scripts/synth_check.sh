@@ -6,7 +6,9 @@
 # pauses, the same with runs of 1-3 minutes, bundle branch block, noise
 # bursts, ventricular bigeminy, atrial tachycardias whose ends noise or a
 # ventricular beat hide, ventricular beats inside atrial fibrillation, a
-# recording that starts with the recorder's calibration square wave).
+# recording that starts with the recorder's calibration square wave, AV block
+# coming and going (2:1, 3:1), sinus bradycardia with atrial beats followed by
+# pauses of up to 6 s, strong sinus arrhythmia).
 # Each is made by `vmemtool synth`, analysed by beatproc (mode 5, headless)
 # and compared with `vmemtool compare`; one row per recording.
 #

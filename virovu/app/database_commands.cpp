@@ -2,6 +2,7 @@
 
 #include "archive_dialogs.h"
 #include "database_dialogs.h"
+#include "patient_fields_dialog.h"
 
 #include "shell/command_ids.h"
 #include "shell/shell_texts.h"
@@ -48,6 +49,9 @@ bool DatabaseCommands::handle(int command) {
         return true;
     case cmd::kDbDirectories:
         directories();
+        return true;
+    case cmd::kDbPatient:
+        identify();
         return true;
     case cmd::kExport:
         export_beat_list();
@@ -100,10 +104,27 @@ bool DatabaseCommands::save() {
         dbflow::read_identity(shell_.context().dirs.data_file("Virovu.Mem"));
     if (!current) return false;
     SaveDialog dialog(context(), *current, window_);
-    if (dialog.exec() != QDialog::Accepted || dialog.saved_number() == 0) return false;
+    const bool saved = dialog.exec() == QDialog::Accepted && dialog.saved_number() != 0;
+    if (dialog.patient_changed() && show_current_recording_) show_current_recording_();
+    if (!saved) return false;
     current_number_ = dialog.saved_number();
     shell_.state().data_modified = false;
     set_export_enabled(true);
+    return true;
+}
+
+bool DatabaseCommands::identify() {
+    const ShellContext& c = shell_.context();
+    const std::string recording = c.dirs.data_file("Virovu.Mem");
+    if (!read_patient_fields(recording)) {
+        say(text(Text::LoadPatientData, c.settings.language));
+        return false;
+    }
+    PatientFieldsDialog dialog(platform_, recording, c.settings.language, c.program_dir, window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    // The review shows the new name; the change is the recording's, not yet the database's.
+    if (show_current_recording_) show_current_recording_();
+    shell_.state().data_modified = true;
     return true;
 }
 

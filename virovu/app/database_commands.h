@@ -1,5 +1,6 @@
 #pragma once
 // The D&Base menu: Load (181), Save (184), Remove (187), Directories (188),
+// the patient identification of the shown recording (189),
 // the archive (185) with its setup (Set&up 204)
 // and the beat-list export (232, only where the marker file vdxef.txt is in
 // the working directory). The checks before each dialog and the fallback to
@@ -44,6 +45,7 @@ class DatabaseCommands {
     void export_beat_list();
     void archive();
     void archive_setup();
+    bool identify();
     bool usable_for_save();
     bool usable_for_remove();
     void set_export_enabled(bool on);

@@ -97,10 +97,14 @@ class SaveDialog : public QDialog {
     QLabel* status_line() const { return status_; }
     void choose_type(int type);
     void press_ok() { on_ok(); }
+    // The patient identification was changed from here (the review shows the old one).
+    bool patient_changed() const { return patient_changed_; }
 
   private:
     void on_ok();
     void finish(bool complete);
+    void show_patient();
+    bool identify(const std::string& recording);
 
     DatabaseDialogContext ctx_;
     dbflow::RecordingIdentity current_;
@@ -112,6 +116,8 @@ class SaveDialog : public QDialog {
     db::RecordBytes record_{};
     int slot_ = 0;
     int saved_number_ = 0;
+    QLabel* patient_labels_[5] = {}; // name, born, height, sex, weight
+    bool patient_changed_ = false;
 };
 
 class DirectoriesDialog : public QDialog {

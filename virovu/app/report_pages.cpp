@@ -162,12 +162,12 @@ void draw_summary_page(QPainter& p, const print::PageFrame& f, const SummaryPage
     line(p, f, 10100, -3400 - 3 * step, qs(t.af_longest_line));
     // The beats by class under them: label, count, share of all beats.
     if (!t.beat_totals.empty()) {
-        p.setFont(f.font(kSans, 260, 700));
-        line(p, f, 10100, -4880, qs(t.beat_totals_heading));
-        constexpr double kRowTop = -5180, kRowStep = 255;
+        p.setFont(f.font(kSans, 250, 700));
+        line(p, f, 10100, -4790, qs(t.beat_totals_heading));
+        // Six rows at most between the heading and the box's foot at -6500.
+        constexpr double kRowTop = -5060, kRowStep = 228;
         for (std::size_t i = 0; i < t.beat_totals.size(); ++i) {
-            const bool last = i + 1 == t.beat_totals.size(); // the total, in bold
-            p.setFont(f.font(kSans, 240, last ? 700 : 400));
+            p.setFont(f.font(kSans, 215, t.beat_totals[i].total ? 700 : 400));
             const double y = kRowTop - kRowStep * double(i);
             line(p, f, 10300, y, qs(t.beat_totals[i].label));
             line(p, f, 16600, y, qs(t.beat_totals[i].count), Qt::AlignRight);

@@ -1,6 +1,7 @@
 #include "code_page_text.h"
 #include "database_dialogs.h"
 #include "help_window.h"
+#include "patient_fields_dialog.h"
 #include "statistics_box.h"
 
 #include "shell/help_files.h"
@@ -43,13 +44,14 @@ SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentit
 
     auto* patient = new QGroupBox(plat::qt::tx(UI_TEXT("Virovu", "Patient")), this);
     auto* form = new QFormLayout(patient);
-    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Name:")), new QLabel(from_code_page(r.name, ctx_.language)));
-    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Born date:")),
-                 new QLabel(has_birth_date(r.born) ? QString::fromStdString(db::format_date(r.born))
-                                                   : QString()));
-    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Height:")), new QLabel(QString::number(r.height_cm) + " cm"));
-    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Sex:")), new QLabel(r.sex == 1 ? "male" : "female"));
-    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Weight:")), new QLabel(QString::number(r.weight_kg) + " kg"));
+    for (QLabel*& l : patient_labels_)
+        l = new QLabel(patient);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Name:")), patient_labels_[0]);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Born date:")), patient_labels_[1]);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Height:")), patient_labels_[2]);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Sex:")), patient_labels_[3]);
+    form->addRow(plat::qt::tx(UI_TEXT("Virovu", "Weight:")), patient_labels_[4]);
+    show_patient();
 
     auto* types = new QGroupBox(plat::qt::tx(UI_TEXT("Virovu", "Data type")), this);
     auto* type_row = new QHBoxLayout(types);
@@ -92,6 +94,30 @@ SaveDialog::SaveDialog(DatabaseDialogContext ctx, const dbflow::RecordingIdentit
 
 SaveDialog::~SaveDialog() = default;
 
+void SaveDialog::show_patient() {
+    const db::PatientRecord r = db::decode_record(current_.record);
+    patient_labels_[0]->setText(from_code_page(r.name, ctx_.language));
+    patient_labels_[1]->setText(has_birth_date(r.born) ? QString::fromStdString(db::format_date(r.born))
+                                                       : QString());
+    patient_labels_[2]->setText(QString::number(r.height_cm) + " cm");
+    patient_labels_[3]->setText(r.sex == 1 ? "male" : "female");
+    patient_labels_[4]->setText(QString::number(r.weight_kg) + " kg");
+}
+
+// After M9 the identification window itself opens; what it stores is the
+// recording's record from then on, and the save goes ahead.
+bool SaveDialog::identify(const std::string& recording) {
+    PatientFieldsDialog dialog(ctx_.platform, recording, ctx_.language, ctx_.program_dir, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const std::optional<dbflow::RecordingIdentity> fresh = dbflow::read_identity(recording);
+    if (!fresh) return false;
+    current_ = *fresh;
+    patient_changed_ = true;
+    show_patient();
+    const db::PatientRecord r = db::decode_record(current_.record);
+    return !r.name.empty() && has_birth_date(r.born);
+}
+
 void SaveDialog::choose_type(int type) {
     if (auto* b = type_group_->button(type)) b->setChecked(true);
 }
@@ -99,12 +125,12 @@ void SaveDialog::choose_type(int type) {
 void SaveDialog::on_ok() {
     if (copy_->running()) return; // the copy is under way
     const db::PatientRecord r = db::decode_record(current_.record);
+    const std::string recording = plat::resolve_nocase(ctx_.data_dir, "Virovu.Mem");
     if (r.name.empty() || !has_birth_date(r.born)) {
         ctx_.platform.message_box(ui::text(dbflow::kNameAndBornMissing), text(Text::Attention, ctx_.language),
                                   BoxButtons::Ok, BoxIcon::Stop);
-        return;
+        if (!identify(recording)) return;
     }
-    const std::string recording = plat::resolve_nocase(ctx_.data_dir, "Virovu.Mem");
     std::error_code ec;
     const std::uint64_t size = std::filesystem::file_size(recording, ec);
     const std::optional<std::uint64_t> free = ctx_.platform.free_bytes(ctx_.database_dir);

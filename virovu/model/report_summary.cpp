@@ -144,10 +144,11 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
                                longest_min / 60, longest_min % 60);
 
     const BeatClassCounters& beats = d.beats.counters();
-    const std::uint64_t excluded_beats = std::uint64_t{beats.excluded} + beats.counted_apart;
+    // The total counts what the hourly table's beats count: every beat but
+    // those counted apart (in noise), which get a line of their own.
     const std::uint64_t all_beats =
-        std::uint64_t{beats.normal} + beats.supraventricular + beats.ventricular + excluded_beats;
-    if (all_beats > 0) {
+        std::uint64_t{beats.normal} + beats.supraventricular + beats.ventricular + beats.excluded;
+    if (all_beats + beats.counted_apart > 0) {
         t.beat_totals_heading = ui::text(UI_TEXT("Report", "Beats by class:"));
         // Shares of the classified beats (N + S + V), as the HRV page and the
         // viewers give them; the excluded beats and the total have none.
@@ -155,13 +156,16 @@ SummaryTexts summary_texts(const RecordingModel& model, const ReportDate& today,
         const viewer::BeatPercents share = viewer::percents(classified);
         const auto row = [&](ui::Key label, std::uint64_t n, std::optional<double> percent) {
             t.beat_totals.push_back({ui::text(label), format("%llu", static_cast<unsigned long long>(n)),
-                                     percent ? format("%.2f %%", *percent) : std::string()});
+                                     percent ? format("%.2f %%", *percent) : std::string(), false});
         };
         row(UI_TEXT("Report", "Normal (N)"), beats.normal, share.normal);
         row(UI_TEXT("Report", "Supraventricular (S)"), beats.supraventricular, share.supraventricular);
         row(UI_TEXT("Report", "Ventricular (V)"), beats.ventricular, share.ventricular);
-        row(UI_TEXT("Report", "Excluded / artefact"), excluded_beats, std::nullopt);
+        row(UI_TEXT("Report", "Excluded / artefact"), beats.excluded, std::nullopt);
         row(UI_TEXT("Report", "Total"), all_beats, std::nullopt);
+        t.beat_totals.back().total = true;
+        if (beats.counted_apart > 0)
+            row(UI_TEXT("Report", "In noise, not counted"), beats.counted_apart, std::nullopt);
     }
 
     const RecordingTimes& times = d.times;

@@ -23,6 +23,7 @@ struct StBurdenRow {
 // One row of the beat totals: its label, the count and its share of all beats.
 struct BeatTotalRow {
     std::string label, count, share;
+    bool total = false; // the row of all beats, printed in bold
 };
 
 struct SummaryTexts {
@@ -32,8 +33,9 @@ struct SummaryTexts {
     std::string af_share_line, af_longest_line;
     // Under them the beats of the beat table (block 21) by class: normal,
     // supraventricular, ventricular (with their shares of these three),
-    // excluded or artefact (with the beats counted apart, in noise), and
-    // all; empty without a beat table.
+    // excluded or artefact, the total (the hourly table's beats), and the
+    // beats in noise counted apart when there are any; empty without a beat
+    // table.
     std::string beat_totals_heading;
     std::vector<BeatTotalRow> beat_totals;
     // The second box, lines 1 .. 5.

@@ -2,20 +2,16 @@
 
 #include "shell_texts.h"
 
+#include <platform/program_info.h>
+
 #include <cstdio>
 #include <sys/stat.h>
 
 namespace virovu {
 
+// One stamp for every program's caption (hookup's too).
 std::string version_text(std::optional<std::time_t> t) {
-    std::string v = fixed_text::kVersion;
-    if (!t) return v;
-    std::tm local{};
-    if (!localtime_r(&*t, &local)) return v;
-    char date[40];
-    std::snprintf(date, sizeof date, "-%02d%02d%02d", (local.tm_year + 1900) % 100,
-                  local.tm_mon + 1, local.tm_mday);
-    return v + date;
+    return plat::build_stamp_of(t);
 }
 
 std::optional<std::time_t> file_write_time(const std::string& path) {

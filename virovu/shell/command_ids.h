@@ -79,6 +79,7 @@ inline constexpr int kDbSave = 184;
 inline constexpr int kDbArchive = 185;
 inline constexpr int kDbRemove = 187;
 inline constexpr int kDbDirectories = 188;
+inline constexpr int kDbPatient = 189; // the shown recording's patient identification
 
 inline constexpr int kPrint = 192;
 inline constexpr int kPrinterSetup = 193;

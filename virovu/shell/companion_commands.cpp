@@ -9,6 +9,7 @@
 #include <common/color_ini.h>
 #include <common/recording_file.h>
 #include <platform/files.h>
+#include <platform/ui_text.h>
 
 #include <cstdio>
 #include <string>
@@ -227,7 +228,7 @@ bool Shell::refuse_without_port_io() {
 void Shell::patient() {
     const int kind = ctx_.settings.recorder_kind;
     if (kind == cfg::recorder_kind::kFastIrda) {
-        start_hookup2();
+        prepare_fast_irda();
         return;
     }
     if (kind == cfg::recorder_kind::kLcdDisplay) {
@@ -248,6 +249,28 @@ void Shell::patient() {
         return;
     }
     if (!ports_.hooks.patient_dialog() || state_.data_loaded) return;
+    start_hookup();
+}
+
+// The fast IrDA recorder talks over the same infrared adapter on the COM
+// port as its download (recpull): hookup prepares it there when its own
+// preparation program (hookup2, installed apart) is not in the program
+// directory. Without either the user is told what to do instead.
+void Shell::prepare_fast_irda() {
+    if (!ctx_.companions.path(Companion::Hookup2).empty()) {
+        start_hookup2();
+        return;
+    }
+    if (ctx_.companions.path(Companion::Hookup).empty()) {
+        say(ui::format(UI_TEXT("Shell",
+                               "The recorder cannot be prepared from here: the preparation program "
+                               "hookup is not in the program folder %s.\nInstall the workstation "
+                               "again, or prepare the recorder with its own preparation program."),
+                       ctx_.program_dir.c_str()),
+            text(Text::Attention, ctx_.settings.language));
+        return;
+    }
+    if (!ports_.hooks.patient_dialog()) return;
     start_hookup();
 }
 

@@ -105,6 +105,8 @@ MenuEntry database_popup() {
     return MenuEntry::popup(UI_TEXT("Menu", "D&Base"), {
                                           MenuEntry::item(cmd::kDbLoad, UI_TEXT("Menu", "&Load...")),
                                           MenuEntry::item(cmd::kDbSave, UI_TEXT("Menu", "&Save...")),
+                                          MenuEntry::item(cmd::kDbPatient,
+                                                          UI_TEXT("Menu", "Patient &identification...")),
                                           MenuEntry::item(cmd::kDbRemove, UI_TEXT("Menu", "&Remove...")),
                                           MenuEntry::item(cmd::kDbArchive, UI_TEXT("Menu", "&Archive...")),
                                           MenuEntry::separator(),

@@ -103,6 +103,7 @@ class Shell {
     void patient();
     void start_hookup();
     void start_hookup2();
+    void prepare_fast_irda();
     bool viewer_position_ok();
     void write_viewer_files(int display_mode, int do_mode);
     bool start_beatproc(int kind);

@@ -339,5 +339,36 @@ TEST_F(ShellTest, FastIrdaPatientWritesPatfAndPassesThePort) {
     EXPECT_EQ(patf[42], 'X');
 }
 
+// The fast IrDA recorder without its own preparation program (hookup2,
+// installed apart): hookup prepares it over the same COM port after the
+// patient dialog, and without hookup the user is told plainly what to do
+// (never "File was not found").
+TEST_F(ShellTest, FastIrdaPatientWithoutHookup2PreparesWithHookup) {
+    shell.context().companions.set_path(Companion::Hookup2, "");
+    hooks.patient_ok = false;
+    command(cmd::kPatient); // the dialog cancelled
+    EXPECT_TRUE(platform.opens.empty());
+    EXPECT_TRUE(platform.boxes.empty());
+
+    hooks.patient_ok = true;
+    command(cmd::kPatient);
+    EXPECT_TRUE(platform.boxes.empty());
+    ASSERT_EQ(platform.opens.size(), 1u);
+    EXPECT_EQ(platform.opens[0].path, program_path(Companion::Hookup));
+    EXPECT_EQ(platform.opens[0].parameters, "1"); // the COM port of the download
+    load_recording();
+    command(cmd::kPatient); // a recording shown does not stop a preparation
+    EXPECT_EQ(platform.opens.size(), 2u);
+
+    shell.context().companions.set_path(Companion::Hookup, "");
+    command(cmd::kPatient);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_NE(platform.boxes[0].text.find("the preparation program hookup is not in the program folder"),
+              std::string::npos)
+        << platform.boxes[0].text;
+    EXPECT_EQ(platform.boxes[0].text.find("File was not found"), std::string::npos);
+    EXPECT_EQ(platform.opens.size(), 2u);
+}
+
 } // namespace
 } // namespace virovu::test

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace virovu {
 namespace {
 
@@ -72,6 +79,37 @@ TEST(PortFiles, ReadBothOrAskForSetup) {
     EXPECT_EQ(recpull_port_byte(ports), 128 + 2); // Auto speed off sets bit 7
 
     EXPECT_TRUE(read_recorder_ports(dir.path(), 3).setup_needed); // no such recorder kind
+}
+
+// sioport.dat or lptport.dat as a FIFO, a link to /dev/zero, a folder or a
+// huge file: read at once as no port (the setup is asked for), never waited on.
+TEST(PortFiles, SpecialFilesAreNoPortsAndNeverWaitedOn) {
+    enum class Kind { fifo, dev_zero, folder, huge };
+    for (const char* name : {"sioport.dat", "lptport.dat"}) {
+        for (const Kind kind : {Kind::fifo, Kind::dev_zero, Kind::folder, Kind::huge}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(int(kind)));
+            test::TempDir dir;
+            test::write_file(dir.file("sioport.dat"), "COM10");
+            test::write_file(dir.file("lptport.dat"), "LPT1");
+            const std::string path = dir.file(name);
+            std::filesystem::remove(path);
+            switch (kind) {
+            case Kind::fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+            case Kind::dev_zero: ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); break;
+            case Kind::folder: std::filesystem::create_directory(path); break;
+            case Kind::huge: {
+                const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+                ASSERT_EQ(::ftruncate(fd, 3LL << 30), 0);
+                ::close(fd);
+                break;
+            }
+            }
+            auto read = std::async(std::launch::async,
+                                   [&] { return read_recorder_ports(dir.path(), 1); });
+            ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "hangs";
+            EXPECT_TRUE(read.get().setup_needed);
+        }
+    }
 }
 
 } // namespace

@@ -121,8 +121,16 @@ class ArrhythmiaWalker {
     // reference); after a streak of kMaxPrematureStreak premature or
     // dropped-beat intervals the rhythm is taken as it is and they go in
     // again, until an interval back at the rhythm before brings its
-    // reference back.
+    // reference back. An interval of 2, 3 or 4 times the reference (within
+    // kMultiplePercent of it) is the same atrial rhythm with beats not
+    // conducted (AV block, blocked P waves): while the dropped-beat streak
+    // is within its patience, the cycle it implies (the interval / k) goes
+    // in, so the reference follows the atrial rhythm's drift through the
+    // block and the rhythm kept to come back to is the one at its end. An
+    // interval is premature against the rhythm's own trend when that speeds
+    // up gradually (expected_interval).
     void update_prematurity_reference(std::uint32_t interval, bool valid);
+    std::uint64_t expected_interval(std::uint64_t a, std::uint64_t b) const;
     void premature_runs(std::uint64_t q);
     void close_run(bool ended);
     void drop_run();
@@ -134,6 +142,9 @@ class ArrhythmiaWalker {
     // An interval at least this share (%) of the reference is a dropped beat
     // and stays out of it.
     static constexpr std::uint64_t kDroppedBeatPercent = 180;
+    // How near (%) an interval must be to k times the reference to be
+    // that rhythm with k - 1 beats not conducted.
+    static constexpr std::uint64_t kMultiplePercent = 12;
     // Longest interval of a premature run at most this share (%) of its
     // shortest: the first coupling of an atrial run is often a third longer
     // than the intervals that follow it.

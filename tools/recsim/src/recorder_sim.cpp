@@ -4,6 +4,8 @@
 
 #include "common/directory.h"
 #include "common/recording_layout.h"
+#include "common/recording_patient.h"
+#include "patient_frame.h"
 
 #include <algorithm>
 
@@ -21,10 +23,6 @@ void append_checksum(std::vector<std::uint8_t>& bytes) {
 
 namespace {
 
-// The recording keeps the patient's name at the start of block 1: 30
-// characters and a terminating zero.
-constexpr std::uint32_t kRecordingNameBytes = 31;
-
 bool is_preparation_command(std::uint8_t command) {
     return command == cmd::rec_status || command == cmd::rec_live_ecg ||
            command == cmd::rec_start || command == cmd::rec_patient_read ||
@@ -37,24 +35,20 @@ RecorderSim::RecorderSim(SimOptions options) : opt_(std::move(options)), rng_(op
     std::vector<rec::DirectoryEntry> directory;
     if (rec::parse_directory(opt_.image, directory) == rec::RecStatus::Ok) {
         const rec::BlockLocation b = rec::find_block(directory, rec::kBlockPatient);
-        if (b.found && b.size_bytes >= kRecordingNameBytes &&
-            b.file_offset + kRecordingNameBytes <= opt_.image.size())
-            name_offset_ = b.file_offset;
+        if (b.found && b.size_bytes >= rec::kPatientFieldsBytes &&
+            std::uint64_t{b.file_offset} + b.size_bytes <= opt_.image.size())
+            patient_block_ = {b.file_offset, b.size_bytes};
     }
 }
 
-// Once prepared, the recording the recorder hands over carries the name of
-// the patient it was prepared for.
+// Once prepared, the recording the recorder hands over carries the patient
+// it was prepared for: every field of the patient frame in block 1.
 std::uint8_t RecorderSim::memory_byte(std::uint32_t address) const {
     if (opt_.empty_memory) return 0xFF;
     if (opt_.implausible && address == 0) return 31;
-    if (has_patient_ && name_offset_ >= 0 && address >= name_offset_ &&
-        address < name_offset_ + kRecordingNameBytes) {
-        const std::uint32_t i = address - std::uint32_t(name_offset_);
-        const auto name = std::span(patient_frame_).subspan(2, 24);
-        const auto end = std::find(name.begin(), name.end(), std::uint8_t{0});
-        return i < std::uint32_t(end - name.begin()) ? name[i] : std::uint8_t{0};
-    }
+    if (!patient_overlay_.empty() && address >= patient_block_.first &&
+        address - patient_block_.first < patient_overlay_.size())
+        return patient_overlay_[address - patient_block_.first];
     return address < opt_.image.size() ? opt_.image[address] : std::uint8_t{0xFF};
 }
 
@@ -235,6 +229,20 @@ std::vector<std::uint8_t> RecorderSim::live_ecg_answer() {
 void RecorderSim::store_patient(std::span<const std::uint8_t> frame) {
     std::copy_n(frame.begin(), patient_frame_.size(), patient_frame_.begin());
     has_patient_ = true;
+    const auto entry = hookup::read_patient_frame(patient_frame_);
+    if (!entry || patient_block_.second == 0) return;
+    const auto from = opt_.image.begin() + std::ptrdiff_t(patient_block_.first);
+    patient_overlay_.assign(from, from + std::ptrdiff_t(patient_block_.second));
+    rec::RecordingPatient p;
+    p.name = entry->name;
+    p.id_number = entry->id_number;
+    p.birth_day = entry->birth_day;
+    p.birth_month = entry->birth_month;
+    p.birth_year = entry->birth_year;
+    p.height_cm = entry->height_cm;
+    p.weight_kg = entry->weight_kg;
+    p.male = entry->male;
+    rec::write_recording_patient(patient_overlay_, p);
 }
 
 // The patient frame as written, answered with command 0x14.

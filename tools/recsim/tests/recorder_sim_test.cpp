@@ -2,6 +2,12 @@
 
 #include "recsim/frame_parser.h"
 
+#include "common/recording_assembler.h"
+#include "common/recording_file.h"
+#include "common/recording_layout.h"
+#include "common/recording_patient.h"
+#include "patient_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -160,6 +166,64 @@ TEST(RecorderSim, PreparationCommands) {
     EXPECT_EQ(area[42] + area[43] * 256, 1960);
     EXPECT_EQ(sim.answer(frame({0x12})), ack);
     EXPECT_EQ(sim.recorder_state(), 1);
+}
+
+// Every field the preparation writes reaches the recording a download then
+// reads (block 1), and the recorder's own bytes of block 1 stay.
+TEST(RecorderSim, DownloadCarriesEveryPatientFieldOfThePreparation) {
+    std::vector<std::uint8_t> block1(760, 0);
+    block1[100] = 2; // the recorder's gain
+    block1[48] = 'S'; // the recording identity until a patient is written
+    recsim::SimOptions o;
+    const std::vector<rec::BlockContent> blocks{{rec::kBlockPatient, 0, block1}};
+    const std::vector<std::vector<std::uint8_t>> segments{std::vector<std::uint8_t>(300, 1)};
+    ASSERT_EQ(rec::assemble_recording(blocks, segments, o.image), rec::RecStatus::Ok);
+    o.block_length = 400;
+    const Bytes image = o.image;
+    recsim::RecorderSim sim(o);
+
+    hookup::PatientEntry e;
+    e.name = "Every Field";
+    e.id_number = "AB1234567890XYZ"; // 15 characters: both parts of the frame
+    e.birth_day = 3;
+    e.birth_month = 11;
+    e.birth_year = 1948;
+    e.height_cm = 181;
+    e.weight_kg = 92;
+    e.male = true;
+    const hookup::PatientFrame f = hookup::build_patient_frame(e, {2024, 5, 6, 7, 8, 9});
+    ASSERT_EQ(sim.answer(Bytes(f.begin(), f.end())), ack);
+
+    ASSERT_EQ(sim.answer(frame({0xF0})).size(), 8u); // the download starts
+    Bytes memory;
+    for (std::uint32_t at = 0; at < image.size(); at += 400) {
+        const Bytes a = sim.answer(read_at(at));
+        ASSERT_TRUE(block_valid(a, 400));
+        memory.insert(memory.end(), a.begin() + 1, a.end() - 1);
+    }
+    memory.resize(image.size());
+    rec::RecordingFile file;
+    ASSERT_EQ(file.attach(std::make_unique<rec::MemoryStore>(memory)), rec::RecStatus::Ok);
+    std::vector<std::uint8_t> got;
+    ASSERT_EQ(file.read_block(rec::kBlockPatient, got), rec::RecStatus::Ok);
+    const auto p = rec::read_recording_patient(got);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->name, e.name);
+    EXPECT_EQ(p->id_number, e.id_number);
+    EXPECT_EQ(p->birth_day, 3);
+    EXPECT_EQ(p->birth_month, 11);
+    EXPECT_EQ(p->birth_year, 1948);
+    EXPECT_EQ(p->height_cm, 181);
+    EXPECT_EQ(p->weight_kg, 92);
+    EXPECT_TRUE(p->male);
+    EXPECT_EQ(got[100], 2);
+    // Outside block 1 the memory is the image.
+    const rec::BlockLocation b = file.find_block(rec::kBlockPatient);
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        if (i < b.file_offset || i >= b.file_offset + b.size_bytes) {
+            ASSERT_EQ(memory[i], image[i]) << "byte " << i;
+        }
+    }
 }
 
 } // namespace

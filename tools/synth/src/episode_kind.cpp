@@ -12,7 +12,7 @@ struct KindInfo {
     double default_value;
 };
 
-constexpr std::array<KindInfo, 21> kKinds{{
+constexpr std::array<KindInfo, 23> kKinds{{
     {EpisodeKind::VentricularBeat, "vpb", 0.0},
     {EpisodeKind::VentricularCouplet, "vcouplet", 0.0},
     {EpisodeKind::VentricularRun, "vrun", 3.0},
@@ -34,6 +34,8 @@ constexpr std::array<KindInfo, 21> kKinds{{
     {EpisodeKind::Calibration, "cal", 2.0},
     {EpisodeKind::AvBlock, "avblock", 2.0},
     {EpisodeKind::SinusArrhythmia, "sinusarr", 0.15},
+    {EpisodeKind::VentricularFlutter, "vflutter", 270.0},
+    {EpisodeKind::VentricularFibrillation, "vfib", 300.0},
 }};
 
 const KindInfo& info(EpisodeKind kind) {

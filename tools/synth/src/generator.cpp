@@ -10,6 +10,7 @@
 #include "common/sample_step.h"
 #include "dsp/resampler.h"
 #include "ecg_renderer.h"
+#include "fibrillation_wave.h"
 #include "hr_trend.h"
 #include "lead_off_writer.h"
 #include "noise_model.h"
@@ -22,7 +23,7 @@ namespace synth {
 namespace {
 
 // Independent random streams of one recording.
-enum Stream : std::uint64_t { kControl = 1, kRhythm = 2, kMorphology = 3, kLeadOff = 4 };
+enum Stream : std::uint64_t { kControl = 1, kRhythm = 2, kMorphology = 3, kLeadOff = 4, kFibrillation = 5 };
 
 void check_options(const Scenario& scenario, const GeneratorOptions& options) {
     if (options.scale_code < 0 || options.scale_code > 3)
@@ -142,6 +143,7 @@ SynthRecording generate(const Scenario& unsorted_scenario, const GeneratorOption
     EcgRenderer ecg(rate, generation_samples);
     const StProfile st_profile(scenario.episodes);
     ecg.add_beats(planner.beats(), morphology, control, st_profile);
+    add_fibrillation_waves(ecg, planner.vf_stretches(), Prng::stream(options.seed, kFibrillation));
     // Measured before the noise goes in: the truth is the clean signal's ST.
     std::vector<StTruthPoint> st_truth =
         measure_st_truth(ecg, planner.beats(), morphology, st_profile, duration_s);

@@ -28,6 +28,7 @@ void RhythmPlanner::plan(const Scenario& scenario, double duration_s) {
     rhythm_.clear();
     episodes_.clear();
     af_.clear();
+    vf_.clear();
     bbb_.clear();
     for (const Episode& ep : scenario.episodes)
         if (ep.kind == EpisodeKind::BundleBranchBlock) bbb_.push_back({ep.start_s, ep.end_s});
@@ -99,6 +100,11 @@ void RhythmPlanner::run_episode(EpisodeTruth& et) {
     case EpisodeKind::Pause:
         pause(ep);
         break;
+    case EpisodeKind::VentricularFlutter:
+    case EpisodeKind::VentricularFibrillation:
+        ventricular_fibrillation(ep);
+        et.produced = true; // it has no beats of its own: its times are the scripted ones
+        return;
     default:
         return;
     }
@@ -232,6 +238,18 @@ void RhythmPlanner::pause(const Episode& ep) {
     episode_first_beat_ = beats_.size() - 1;
     emit(before_s + (ep.end_s - ep.start_s), kNormalBeat, BeatShape::Sinus, "(N");
     t_sinus_next_s_ = last_time() + control_.sinus_rr_s(last_time());
+}
+
+void RhythmPlanner::ventricular_fibrillation(const Episode& ep) {
+    // The beats before it were emitted up to start_s; one closer than 0.3 s
+    // would merge into the first wave, so it is dropped.
+    while (!beats_.empty() && beats_.back().time_s > ep.start_s - 0.3)
+        beats_.pop_back();
+    const bool flutter = ep.kind == EpisodeKind::VentricularFlutter;
+    vf_.push_back({ep.start_s, ep.end_s, flutter, ep.value});
+    rhythm_.push_back({ep.start_s, flutter ? "(VFL" : "(VF"});
+    // Sinus rhythm (after the shock, or on its own) resumes about a second later.
+    t_sinus_next_s_ = ep.end_s + rng_.uniform(0.8, 1.4);
 }
 
 void RhythmPlanner::sinus_until(double t_stop_s, const char* aux) {

@@ -25,6 +25,15 @@ struct AfStretch {
     double end_s;
 };
 
+// A stretch of ventricular flutter or fibrillation: no beats, the wave of
+// fibrillation_wave.h instead.
+struct VfStretch {
+    double start_s;
+    double end_s;
+    bool flutter;
+    double rate_bpm;
+};
+
 class RhythmPlanner {
   public:
     RhythmPlanner(const ControlSignals& control, Prng rng);
@@ -36,6 +45,7 @@ class RhythmPlanner {
     const std::vector<RhythmChange>& rhythm() const { return rhythm_; }
     const std::vector<EpisodeTruth>& episodes() const { return episodes_; }
     const std::vector<AfStretch>& af_stretches() const { return af_; }
+    const std::vector<VfStretch>& vf_stretches() const { return vf_; }
 
   private:
     void run_episode(EpisodeTruth& et);
@@ -45,6 +55,7 @@ class RhythmPlanner {
     void bigeminy(const Episode& ep);
     void atrial_fibrillation(const Episode& ep);
     void pause(const Episode& ep);
+    void ventricular_fibrillation(const Episode& ep);
 
     // Emits conducted sinus beats up to (not including) t_stop_s.
     void sinus_until(double t_stop_s, const char* aux = "(N");
@@ -76,6 +87,7 @@ class RhythmPlanner {
     std::vector<RhythmChange> rhythm_;
     std::vector<EpisodeTruth> episodes_;
     std::vector<AfStretch> af_;
+    std::vector<VfStretch> vf_;
     std::vector<AfStretch> bbb_; // stretches of bundle branch block
     struct ShareStretch {
         double start_s, end_s, share;

@@ -81,7 +81,10 @@ std::string check_episode(const Episode& ep, double duration_s) {
                               ep.kind == EpisodeKind::Bigeminy ||
                               ep.kind == EpisodeKind::SupraventricularTachycardia ||
                               ep.kind == EpisodeKind::AtrialFibrillation ||
-                              ep.kind == EpisodeKind::Pause || !is_rhythm_episode(ep.kind);
+                              ep.kind == EpisodeKind::Pause ||
+                              ep.kind == EpisodeKind::VentricularFlutter ||
+                              ep.kind == EpisodeKind::VentricularFibrillation ||
+                              !is_rhythm_episode(ep.kind);
     if (needs_length && ep.end_s <= ep.start_s) return "episode needs an end after its start";
     if ((ep.kind == EpisodeKind::VentricularRun || ep.kind == EpisodeKind::SupraventricularRun) &&
         (ep.value < 3.0 || ep.value > 50.0))
@@ -91,6 +94,10 @@ std::string check_episode(const Episode& ep, double duration_s) {
                          ep.kind == EpisodeKind::AtrialFibrillation ||
                          ep.kind == EpisodeKind::SinusRate;
     if (is_rate && (ep.value < 30.0 || ep.value > 300.0)) return "rate outside 30..300 /min";
+    if (ep.kind == EpisodeKind::VentricularFlutter && (ep.value < 200.0 || ep.value > 350.0))
+        return "flutter rate outside 200..350 /min";
+    if (ep.kind == EpisodeKind::VentricularFibrillation && (ep.value < 150.0 || ep.value > 500.0))
+        return "fibrillation rate outside 150..500 /min";
     if (ep.kind == EpisodeKind::Pause && ep.end_s - ep.start_s > 30.0)
         return "pause longer than 30 s";
     if (ep.kind == EpisodeKind::AfVentricularBeats && (ep.value <= 0.0 || ep.value > 0.5))

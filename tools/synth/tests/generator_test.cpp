@@ -415,3 +415,63 @@ TEST(Generator, AvBlockAtrialPausesAndSinusArrhythmia) {
 
 } // namespace
 } // namespace synth
+
+namespace synth {
+namespace {
+
+// Flutter and fibrillation: no beats inside, a "(VFL" / "(VF" rhythm change at
+// the start and sinus rhythm afterwards; a large wave with the scripted rate
+// (zero crossings of channel 1 about the median) and, for fibrillation, an
+// irregular one.
+struct VfCase {
+    const char* script;
+    const char* aux;
+    double min_rate_bpm, max_rate_bpm;
+};
+
+class Fibrillation : public ::testing::TestWithParam<VfCase> {};
+
+TEST_P(Fibrillation, NoBeatsInsideAndAWaveOfTheScriptedRate) {
+    const VfCase& c = GetParam();
+    const auto rec = generate(script(c.script), clean_options());
+    ASSERT_TRUE(rec.truth.episodes.at(0).produced);
+    EXPECT_TRUE(beats_in(rec.truth, 300.0 - 0.29, 320.0).empty());
+    EXPECT_FALSE(beats_in(rec.truth, 320.0, 325.0).empty()); // sinus resumes
+    const auto it = std::find_if(rec.truth.rhythm.begin(), rec.truth.rhythm.end(),
+                                 [&](const RhythmChange& r) { return r.aux == c.aux; });
+    ASSERT_NE(it, rec.truth.rhythm.end());
+    EXPECT_DOUBLE_EQ(it->time_s, 300.0);
+    ASSERT_NE(it + 1, rec.truth.rhythm.end());
+    EXPECT_EQ((it + 1)->aux, "(N");
+
+    // Rising crossings of channel 1's mean over 301..319 s.
+    const auto& x = rec.channel1;
+    double mean = 0.0;
+    for (int n = 301 * 50; n < 319 * 50; ++n)
+        mean += x[n];
+    mean /= 18 * 50;
+    int crossings = 0, big = 0;
+    for (int n = 301 * 50 + 1; n < 319 * 50; ++n) {
+        crossings += x[n - 1] < mean && x[n] >= mean;
+        big += std::abs(x[n] - mean) * scale_step_uv(1) > 200.0;
+    }
+    const double rate = crossings * 60.0 / 18.0;
+    EXPECT_GE(rate, c.min_rate_bpm);
+    EXPECT_LE(rate, c.max_rate_bpm);
+    EXPECT_GT(big, 18 * 50 / 2); // mostly more than 0.2 mV from the mean
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Fibrillation,
+    ::testing::Values(VfCase{"vflutter 300 320 270\n", "(VFL", 240.0, 300.0},
+                      VfCase{"vfib 300 320 300\n", "(VF", 180.0, 420.0}));
+
+TEST(Generator, FibrillationRateOutsideItsRangeIsRefused) {
+    for (const char* text : {"vflutter 300 320 150\n", "vfib 300 320 600\n", "vfib 300\n"}) {
+        const auto r = parse_scenario_script(text, 600.0);
+        EXPECT_FALSE(r.ok) << text;
+    }
+}
+
+} // namespace
+} // namespace synth

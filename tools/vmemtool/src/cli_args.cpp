@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vmem {
@@ -83,11 +84,67 @@ std::string bad(const CliArgs& a, const std::string& option, const char* hint = 
     return s;
 }
 
+// The patient options both synth and import take.
+const std::vector<std::string> kPatientOptions = {"--name", "--born", "--height", "--weight", "--sex",
+                                                  "--id"};
+
+std::vector<std::string> with_patient_options(std::vector<std::string> known) {
+    known.insert(known.end(), kPatientOptions.begin(), kPatientOptions.end());
+    return known;
+}
+
+bool to_whole(const std::string& text, int& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != 0 || errno != 0 || v < 0 || v > 65535) return false;
+    out = int(v);
+    return true;
+}
+
+// "YYYY-MM-DD" or "DD.MM.YYYY" (the date as the lists show it).
+bool to_birth_date(const std::string& text, rec::RecordingPatient& p) {
+    int a = 0, b = 0, c = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &a, &b, &c, &tail) == 3 && text.size() == 10) {
+        p.birth_year = a, p.birth_month = b, p.birth_day = c;
+        return true;
+    }
+    if (std::sscanf(text.c_str(), "%2d.%2d.%4d%c", &a, &b, &c, &tail) == 3 && text.size() == 10) {
+        p.birth_day = a, p.birth_month = b, p.birth_year = c;
+        return true;
+    }
+    return false;
+}
+
+// --born, --height, --weight, --sex, --id into `p` and --name into `name`;
+// each value is checked as block 1 will hold it. False with the message.
+bool patient_options(const CliArgs& a, std::string& name, rec::RecordingPatient& p, std::string& error) {
+    if (a.has("--name")) name = a.value("--name");
+    if (a.has("--born") && !to_birth_date(a.value("--born"), p))
+        return error = bad(a, "--born", " (YYYY-MM-DD or DD.MM.YYYY)"), false;
+    if (a.has("--height") && !to_whole(a.value("--height"), p.height_cm))
+        return error = bad(a, "--height", " (centimetres)"), false;
+    if (a.has("--weight") && !to_whole(a.value("--weight"), p.weight_kg))
+        return error = bad(a, "--weight", " (kilograms)"), false;
+    if (a.has("--sex")) {
+        const std::string s = a.value("--sex");
+        if (s != "male" && s != "female") return error = bad(a, "--sex", " (male or female)"), false;
+        p.male = s == "male";
+    }
+    if (a.has("--id")) p.id_number = a.value("--id");
+    rec::RecordingPatient checked = p;
+    checked.name = name;
+    if (auto problem = rec::patient_problem(checked)) return error = "patient: " + *problem, false;
+    return true;
+}
+
 } // namespace
 
 CommandResult parse_synth(CliArgs& a) {
     std::string e;
-    if (!a.split({"-o", "--hours", "--seed", "--start", "--scale", "--script", "--kind", "--table"},
+    if (!a.split(with_patient_options(
+                     {"-o", "--hours", "--seed", "--start", "--scale", "--script", "--kind", "--table"}),
                  {}, e))
         return usage("synth", e);
     SynthOptions o;
@@ -106,13 +163,14 @@ CommandResult parse_synth(CliArgs& a) {
         return usage("synth", bad(a, "--scale", " (0..3)"));
     if (a.has("--kind") && !to_kind(a.value("--kind"), o.kind))
         return usage("synth", bad(a, "--kind"));
+    if (!patient_options(a, o.name, o.patient, e)) return usage("synth", e);
     return run_synth(o);
 }
 
 CommandResult parse_import(CliArgs& a) {
     std::string e;
-    if (!a.split({"-o", "--start", "--scale", "--name", "--annotator", "--kind", "--table",
-                  "--channels", "--ann"},
+    if (!a.split(with_patient_options({"-o", "--start", "--scale", "--annotator", "--kind", "--table",
+                                       "--channels", "--ann"}),
                  {}, e))
         return usage("import", e);
     ImportOptions o;
@@ -120,7 +178,6 @@ CommandResult parse_import(CliArgs& a) {
         return usage("import", "give exactly one record (WFDB, EDF or ISHNE)");
     o.record_path = a.positional()[0];
     o.out_dir = a.value("-o");
-    o.name = a.value("--name");
     o.annotator = a.value("--annotator", "atr");
     o.table_path = a.value("--table");
     o.channels = a.value("--channels");
@@ -135,6 +192,7 @@ CommandResult parse_import(CliArgs& a) {
         return usage("import", bad(a, "--scale", " (auto or 0..3)"));
     if (a.has("--kind") && !to_kind(a.value("--kind"), o.kind))
         return usage("import", bad(a, "--kind"));
+    if (!patient_options(a, o.name, o.patient, e)) return usage("import", e);
     return run_import(o);
 }
 

@@ -468,6 +468,7 @@ CommandResult run_import_exchange(const ImportOptions& o) {
     in.scale_code = ecg.scale_code;
     in.patient_name = (o.name.empty() ? ecg.patient_name : o.name).substr(0, kPatientNameBytes - 1);
     in.identity = name.substr(0, kBlock1IdentityChars);
+    in.patient = o.patient;
     in.channel1 = ecg.channel1;
     in.channel2 = ecg.channel2;
     in.lead_off = ecg.gaps;

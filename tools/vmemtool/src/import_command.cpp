@@ -97,7 +97,8 @@ CommandResult run_import(const ImportOptions& o) {
     in.kind = o.kind;
     in.start = o.start ? *o.start : start_from_header(ecg.header);
     in.scale_code = ecg.scale_code;
-    in.patient_name = o.name.empty() ? "WFDB " + record : o.name;
+    in.patient_name = o.name.empty() ? ("WFDB " + record).substr(0, kPatientNameBytes - 1) : o.name;
+    in.patient = o.patient;
     in.identity = record.substr(0, kBlock1IdentityChars);
     in.channel1 = ecg.channel1;
     in.channel2 = ecg.channel2;

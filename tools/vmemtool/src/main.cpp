@@ -21,7 +21,8 @@ const char* kUsage =
     "usage:\n"
     "  vmemtool synth -o DIR [--hours H] [--seed S] [--start \"YYYY-MM-DD hh:mm:ss\"]\n"
     "                 [--scale 0..3] [--script FILE] [--kind ordinary|extended] [--table FILE]\n"
-    "  vmemtool import RECORD -o DIR [--start ...] [--scale auto|0..3] [--name NAME]\n"
+    "                 [PATIENT]\n"
+    "  vmemtool import RECORD -o DIR [--start ...] [--scale auto|0..3] [PATIENT]\n"
     "                 [--annotator atr] [--kind ordinary|extended] [--table FILE]\n"
     "                 [--channels A,B] [--ann FILE]   (RECORD: WFDB, EDF/EDF+ or ISHNE)\n"
     "  vmemtool info FILE [--json] [--table FILE]\n"
@@ -34,7 +35,11 @@ const char* kUsage =
     "                 [--test-fs HZ]\n"
     "  vmemtool stcompare DIR [DIR ...]\n"
     "  vmemtool rhythmcheck REC [REC ...] [--start 300] [--tachy 150] [--pause 480]\n"
-    "                 [--prematurity 20] [--af-ectopic-limit X] [--json]\n";
+    "                 [--prematurity 20] [--af-ectopic-limit X] [--json]\n"
+    "PATIENT (block 1 of the recording; empty or 0 when not given):\n"
+    "  --name NAME  --born YYYY-MM-DD|DD.MM.YYYY  --height CM  --weight KG\n"
+    "  --sex male|female (default male)  --id ID (at most 17 characters; above 12\n"
+    "  the name may have at most 24)\n";
 
 int finish(const vmem::CommandResult& r) {
     std::fputs(r.message.c_str(), r.ok ? stdout : stderr);

@@ -17,14 +17,6 @@ constexpr double kBatteryFullLevel = 210.0;
 constexpr double kBatteryDropPerDay = 50.0;
 constexpr std::uint8_t kTrendPointExcluded = 0x80;
 constexpr std::uint8_t kDataTypeTemporary = 1;
-
-void put_text(std::vector<std::uint8_t>& b, std::size_t at, const std::string& text,
-              std::size_t max_chars) {
-    const std::size_t n = std::min(text.size(), max_chars);
-    std::memcpy(b.data() + at, text.data(), n);
-    b[at + n] = 0;
-}
-
 } // namespace
 
 bool lead_off_overlaps(const RecorderInput& input, double from_s, double to_s, int channel) {
@@ -35,13 +27,14 @@ bool lead_off_overlaps(const RecorderInput& input, double from_s, double to_s, i
 
 std::vector<std::uint8_t> patient_block(const RecorderInput& input) {
     std::vector<std::uint8_t> b(kPatientBlockBytes, 0);
-    put_text(b, 0, input.patient_name, kPatientNameBytes - 1);
     detail::put_u16(b, 31, static_cast<unsigned>(input.start.day));
     detail::put_u16(b, 33, static_cast<unsigned>(input.start.month));
     detail::put_u16(b, 35, static_cast<unsigned>(input.start.year));
-    detail::put_u16(b, 37, 1); // sex: the recorder does not know; "male" is the stored default
     b[43] = kDataTypeTemporary;
-    put_text(b, kBlock1IdentityOffset, input.identity, kBlock1IdentityChars);
+    rec::RecordingPatient patient = input.patient;
+    patient.name = input.patient_name;
+    if (patient.id_number.empty()) patient.id_number = input.identity;
+    rec::write_recording_patient(b, patient);
     b[kBlock1GainOffset] = static_cast<std::uint8_t>(input.scale_code);
     b[kBlock1JPointOffset] = kDefaultJPointMs; // bit 7 clear: fixed
     return b;

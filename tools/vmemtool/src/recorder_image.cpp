@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace vmem {
@@ -90,6 +91,12 @@ bool encode_segments(const RecorderInput& in, const rec::CodeTable& table, int s
     return true;
 }
 
+std::optional<std::string> patient_problem_of(const RecorderInput& in) {
+    rec::RecordingPatient p = in.patient;
+    p.name = in.patient_name;
+    return rec::patient_problem(p);
+}
+
 bool check_input(const RecorderInput& in, std::string& error) {
     if (in.channel1.empty())
         error = "no ECG samples";
@@ -101,6 +108,8 @@ bool check_input(const RecorderInput& in, std::string& error) {
         error = "scale code outside 0..3";
     else if (in.identity.size() > kBlock1IdentityChars)
         error = "identity longer than 10 characters";
+    else if (auto problem = patient_problem_of(in))
+        error = "patient: " + *problem;
     else
         return true;
     return false;

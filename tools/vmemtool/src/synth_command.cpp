@@ -81,8 +81,13 @@ CommandResult run_synth(const SynthOptions& o) {
     in.kind = o.kind;
     in.start = o.start;
     in.scale_code = o.scale_code;
-    in.patient_name = "Synthetic ";
-    in.patient_name += std::to_string(o.seed);
+    if (o.name.empty()) {
+        in.patient_name = "Synthetic ";
+        in.patient_name += std::to_string(o.seed);
+    } else {
+        in.patient_name = o.name;
+    }
+    in.patient = o.patient;
     in.identity = "S";
     in.identity += std::to_string(o.seed % 1000000000ull);
     in.channel1 = recording.channel1;

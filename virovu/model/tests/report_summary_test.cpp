@@ -138,8 +138,8 @@ TEST(ReportSummary, HeaderLineWithoutANameOrADate) {
 }
 
 // The beats of the beat table by class: N, S, V with their shares of the
-// three (as the HRV page gives them), excluded with the beats counted apart
-// (noise), and all of them.
+// three (as the HRV page gives them), excluded, the total the hourly table
+// counts (all but those in noise) and the beats in noise apart.
 TEST(ReportSummary, BeatTotalsByClass) {
     using rec::BeatWord;
     std::vector<std::uint32_t> words;
@@ -158,13 +158,15 @@ TEST(ReportSummary, BeatTotalsByClass) {
     const char* expected[][3] = {{"Normal (N)", "90", "92.78 %"},
                                  {"Supraventricular (S)", "4", "4.12 %"},
                                  {"Ventricular (V)", "3", "3.09 %"},
-                                 {"Excluded / artefact", "3", ""},
-                                 {"Total", "100", ""}};
+                                 {"Excluded / artefact", "1", ""},
+                                 {"Total", "98", ""},
+                                 {"In noise, not counted", "2", ""}};
     ASSERT_EQ(t.beat_totals.size(), std::size(expected));
     for (std::size_t i = 0; i < t.beat_totals.size(); ++i) {
         EXPECT_EQ(t.beat_totals[i].label, expected[i][0]);
         EXPECT_EQ(t.beat_totals[i].count, expected[i][1]) << expected[i][0];
         EXPECT_EQ(t.beat_totals[i].share, expected[i][2]) << expected[i][0];
+        EXPECT_EQ(t.beat_totals[i].total, i == 4) << expected[i][0];
     }
     EXPECT_TRUE(texts_of(RecordingBuilder()).beat_totals.empty()); // no beat table
 }

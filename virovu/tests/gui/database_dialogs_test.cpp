@@ -7,11 +7,14 @@
 #include "../../model/tests/recording_builder.h"
 #include "app/database_commands.h"
 #include "app/database_dialogs.h"
+#include "app/patient_fields_dialog.h"
 #include "app/window_hooks.h"
 #include "fake_platform.h"
 #include "shell/command_ids.h"
 #include "shell/pending_edits.h"
 #include "temp_dir.h"
+
+#include <platform/language_files.h>
 
 #include <database/patient_record.h>
 #include <model/recording_model.h>
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -70,6 +74,22 @@ void when_dialog_opens(std::function<void(QDialog*)> act) {
     poll->start(10);
 }
 
+// Runs `act` on the modal dialog named `name` as soon as it is the one shown
+// (a dialog opened from another one).
+void when_named_dialog_opens(const QString& name, std::function<void(QDialog*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name) return;
+        poll->stop();
+        poll->deleteLater();
+        if (const char* dir = std::getenv("HOLTER_GRAB_DIR"))
+            dialog->grab().save(QString(dir) + "/" + dialog->objectName() + ".png");
+        act(dialog);
+    });
+    poll->start(10);
+}
+
 void pick_row(QTreeWidget* list, int row) {
     list->clearSelection();
     list->topLevelItem(row)->setSelected(true);
@@ -107,6 +127,9 @@ class DatabaseDialogsTest : public QObject {
   private slots:
     void saveRemoveLoadExport();
     void saveRefusesWithoutNameAndBirthDate();
+    void saveOpensTheIdentificationAndGoesOn();
+    void identificationFromTheMenu();
+    void identificationInEveryLanguage();
     void closeQuestionSaves();
     void directoriesDialog();
 };
@@ -200,6 +223,8 @@ void DatabaseDialogsTest::saveRefusesWithoutNameAndBirthDate() {
     write_recording(f.data.file("Virovu.Mem"), "Nagy", false);
     bool stayed = false;
     when_dialog_opens([&](QDialog* d) {
+        // After M9 the identification window opens; cancelled, nothing is stored.
+        when_named_dialog_opens("dialog_patient_identification", [](QDialog* id) { id->reject(); });
         dynamic_cast<SaveDialog*>(d)->press_ok();
         stayed = d->isVisible();
         d->reject();
@@ -210,6 +235,118 @@ void DatabaseDialogsTest::saveRefusesWithoutNameAndBirthDate() {
              QString("The Name and Born must be specified in identification window !"));
     QVERIFY(f.platform.boxes.back().icon == BoxIcon::Stop);
     QVERIFY(!test::file_exists(f.base.file("Patient.dat")));
+}
+
+// An imported or synthetic recording has no birth date: Save says M9 and
+// opens the identification window; what is entered there is checked (a
+// message naming the field, the window stays), stored into the recording
+// and the save goes on with it.
+void DatabaseDialogsTest::saveOpensTheIdentificationAndGoesOn() {
+    Fixture f;
+    write_recording(f.data.file("Virovu.Mem"), "Nagy", false);
+    f.model.load(f.data.file("Virovu.Mem"));
+    std::vector<std::string> refusals;
+    when_dialog_opens([&](QDialog* d) {
+        when_named_dialog_opens("dialog_patient_identification", [&](QDialog* dialog) {
+            auto* id = dynamic_cast<PatientFieldsDialog*>(dialog);
+            QCOMPARE(id->name_field()->text(), QString("Nagy"));
+            QCOMPARE(id->height_field()->text(), QString("170"));
+            id->day_field()->setText("31");
+            id->month_field()->setText("4");
+            id->year_field()->setText("1961");
+            id->accept(); // 31 April
+            QVERIFY(id->isVisible());
+            refusals.push_back(f.platform.boxes.back().text);
+            id->day_field()->setText("30");
+            id->weight_field()->setText("74");
+            id->id_field()->setText("P-1961-0430");
+            id->accept();
+        });
+        dynamic_cast<SaveDialog*>(d)->press_ok();
+    });
+    f.database->handle(cmd::kDbSave);
+    QCOMPARE(refusals.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(refusals[0]), QString("Born: the day must be in range 1...30 in that month."));
+    QCOMPARE(f.database->current_number(), 1);
+    const db::Database stored = db::read_database(f.base.path());
+    QVERIFY(stored.decoded[0].name == "Nagy");
+    QVERIFY(stored.decoded[0].born == (db::Date{30, 4, 1961}));
+    QCOMPARE(stored.decoded[0].weight_kg, 74);
+    // The recording carries the same, and the review was loaded again.
+    QCOMPARE(test::read_file(f.base.file("Virovu.001")), f.recording());
+    const auto fields = read_patient_fields(f.data.file("Virovu.Mem"));
+    QVERIFY(fields);
+    QVERIFY(fields->id_number == "P-1961-0430");
+    QVERIFY(f.model.loaded());
+}
+
+// D&Base > Patient identification: the shown recording's fields; Cancel
+// changes no byte, OK stores them and marks the recording changed.
+void DatabaseDialogsTest::identificationFromTheMenu() {
+    Fixture f;
+    f.platform.boxes.clear();
+    f.database->handle(cmd::kDbPatient); // no recording
+    QCOMPARE(f.platform.boxes.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(f.platform.boxes[0].text), QString("Load patient data, please!"));
+
+    write_recording(f.data.file("Virovu.Mem"), "Kov\xe1" "cs", false);
+    const std::string before = f.recording();
+    when_dialog_opens([](QDialog* d) {
+        auto* id = dynamic_cast<PatientFieldsDialog*>(d);
+        QCOMPARE(id->name_field()->text(), QString("Kovács"));
+        id->name_field()->setText("Kovács Éva");
+        id->reject();
+    });
+    f.database->handle(cmd::kDbPatient);
+    QCOMPARE(f.recording(), before);
+
+    when_dialog_opens([](QDialog* d) {
+        auto* id = dynamic_cast<PatientFieldsDialog*>(d);
+        id->name_field()->setText("Kovács Éva");
+        id->day_field()->setText("2");
+        id->month_field()->setText("3");
+        id->year_field()->setText("1950");
+        id->female_button()->setChecked(true);
+        id->accept();
+    });
+    f.database->handle(cmd::kDbPatient);
+    const auto fields = read_patient_fields(f.data.file("Virovu.Mem"));
+    QVERIFY(fields);
+    QVERIFY(fields->name == "Kov\xe1" "cs \xc9va"); // CP1250
+    QCOMPARE(fields->birth_year, 1950);
+    QVERIFY(!fields->male);
+    QVERIFY(f.shell->state().data_modified);
+    QCOMPARE(f.recording().size(), before.size());
+}
+
+// The identification dialog speaks the user's language like the other
+// dialogs, and its refusals too. With HOLTER_GRAB_DIR set each language's
+// dialog is saved as dialog_patient_identification_<code>.png.
+void DatabaseDialogsTest::identificationInEveryLanguage() {
+    Fixture f;
+    write_recording(f.data.file("Virovu.Mem"), "Nagy", false);
+    plat::qt::use_language_files(HOLTER_PROGRAM_DIR);
+    for (int code : {1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13}) {
+        QVERIFY(plat::qt::select_language(code));
+        f.shell->context().settings.language = code;
+        QString title, refusal;
+        when_named_dialog_opens("dialog_patient_identification", [&](QDialog* d) {
+            auto* id = dynamic_cast<PatientFieldsDialog*>(d);
+            title = d->windowTitle();
+            if (const char* dir = std::getenv("HOLTER_GRAB_DIR"))
+                d->grab().save(QString(dir) + "/dialog_patient_identification_" + QString::number(code) + ".png");
+            id->month_field()->setText("13");
+            id->day_field()->setText("1");
+            id->year_field()->setText("1950");
+            id->accept();
+            refusal = QString::fromStdString(f.platform.boxes.back().text);
+            d->reject();
+        });
+        f.database->handle(cmd::kDbPatient);
+        QVERIFY2(title != "Patient identification", qPrintable(QString::number(code) + ": " + title));
+        QVERIFY2(!refusal.isEmpty() && !refusal.startsWith("Born:"), qPrintable(QString::number(code) + ": " + refusal));
+    }
+    QVERIFY(plat::qt::select_language(2));
 }
 
 void DatabaseDialogsTest::closeQuestionSaves() {

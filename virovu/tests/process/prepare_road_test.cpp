@@ -8,8 +8,10 @@
 // writes it and the clock into the recorder, shows the live ECG and starts
 // the recording. The simulator then holds the patient and the started state,
 // and a download (recpull, as Read starts it) brings a recording with that
-// patient's name. The dialogs and the Yes button answer themselves through
-// the programs' test hook.
+// patient: name, birth date, height, weight, sex and ID number. The same
+// road for the default recorder kind (fast IrDA) without its own
+// preparation program: hookup over the same port. The dialogs and the Yes
+// button answer themselves through the programs' test hook.
 #include "process_support.h"
 #include "temp_dir.h"
 
@@ -18,6 +20,7 @@
 #include <common/path_files.h>
 #include <common/recording_file.h>
 #include <common/recording_layout.h>
+#include <common/recording_patient.h>
 #include <common/settings.h>
 #include <link/frames.h>
 #include <platform/serial_port.h>
@@ -53,16 +56,29 @@ std::optional<int> recorder_state(const std::string& pty) {
     return answer[8];
 }
 
-std::string recording_name(const std::string& path) {
+std::optional<rec::RecordingPatient> recording_patient(const std::string& path) {
     rec::RecordingFile file;
-    if (file.open(path, rec::OpenMode::ReadOnly) != rec::RecStatus::Ok) return "(unreadable)";
-    const rec::BlockLocation b = file.find_block(rec::kBlockPatient);
-    if (!b.found) return "(no patient block)";
-    const std::string bytes = read_file(path).substr(b.file_offset, 31);
-    return bytes.substr(0, bytes.find('\0'));
+    if (file.open(path, rec::OpenMode::ReadOnly) != rec::RecStatus::Ok) return std::nullopt;
+    std::vector<std::uint8_t> block;
+    if (file.read_block(rec::kBlockPatient, block) != rec::RecStatus::Ok) return std::nullopt;
+    return rec::read_recording_patient(block);
 }
 
-class PrepareRoadTest : public ::testing::Test {
+// The patient of an earlier preparation (PATF1.DAT), every field given.
+cfg::PatfPatient road_patient() {
+    cfg::PatfPatient p;
+    p.name = kPatientName;
+    p.birth_day = 9;
+    p.birth_month = 10;
+    p.birth_year = 1950;
+    p.male = true;
+    p.height_cm = 174;
+    p.weight_kg = 81;
+    p.id_number = "ROAD-1234567-XYZ"; // 16 characters: both parts of the frame's ID
+    return p;
+}
+
+class PrepareRoadTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
         for (const TempDir* d : {&prog, &data, &db, &home})
@@ -79,18 +95,13 @@ class PrepareRoadTest : public ::testing::Test {
         write_file(prog.file("vuvi_eng.dll"), "");
         cfg::Settings settings;
         settings.language = 2;
-        settings.recorder_kind = cfg::recorder_kind::kIrdaLpt; // HWSET_DEV=1
+        settings.recorder_kind = GetParam(); // HWSET_DEV
         ASSERT_TRUE(cfg::write_settings(prog.with_slash(), settings));
         cfg::write_path_tmp(prog.with_slash(), data.path());
         cfg::write_aktp_dat(prog.with_slash(), db.path());
         write_file(prog.file("sioport.dat"), "COM10");
         write_file(prog.file("lptport.dat"), "LPT1");
-        cfg::PatfPatient earlier;
-        earlier.name = kPatientName;
-        earlier.birth_day = 9;
-        earlier.birth_month = 10;
-        earlier.birth_year = 1950;
-        ASSERT_TRUE(cfg::write_patf_files(prog.with_slash(), earlier));
+        ASSERT_TRUE(cfg::write_patf_files(prog.with_slash(), road_patient()));
     }
 
     void TearDown() override {
@@ -127,7 +138,7 @@ class PrepareRoadTest : public ::testing::Test {
     std::optional<ChildProcess> recsim_;
 };
 
-TEST_F(PrepareRoadTest, PatientPreparesTheRecorderAndTheNextDownloadCarriesThePatient) {
+TEST_P(PrepareRoadTest, PatientPreparesTheRecorderAndTheNextDownloadCarriesThePatient) {
     const std::string pty = start_recorder();
     ASSERT_FALSE(pty.empty()) << "no recorder, see " << home.file("recsim.err");
     ChildProcess virovu({{prog.file("Virovu")}, prog.path(), "/dev/null", home.file("virovu.err")});
@@ -158,8 +169,10 @@ TEST_F(PrepareRoadTest, PatientPreparesTheRecorderAndTheNextDownloadCarriesThePa
     EXPECT_NE(frames.find("REC_PATIENT_WRITE"), std::string::npos);
     EXPECT_NE(frames.find("REC_LIVE_ECG"), std::string::npos);
     EXPECT_EQ(cfg::read_patf_patient(prog.with_slash())->name, kPatientName);
-    EXPECT_NE(read_file(home.file("virovu.err")).find("infrared box test by adapter answer"),
-              std::string::npos);
+    if (GetParam() == cfg::recorder_kind::kIrdaLpt) {
+        EXPECT_NE(read_file(home.file("virovu.err")).find("infrared box test by adapter answer"),
+                  std::string::npos);
+    }
 
     // The download, as Read starts it for the IrDA recorder.
     ChildProcess recpull({{prog.file("recpull"), "0", "0", data.file("Virovu.Tmp")}, data.path(),
@@ -167,12 +180,28 @@ TEST_F(PrepareRoadTest, PatientPreparesTheRecorderAndTheNextDownloadCarriesThePa
     ASSERT_EQ(recpull.wait_exit(), 0);
     std::printf("Patient to downloaded recording: %.1f s\n",
                 std::chrono::duration<double>(Clock::now() - patient_at).count());
-    EXPECT_EQ(recording_name(data.file("Virovu.Tmp")), kPatientName);
+    const auto got = recording_patient(data.file("Virovu.Tmp"));
+    ASSERT_TRUE(got);
+    const cfg::PatfPatient want = road_patient();
+    EXPECT_EQ(got->name, want.name);
+    EXPECT_EQ(got->birth_day, want.birth_day);
+    EXPECT_EQ(got->birth_month, want.birth_month);
+    EXPECT_EQ(got->birth_year, want.birth_year);
+    EXPECT_EQ(got->height_cm, want.height_cm);
+    EXPECT_EQ(got->weight_kg, want.weight_kg);
+    EXPECT_EQ(got->male, want.male);
+    EXPECT_EQ(got->id_number, want.id_number);
 
     ASSERT_TRUE(me->post(handle, kWmClose, 0, 0));
     EXPECT_TRUE(wait_for_message(*me, kVirovuClosing));
     EXPECT_EQ(virovu.wait_exit(), 0);
 }
+
+// 1: the recorder with the infrared box on the LPT port; 2: the default
+// kind, fast IrDA, whose own preparation program is not installed.
+INSTANTIATE_TEST_SUITE_P(RecorderKinds, PrepareRoadTest,
+                         ::testing::Values(cfg::recorder_kind::kIrdaLpt, cfg::recorder_kind::kFastIrda),
+                         [](const auto& info) { return info.param == 1 ? "IrdaLpt" : "FastIrda"; });
 
 } // namespace
 } // namespace virovu::test

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace recsim {
@@ -107,7 +108,10 @@ class RecorderSim {
     long prep_answers_ = 0;
     long prep_hits_ = 0; // answers counted for prep_fault_first
     int delay_ms_ = 0;
-    std::int64_t name_offset_ = -1; // where the recording keeps the patient name (block 1)
+    // Block 1 of the image (file offset, size; size 0: none that holds the
+    // patient's fields) and, once a patient is written, its bytes with them.
+    std::pair<std::uint32_t, std::uint32_t> patient_block_{0, 0};
+    std::vector<std::uint8_t> patient_overlay_;
 };
 
 } // namespace recsim

@@ -36,6 +36,13 @@
 //   noise     muscle-noise burst                                 rms mV [0.25]
 //   motion    electrode motion artefact                          peak mV [1.5]
 //   leadoff   electrode off: "flat" (value 0) or "clip" (1)      flat|clip [flat]
+//   vflutter  ventricular flutter from start_s to end_s: a      rate /min [270]
+//             large sine-like wave (about 1.5 mV), no QRS,
+//             no beats in the truth
+//   vfib      ventricular fibrillation from start_s to end_s:   mean rate /min [300]
+//             an irregular wave whose rate wanders over
+//             150..500 /min and whose size swells and fades
+//             (0.2..1.2 mV); no beats in the truth
 //   avblock   AV block from start_s to end_s: one sinus impulse  ratio [2]
 //             of every `ratio` is conducted (2:1, 3:1); the
 //             others leave no beat
@@ -56,10 +63,14 @@
 //             ventricular beat of either focus, early in the
 //             cycle and followed by a longer one
 //
+// Flutter and fibrillation start at start_s (the last beat before is at
+// least 0.3 s earlier) and end at end_s; sinus rhythm resumes about a second
+// later. Their truth is the rhythm change "(VFL" or "(VF" at start_s and the
+// episode's times.
 // Ectopic beats, runs and tachycardias start with the first premature beat at
 // or after start_s; tachycardias, bigeminy and AF end with the last beat at or
 // before end_s (AF's f waves begin at start_s). Limits: runs 3..50 beats,
-// rates 30..300 /min, pauses up to 30 s, recordings up to 7 days.
+// rates 30..300 /min (flutter 200..350, fibrillation 150..500), pauses up to 30 s, recordings up to 7 days.
 //
 // One line may also set the length: "duration <seconds>".
 //
@@ -107,6 +118,8 @@ enum class EpisodeKind {
     Calibration,
     AvBlock,
     SinusArrhythmia,
+    VentricularFlutter,
+    VentricularFibrillation,
 };
 
 // Channel bits: 1 = channel 1, 2 = channel 2.
@@ -132,7 +145,7 @@ std::string_view episode_keyword(EpisodeKind kind);
 std::optional<EpisodeKind> episode_kind_from_keyword(std::string_view keyword);
 // Default value of a kind when the script gives none.
 double episode_default_value(EpisodeKind kind);
-// True for the kinds that decide beat timing (vpb .. pause).
+// True for the kinds that decide beat timing (vpb .. pause, vflutter, vfib).
 bool is_rhythm_episode(EpisodeKind kind);
 
 struct ScriptParseResult {

@@ -35,6 +35,8 @@ struct SynthOptions {
     std::string script_path; // empty: a random scenario from the seed
     RecorderKind kind = RecorderKind::Ordinary;
     std::string table_path; // empty: the program directory's huffman.ko2
+    std::string name;       // patient name; default "Synthetic <seed>"
+    rec::RecordingPatient patient = unknown_patient(); // the other fields of block 1
 };
 
 // DIR/virovu.mem, DIR/truth.hea, DIR/truth.atr, DIR/episodes.csv.
@@ -47,6 +49,7 @@ struct ImportOptions {
         start; // default: the header's base time and date, else 2024-03-01 09:00:00
     int scale_code = kAutoScale;
     std::string name;              // patient name; default "WFDB <record>"
+    rec::RecordingPatient patient = unknown_patient(); // the other fields of block 1
     std::string annotator = "atr"; // reference annotations carried as the truth when present
     RecorderKind kind = RecorderKind::Ordinary;
     std::string table_path;

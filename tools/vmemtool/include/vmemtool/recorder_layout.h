@@ -16,6 +16,7 @@
 #include "vmemtool/calendar_time.h"
 
 #include "common/code_table.h"
+#include "common/recording_patient.h"
 
 #include <cstdint>
 #include <span>
@@ -84,12 +85,24 @@ struct LeadOffSpan {
     int channel = 1; // 1 or 2
 };
 
+// Block 1's patient fields but the name as the recorder leaves them when
+// nobody gave them: empty, and "male" (the recorder does not know the sex;
+// male is the stored default).
+inline rec::RecordingPatient unknown_patient() {
+    rec::RecordingPatient p;
+    p.male = true;
+    return p;
+}
+
 struct RecorderInput {
     RecorderKind kind = RecorderKind::Ordinary;
     CalendarTime start;
     int scale_code = 1; // 0..3; also the recorder gain of block 1
     std::string patient_name;
     std::string identity;                   // at most 10 characters
+    // Birth date, height, weight, sex and ID number of block 1 (the name is
+    // patient_name); without an ID number block 1 carries the identity there.
+    rec::RecordingPatient patient = unknown_patient();
     std::span<const std::uint8_t> channel1; // 8-bit samples at 50 Hz, 128 = baseline
     std::span<const std::uint8_t> channel2; // same length as channel1
     std::vector<LeadOffSpan> lead_off;
