@@ -4,6 +4,7 @@
 #include "engine/beat_word.h"
 #include "engine/block_room.h"
 #include "engine/hourly_table.h"
+#include "engine/non_ecg_marks.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ ArrhythmiaOutcome analyse_arrhythmias(std::span<std::uint32_t> words,
     out.af_episodes = detect_af_episodes(words, options.af, options.progress);
     EventList events(options.event_limit_bytes);
     ArrhythmiaWalker walker(limits, options.recording_start, events);
+    walker.set_vf_episodes(options.vf_episodes);
     const std::uint32_t margin = options.af.ectopic_limit > 0 ? kAfMarginUnits : 0;
     walk(words, out.af_episodes, margin, walker, options.progress);
     out.supraventricular_beats = mark_supraventricular(words, walker.supraventricular_beats());
@@ -113,7 +115,8 @@ FileStatus write_event_list(rec::RecordingFile& file, std::span<const std::uint8
 
 FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits& limits,
                                 const std::function<void(int)>& progress,
-                                ArrhythmiaStageReport* report, const cfg::AfParameters& af) {
+                                ArrhythmiaStageReport* report, const cfg::AfParameters& af,
+                                const VfEpisodeFinder& vf_episodes) {
     ArrhythmiaStageReport local;
     ArrhythmiaStageReport& r = report ? *report : local;
     r = {};
@@ -131,6 +134,10 @@ FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits
         std::min<std::uint64_t>(kEventListLimitBytes, block_room(file, rec::kBlockEvents)));
     options.progress = progress;
     options.af = af;
+    if (vf_episodes && std::any_of(words.begin(), words.end(), [](std::uint32_t w) {
+            return beat_class_code(w) == kNonEcgClassCode;
+        }))
+        options.vf_episodes = vf_episodes();
     r.outcome = analyse_arrhythmias(words, limits, options);
 
     if (!words.empty() &&

@@ -1,6 +1,7 @@
 #include "engine/vf_detector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -270,6 +271,19 @@ std::vector<SampleStretch> find_vf_stretches(std::span<const std::uint8_t> ch1,
                                              const AnalysisScale& scale) {
     VfScanner scanner(scale);
     scanner.add(ch1, ch2);
+    scanner.finish();
+    return scanner.stretches();
+}
+
+std::vector<SampleStretch> find_vf_episodes(SegmentSource& source, int scale_code) {
+    VfScanner scanner(analysis_scale(scale_code));
+    std::array<std::uint8_t, kSamplesPerSegment> ch1, ch2;
+    ch1.fill(128);
+    ch2.fill(128);
+    for (std::size_t k = 0; k < source.segment_count(); ++k) {
+        source.read(k, ch1, ch2);
+        scanner.add(ch1, ch2);
+    }
     scanner.finish();
     return scanner.stretches();
 }

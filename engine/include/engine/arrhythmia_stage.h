@@ -32,6 +32,11 @@ std::size_t clear_supraventricular_marks(std::span<std::uint32_t> beat_words);
 std::size_t mark_supraventricular(std::span<std::uint32_t> beat_words,
                                   std::span<const std::uint32_t> indices);
 
+// Finds the ventricular flutter/fibrillation episodes of the recording
+// (samples at 50 /s, in order). The stage asks only when the beat table
+// holds a beat-free stretch (class code 127), where such episodes lie.
+using VfEpisodeFinder = std::function<std::vector<SampleStretch>()>;
+
 struct ArrhythmiaOutcome {
     std::vector<std::uint8_t> events; // event list bytes (block 19)
     std::vector<AfEpisode> af_episodes;
@@ -45,6 +50,7 @@ struct ArrhythmiaOptions {
     std::size_t event_limit_bytes = kEventListLimitBytes;
     cfg::AfParameters af = cfg::kAfDefaults;
     std::function<void(int)> progress; // 0..50 AF pass, 50..100 walk
+    std::vector<SampleStretch> vf_episodes; // ventricular flutter/fibrillation, samples
 };
 
 // The stage on a beat table in memory; `beat_words` is changed in place
@@ -67,6 +73,7 @@ struct ArrhythmiaStageReport {
 FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits& limits,
                                 const std::function<void(int)>& progress = {},
                                 ArrhythmiaStageReport* report = nullptr,
-                                const cfg::AfParameters& af = cfg::kAfDefaults);
+                                const cfg::AfParameters& af = cfg::kAfDefaults,
+                                const VfEpisodeFinder& vf_episodes = {});
 
 } // namespace engine

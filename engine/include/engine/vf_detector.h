@@ -32,6 +32,7 @@
 
 #include "engine/analysis_scale.h"
 #include "engine/non_ecg_signal.h"
+#include "engine/segment_source.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -122,5 +123,9 @@ class VfScanner {
 std::vector<SampleStretch> find_vf_stretches(std::span<const std::uint8_t> ch1,
                                              std::span<const std::uint8_t> ch2,
                                              const AnalysisScale& scale);
+
+// The episodes of a whole recording (as the QRS stage finds them), for the
+// stages after it: the beat table keeps VF only as beat-free stretches.
+std::vector<SampleStretch> find_vf_episodes(SegmentSource& source, int scale_code);
 
 } // namespace engine
