@@ -26,11 +26,12 @@ class EngineSecondHalfStages final : public SecondHalfStages {
         // Flutter/fibrillation is found again from the signal (the beat
         // table keeps it only as a beat-free stretch), so a rerun after
         // beat edits writes the same episodes.
-        const engine::VfEpisodeFinder vf = [&c]() -> std::vector<engine::SampleStretch> {
+        const engine::VfEpisodeFinder vf =
+            [&c](std::span<const engine::SampleStretch> beat_free) -> std::vector<engine::SampleStretch> {
             std::uint8_t scale = 0;
             if (c.file.read_scale_code(scale) != rec::RecStatus::Ok) return {};
             RecordingSource source(c.file, c.decoder, c.abort, c.segment_delay_ms, c.decoded);
-            return engine::find_vf_episodes(source, scale);
+            return engine::find_vf_episodes(source, scale, beat_free);
         };
         return engine::run_arrhythmia_stage(c.file, limits, c.progress, nullptr, af_, vf);
     }

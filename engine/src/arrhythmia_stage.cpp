@@ -71,6 +71,22 @@ std::size_t mark_supraventricular(std::span<std::uint32_t> words,
     return marked;
 }
 
+std::vector<SampleStretch> beat_free_stretches(std::span<const std::uint32_t> words) {
+    std::vector<SampleStretch> out;
+    const auto sample = [&](std::size_t i) { return beat_position_units(words[i]) / kUnitsPerSample; };
+    const auto marker = [&](std::size_t i) { return beat_class_code(words[i]) == kNonEcgClassCode; };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!marker(i)) continue;
+        std::size_t j = i + 1;
+        while (j < words.size() && marker(j)) ++j;
+        // To the next beat, or to the last marker when none follows.
+        const std::size_t end = (j < words.size() ? sample(j) : sample(j - 1)) + 1;
+        out.push_back({sample(i), end});
+        i = j - 1;
+    }
+    return out;
+}
+
 ArrhythmiaOutcome analyse_arrhythmias(std::span<std::uint32_t> words,
                                       const ArrhythmiaLimits& limits,
                                       const ArrhythmiaOptions& options) {
@@ -134,10 +150,10 @@ FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits
         std::min<std::uint64_t>(kEventListLimitBytes, block_room(file, rec::kBlockEvents)));
     options.progress = progress;
     options.af = af;
-    if (vf_episodes && std::any_of(words.begin(), words.end(), [](std::uint32_t w) {
-            return beat_class_code(w) == kNonEcgClassCode;
-        }))
-        options.vf_episodes = vf_episodes();
+    if (vf_episodes) {
+        const std::vector<SampleStretch> beat_free = beat_free_stretches(words);
+        if (!beat_free.empty()) options.vf_episodes = vf_episodes(beat_free);
+    }
     r.outcome = analyse_arrhythmias(words, limits, options);
 
     if (!words.empty() &&

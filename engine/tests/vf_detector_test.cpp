@@ -204,7 +204,20 @@ TEST(VfDetector, WalkWritesEpisodesAsVentricularTachycardiaAndSquareWaveAsArtefa
         const QrsStageResult r = run_qrs_stage(source, QrsStageInput{1, false, {}, {}});
         std::vector<std::uint32_t> words = r.beat_words;
         ArrhythmiaOptions options;
-        if (c.give_episodes) options.vf_episodes = find_vf_episodes(source, 1);
+        const std::vector<SampleStretch> beat_free = beat_free_stretches(words);
+        ASSERT_EQ(beat_free.size(), 1u);
+        EXPECT_NEAR(double(beat_free[0].first), 2000.0, 100.0);
+        EXPECT_NEAR(double(beat_free[0].end), 3500.0, 100.0);
+        if (c.give_episodes) {
+            options.vf_episodes = find_vf_episodes(source, 1, beat_free);
+            // The same episodes as a scan of the whole recording.
+            VfScanner whole(analysis_scale(1));
+            for (std::size_t k = 0; k < source.segment_count(); ++k)
+                whole.add(std::span(source.ch1()).subspan(k * 500, 500),
+                          std::span(source.ch2()).subspan(k * 500, 500));
+            whole.finish();
+            EXPECT_EQ(options.vf_episodes, whole.stretches());
+        }
         EXPECT_EQ(options.vf_episodes.empty(), c.square || !c.give_episodes);
         const ArrhythmiaOutcome out = analyse_arrhythmias(words, arrhythmia_limits(150, 480, 20), options);
         int in_place = 0, others = 0;

@@ -32,10 +32,15 @@ std::size_t clear_supraventricular_marks(std::span<std::uint32_t> beat_words);
 std::size_t mark_supraventricular(std::span<std::uint32_t> beat_words,
                                   std::span<const std::uint32_t> indices);
 
-// Finds the ventricular flutter/fibrillation episodes of the recording
-// (samples at 50 /s, in order). The stage asks only when the beat table
-// holds a beat-free stretch (class code 127), where such episodes lie.
-using VfEpisodeFinder = std::function<std::vector<SampleStretch>()>;
+// Finds the ventricular flutter/fibrillation episodes (samples at 50 /s, in
+// order) that overlap the beat-free stretches of the beat table (from a
+// class-code-127 marker to the next beat), the only places they can lie.
+using VfEpisodeFinder =
+    std::function<std::vector<SampleStretch>(std::span<const SampleStretch> beat_free)>;
+
+// The beat-free stretches of a beat table, in samples: from each class-code
+// 127 marker to the next word that is no marker (or the last marker).
+std::vector<SampleStretch> beat_free_stretches(std::span<const std::uint32_t> beat_words);
 
 struct ArrhythmiaOutcome {
     std::vector<std::uint8_t> events; // event list bytes (block 19)
