@@ -69,9 +69,9 @@ viewer::EventSources sources(viewer::ViewerRecording& rec) {
 } // namespace
 
 EventWindow::EventWindow(viewer::ViewerRecording& rec, viewer::ViewState state,
-                         viewer::StripColours colours, int screen_width, int display_mode,
-                         int form_count)
-    : ViewerWindow(rec, std::move(state), colours, screen_width), form_count_(form_count) {
+                         viewer::StripColours colours, int screen_width, int screen_height,
+                         int display_mode, int form_count)
+    : ViewerWindow(rec, std::move(state), colours, screen_width, screen_height), form_count_(form_count) {
     cats_ = viewer::build_categories(sources(rec));
     category_ = viewer::category_for_display_mode(display_mode, cats_);
     setProperty("events_changed", false);

@@ -14,7 +14,7 @@ class EventWindow : public viewer::ViewerWindow {
     Q_OBJECT
   public:
     EventWindow(viewer::ViewerRecording& rec, viewer::ViewState state, viewer::StripColours colours,
-                int screen_width, int display_mode, int form_count);
+                int screen_width, int screen_height, int display_mode, int form_count);
 
     void command(int id) override;
     int category() const { return category_; }

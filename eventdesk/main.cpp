@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
                       viewer::ViewState state) {
             state.shape.channels = viewer::Channels::Both;
             auto w = std::make_unique<eventdesk::EventWindow>(
-                rec, state, start.colours, start.screen_width, start.doef.display_mode, form_count);
+                rec, state, start.colours, start.screen_width, start.screen_height, start.doef.display_mode,
+                form_count);
             eventdesk::EventWindow* raw = w.get();
             w->on_print = [raw, &start] { viewer::print_page(*raw, start, raw->entry_of_count()); };
             return std::unique_ptr<viewer::ViewerWindow>(std::move(w));

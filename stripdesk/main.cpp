@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         argc, argv, program,
         [](viewer::ViewerStart& start, viewer::ViewerRecording& rec, viewer::ViewState state) {
             auto w = std::make_unique<viewer::ViewerWindow>(rec, state, start.colours,
-                                                            start.screen_width);
+                                                            start.screen_width, start.screen_height);
             viewer::ViewerWindow* raw = w.get();
             w->on_print = [raw, &start] { viewer::print_page(*raw, start, {}); };
             return w;

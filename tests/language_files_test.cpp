@@ -1,7 +1,10 @@
 // The language files: every text of the programs translated in every file,
 // with the same format fields, and the built files found and read per code.
+#include <database/archive.h>
 #include <platform/language_files.h>
 #include <platform/ui_text.h>
+#include <shell/command_ids.h>
+#include <shell/menu_table.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,6 +89,20 @@ TEST(LanguageFiles, EveryFileTranslatesEveryText) {
     }
 }
 
+// Texts a Linux user must not meet in any language: typos, Windows program
+// and drive names, menus that do not exist ("Setup|Archive Setup").
+TEST(LanguageFiles, NoTextCarriesTyposOrLeftoversOfAnotherSystem) {
+    const char* const leftovers[] = {"Short by", "archiv size", "an destination", ".exe", ".EXE",
+                                     "C:\\",    "CD-ROM",      "|",              "menupoint"};
+    for (const std::string& base : kFiles)
+        for (const Message& m : read_ts(ts_path(base)))
+            for (const char* bad : leftovers)
+                for (const QString& text : {m.source, m.translation})
+                    EXPECT_FALSE(text.contains(QString::fromUtf8(bad)))
+                        << base << " [" << m.context.toStdString() << "] \"" << text.toStdString()
+                        << "\" holds \"" << bad << "\"";
+}
+
 class BuiltFiles : public ::testing::Test {
   protected:
     void SetUp() override { plat::qt::use_language_files(HOLTER_PROGRAM_DIR); }
@@ -110,6 +127,44 @@ TEST_F(BuiltFiles, EachCodeReadsItsOwnFile) {
         EXPECT_TRUE(plat::qt::select_language(c.code)) << c.code;
         EXPECT_EQ(QCoreApplication::translate("Menu", "&Print").toStdString(), c.print) << c.code;
     }
+}
+
+// A menu entry as the menu bar shows it: no '&', no "...".
+std::string shown(std::string text) {
+    std::string out;
+    for (char c : text)
+        if (c != '&') out += c;
+    if (out.size() >= 3 && out.compare(out.size() - 3, 3, "...") == 0) out.erase(out.size() - 3);
+    return out;
+}
+
+// "Popup > Item" of the main window's menu in a language.
+std::string menu_path_of(int language, int item_id) {
+    for (const virovu::MenuEntry& popup : virovu::main_menu_table(language))
+        for (const virovu::MenuEntry& item : popup.children)
+            if (item.id == item_id) return shown(popup.text) + " > " + shown(item.text);
+    return "(no item " + std::to_string(item_id) + ")";
+}
+
+// The archive's instructions send the user to the menus and the button the
+// main window and the archive dialog show, in every language.
+TEST_F(BuiltFiles, ArchiveInstructionsNameTheRealMenusInEveryLanguage) {
+    for (int code = 1; code <= 13; ++code) {
+        if (code == 6) continue; // reserved: English
+        ASSERT_TRUE(plat::qt::select_language(code)) << code;
+        const std::string step2 = db::archive::step2_text();
+        const std::string step3 = db::archive::step3_text();
+        const std::string setup = menu_path_of(code, virovu::cmd::kArchiveSetup);
+        const std::string archive = menu_path_of(code, virovu::cmd::kDbArchive);
+        EXPECT_NE(step2.find(setup), std::string::npos) << code << ": " << step2 << " / " << setup;
+        EXPECT_NE(step3.find(archive), std::string::npos) << code << ": " << step3 << " / " << archive;
+        EXPECT_NE(step3.find(ui::text(UI_TEXT("Virovu", "Validate"), code)), std::string::npos) << code;
+    }
+    ASSERT_TRUE(plat::qt::select_language(2));
+    EXPECT_EQ(db::archive::step2_text(),
+              "2. Check setup.\n\tReopen the program, and make sure that the directory selected in "
+              "Setup > Archive setup points to the place where to copy!\n\n");
+    EXPECT_EQ(db::archive::step3_text(), "3. Validation.\n\tChoose DBase > Archive and press the Validate button!");
 }
 
 TEST(LanguageFilesMissing, EnglishServesWithoutAFile) {

@@ -1,4 +1,5 @@
 // The real beatproc, offscreen, on small generated recordings.
+#include "common/color_ini.h"
 #include "common/directory.h"
 #include "common/engine_segment_reader.h"
 #include "common/fast_decoder.h"
@@ -8,6 +9,7 @@
 #include "fixture_recording.h"
 #include "platform/message_bus.h"
 #include "process_harness.h"
+#include "test_support/test_display.h"
 
 #include <chrono>
 #include <csignal>
@@ -426,9 +428,31 @@ TEST_F(Run, MissingColorIniEndsWith255) {
     put_recording(fresh(12));
     ASSERT_TRUE(box.write_do_mem(5));
     const std::vector<std::uint8_t> before = read_bytes_file(box.recording());
-    EXPECT_EQ(run_beatproc(box, {"--data", box.data_dir()}), 255);
+    const std::string log = box.root() + "/stderr.txt";
+    EXPECT_EQ(run_beatproc(box, {"--data", box.data_dir()}, 120000, log), 255);
     EXPECT_EQ(read_bytes_file(box.recording()), before);
     EXPECT_TRUE(end_messages(*bus, 300).empty());
+    // Run by hand without a display the reason goes to stderr; no box waits.
+    if (!plat::test::real_display_wanted()) {
+        EXPECT_NE(read_text_file(log).find("File not found \"color.ini\" !"), std::string::npos)
+            << read_text_file(log);
+    }
+}
+
+// The build leaves a color.ini with the default settings in the program
+// directory: beatproc run by hand there analyses without further setup.
+TEST_F(Run, TheBuildsDefaultColorIniLetsItRun) {
+    std::error_code e;
+    fs::copy_file(std::string(HOLTER_PROGRAM_DIR) + "color.ini", box.program_dir() + "color.ini",
+                  fs::copy_options::overwrite_existing, e);
+    ASSERT_FALSE(e) << "no color.ini in " << HOLTER_PROGRAM_DIR;
+    put_recording(fresh(12));
+    ASSERT_TRUE(box.write_do_mem(5));
+    EXPECT_EQ(run_beatproc(box, {"--data", box.data_dir()}), 0);
+    const cfg::SettingsRead ini = cfg::read_settings(HOLTER_PROGRAM_DIR);
+    EXPECT_TRUE(ini.file_found);
+    EXPECT_EQ(ini.settings.language, cfg::language::kEnglish);
+    EXPECT_EQ(ini.settings.colours, cfg::default_colour_table());
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "common/settings_scan.h"
 
 #include <array>
+#include <cctype>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 
 namespace cfg {
 namespace {
@@ -68,7 +71,6 @@ using FileInts = std::array<int, kIntKeys.size()>;
 
 constexpr int kPauseMsPerUnit = 5;
 constexpr std::string_view kArchiveDirKey = "ARCHIVEDIR";
-constexpr std::string_view kArchiveDirMissingDefault = "C:\\DataCD";
 constexpr std::string_view kPrintCopiesKey = "PRINT_COPYNUMBERS";
 
 bool accepted(const IntKeyRule& rule, int value) {
@@ -168,11 +170,17 @@ std::optional<Rgb> read_colour_key(std::string_view text, std::string_view key) 
                static_cast<std::uint8_t>(b)};
 }
 
+// A drive letter ("C:\\DataCD", "D:/"): a value from a workstation that ran
+// on another system, no directory here.
+bool names_a_drive(const std::string& dir) {
+    return dir.size() >= 2 && std::isalpha(static_cast<unsigned char>(dir[0])) && dir[1] == ':';
+}
+
 std::string read_archive_dir(std::string_view text) {
     const auto value_text = find_key_value(text, kArchiveDirKey);
     std::string dir;
-    if (!value_text || scan_format(*value_text, " = %s", {&dir}) != 1)
-        return std::string(kArchiveDirMissingDefault);
+    if (!value_text || scan_format(*value_text, " = %s", {&dir}) != 1 || names_a_drive(dir))
+        return default_archive_dir();
     return dir;
 }
 
@@ -317,6 +325,15 @@ CompanionLanguage read_companion_language(const std::string& program_dir) {
     result.file_found = true;
     result.language = companion_language_from_text(r.text);
     return result;
+}
+
+std::string default_archive_dir() {
+    const char* user = std::getenv("USER");
+    if (!user || !*user) user = std::getenv("LOGNAME");
+    std::string dir = "/media";
+    // One token: a user name with a blank would not read back.
+    if (user && *user && !std::strpbrk(user, " \t/")) dir += std::string("/") + user;
+    return dir;
 }
 
 } // namespace cfg

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -154,7 +156,7 @@ TEST(ColorIni, OnlyTheLanguageLineGivesMissingKeyDefaults) {
     EXPECT_EQ(s.language, cfg::language::kGerman);
     EXPECT_EQ(s.recorder_kind, cfg::recorder_kind::kIrdaLpt);
     EXPECT_EQ(s.archive_size_mb, 500);
-    EXPECT_EQ(s.archive_dir, "C:\\DataCD");
+    EXPECT_EQ(s.archive_dir, cfg::default_archive_dir());
     EXPECT_EQ(s.colour_scheme, 0);
     EXPECT_TRUE(s.table_visible);
     EXPECT_EQ(s.colours, cfg::default_colour_table());
@@ -302,3 +304,36 @@ TEST(ColorIni, UnwritableFileReportsFailureAndLeavesNothing) {
 }
 
 } // namespace
+
+// The archive's destination is a Linux directory: a missing key, or a drive
+// letter from a file of another system, gives the user's removable media.
+TEST(ColorIni, ArchiveDirDefaultsToTheUsersRemovableMedia) {
+    const auto kept = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto put_back = [](const char* name, const std::optional<std::string>& v) {
+        v ? ::setenv(name, v->c_str(), 1) : ::unsetenv(name);
+    };
+    const auto user = kept("USER"), logname = kept("LOGNAME");
+    ::setenv("USER", "anna", 1);
+    EXPECT_EQ(cfg::default_archive_dir(), "/media/anna");
+    const struct {
+        const char* text;
+        const char* dir;
+    } cases[] = {
+        {"ARCHIVEDIR=C:\\DataCD", "/media/anna"},
+        {"ARCHIVEDIR=d:/archive", "/media/anna"},
+        {"ARCHIVEDIR=", "/media/anna"},
+        {"TAROLT_LANGUAGE=2", "/media/anna"},
+        {"ARCHIVEDIR=/mnt/usb", "/mnt/usb"},
+        {"ARCHIVEDIR=archive", "archive"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cfg::parse_settings_text(c.text).archive_dir, c.dir) << c.text;
+    ::setenv("USER", "", 1);
+    ::unsetenv("LOGNAME");
+    EXPECT_EQ(cfg::default_archive_dir(), "/media");
+    put_back("USER", user);
+    put_back("LOGNAME", logname);
+}

@@ -43,29 +43,29 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </translation>
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</translation>
+	Choose %s and press the %s button!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ The recording shown was kept.</translation>
         <translation>Fatal error</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>Cannot execute HRV.EXE .( Code: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Cannot execute Hrv. (Code: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,16 +1363,16 @@ Install the workstation again, or prepare the recorder with its own preparation 
         <translation>Archive setup</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
-        <translation>Maximum archiv size:</translation>
+        <source>Maximum archive size:</source>
+        <translation>Maximum archive size:</translation>
     </message>
     <message>
         <source>MByte</source>
         <translation>MByte</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Choose an destination directory/drive:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Choose a destination directory:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,8 +1571,8 @@ Install the workstation again, or prepare the recorder with its own preparation 
         <translation>Date</translation>
     </message>
     <message>
-        <source>Short by:</source>
-        <translation>Short by:</translation>
+        <source>Sort by:</source>
+        <translation>Sort by:</translation>
     </message>
     <message>
         <source>Date of recording</source>
@@ -1725,6 +1725,10 @@ Install the workstation again, or prepare the recorder with its own preparation 
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Date of recording (dd mm yyyy)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Data error: %s must be between %s and %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Nothing was downloaded.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Data error.</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Kopírování na CD.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Kontrola nastavení.
-	Znovu spusťte program a ověřte, že adresář zvolený v nabídce Nastavení|Nastavení archivu ukazuje na místo kopie!
+	Znovu spusťte program a ověřte, že adresář zvolený v nabídce %s ukazuje na místo kopie!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Ověření.
-	Zvolte nabídku Databáze|Archivovat a stiskněte tlačítko Ověřit!</translation>
+	Zvolte nabídku %s a stiskněte tlačítko %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ Zobrazený záznam zůstal zachován.</translation>
         <translation>Závažná chyba</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>HRV.EXE nelze spustit .( Kód: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Hrv nelze spustit. (Kód: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Nainstalujte pracovní stanici znovu, nebo připravte záznamník jeho vlastním
         <translation>Nastavení archivu</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Největší velikost archivu:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Nainstalujte pracovní stanici znovu, nebo připravte záznamník jeho vlastním
         <translation>MB</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Zvolte cílový adresář/jednotku:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Zvolte cílový adresář:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Nainstalujte pracovní stanici znovu, nebo připravte záznamník jeho vlastním
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Řadit podle:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Nainstalujte pracovní stanici znovu, nebo připravte záznamník jeho vlastním
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Datum záznamu (dd mm rrrr)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Chyba dat: %s musí být mezi %s a %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Nic nebylo staženo.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Nápověda</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Chyba dat.</translation>
     </message>
 </context>
 </TS>

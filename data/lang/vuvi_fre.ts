@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Copie sur CD.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Vérifier la configuration.
-	Relancez le programme et vérifiez que le répertoire choisi dans Configuration|Configuration de l&apos;archive désigne l&apos;emplacement de la copie !
+	Relancez le programme et vérifiez que le répertoire choisi dans %s désigne l&apos;emplacement de la copie !
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Vérification.
-	Choisissez le menu Base|Archiver et appuyez sur le bouton Vérifier !</translation>
+	Choisissez le menu %s et appuyez sur le bouton %s !</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ L&apos;enregistrement affiché est conservé.</translation>
         <translation>Erreur fatale</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>Impossible d&apos;exécuter HRV.EXE .( Code : %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Impossible d&apos;exécuter Hrv. (Code : %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Réinstallez la station, ou préparez l'enregistreur avec son propre programme d
         <translation>Configuration de l&apos;archive</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Taille maximale de l&apos;archive :</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Réinstallez la station, ou préparez l'enregistreur avec son propre programme d
         <translation>Mo</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Choisissez le répertoire/lecteur de destination :</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Choisissez le répertoire de destination :</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Réinstallez la station, ou préparez l'enregistreur avec son propre programme d
         <translation>Date</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Trier par :</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Réinstallez la station, ou préparez l'enregistreur avec son propre programme d
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Date de l&apos;enregistrement (jj mm aaaa)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Erreur de données : %s doit être compris entre %s et %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Erreur de données.</translation>
     </message>
 </context>
 </TS>

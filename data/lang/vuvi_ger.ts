@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Auf CD kopieren.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Einstellung prüfen.
-	Starten Sie das Programm erneut und stellen Sie sicher, dass das unter Einstellungen|Archiv-Einstellungen gewählte Verzeichnis auf das Kopierziel zeigt!
+	Starten Sie das Programm erneut und stellen Sie sicher, dass das unter %s gewählte Verzeichnis auf das Kopierziel zeigt!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Prüfung.
-	Wählen Sie den Menüpunkt Datenbank|Archivieren und drücken Sie die Schaltfläche Prüfen!</translation>
+	Wählen Sie den Menüpunkt %s und drücken Sie die Schaltfläche %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <translation>Schwerwiegender Fehler</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>HRV.EXE kann nicht gestartet werden .( Code: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Hrv kann nicht gestartet werden. (Code: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Installieren Sie die Arbeitsstation neu oder bereiten Sie den Rekorder mit seine
         <translation>Archiv-Einstellungen</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Maximale Archivgröße:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Installieren Sie die Arbeitsstation neu oder bereiten Sie den Rekorder mit seine
         <translation>MByte</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Zielverzeichnis/Laufwerk wählen:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Zielverzeichnis wählen:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Installieren Sie die Arbeitsstation neu oder bereiten Sie den Rekorder mit seine
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Sortieren nach:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Installieren Sie die Arbeitsstation neu oder bereiten Sie den Rekorder mit seine
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Aufzeichnungsdatum (TT MM JJJJ)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Datenfehler: %s muss zwischen %s und %s liegen.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Datenfehler.</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Másolás CD-re.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Beállítás ellenőrzése.
-	Indítsa újra a programot, és győződjön meg róla, hogy a Beállítások|Archiválás beállítása menüben kiválasztott könyvtár a másolás helyére mutat!
+	Indítsa újra a programot, és győződjön meg róla, hogy a(z) %s menüpontban kiválasztott könyvtár a másolás helyére mutat!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Ellenőrzés.
-	Válassza az Adatbázis|Archiválás menüpontot, és nyomja meg az Ellenőrzés gombot!</translation>
+	Válassza a(z) %s menüpontot, és nyomja meg a(z) %s gombot!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ A megjelenített felvétel megmaradt.</translation>
         <translation>Végzetes hiba</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>A HRV.EXE nem indítható .( Kód: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>A Hrv nem indítható. (Kód: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Telepítse újra a munkaállomást, vagy készítse elő a felvevőt a saját el
         <translation>Archiválás beállítása</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Az archívum legnagyobb mérete:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Telepítse újra a munkaállomást, vagy készítse elő a felvevőt a saját el
         <translation>MByte</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Válassza ki a célkönyvtárat/meghajtót:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Válassza ki a célkönyvtárat:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Telepítse újra a munkaállomást, vagy készítse elő a felvevőt a saját el
         <translation>Dátum</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Rendezés:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Telepítse újra a munkaállomást, vagy készítse elő a felvevőt a saját el
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Felvétel dátuma (nn hh éééé)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Adathiba: a(z) %s értéke %s és %s között lehet.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Semmi sem töltődött le.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Súgó</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Adathiba.</translation>
     </message>
 </context>
 </TS>

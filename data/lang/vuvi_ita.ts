@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Copia su CD.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Controllo delle impostazioni.
-	Riaprire il programma e verificare che la cartella scelta nel menu Impostazioni|Impostazioni archivio indichi il luogo della copia!
+	Riaprire il programma e verificare che la cartella scelta nel menu %s indichi il luogo della copia!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Verifica.
-	Scegliere il menu Database|Archivia e premere il pulsante Verifica!</translation>
+	Scegliere il menu %s e premere il pulsante %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ La registrazione visualizzata è stata conservata.</translation>
         <translation>Errore irreversibile</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>Impossibile eseguire HRV.EXE .( Codice: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Impossibile eseguire Hrv. (Codice: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Reinstallare la stazione, oppure preparare il registratore con il suo programma 
         <translation>Impostazioni archivio</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Dimensione massima dell&apos;archivio:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Reinstallare la stazione, oppure preparare il registratore con il suo programma 
         <translation>MB</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Scegliere la cartella/unità di destinazione:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Scegliere la cartella di destinazione:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Reinstallare la stazione, oppure preparare il registratore con il suo programma 
         <translation>Data</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Ordina per:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Reinstallare la stazione, oppure preparare il registratore con il suo programma 
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Data della registrazione (gg mm aaaa)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Errore nei dati: %s deve essere compreso tra %s e %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Non è stato scaricato nulla.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Guida</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Errore nei dati.</translation>
     </message>
 </context>
 </TS>

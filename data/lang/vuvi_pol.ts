@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Kopiowanie na CD.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Sprawdzenie ustawień.
-	Uruchom ponownie program i upewnij się, że katalog wybrany w menu Ustawienia|Ustawienia archiwum wskazuje miejsce kopiowania!
+	Uruchom ponownie program i upewnij się, że katalog wybrany w menu %s wskazuje miejsce kopiowania!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Weryfikacja.
-	Wybierz menu Baza danych|Archiwizuj i naciśnij przycisk Sprawdź!</translation>
+	Wybierz menu %s i naciśnij przycisk %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <translation>Błąd krytyczny</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>Nie można uruchomić HRV.EXE .( Kod: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Nie można uruchomić Hrv. (Kod: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Zainstaluj stację ponownie albo przygotuj rejestrator jego własnym programem.<
         <translation>Ustawienia archiwum</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Maksymalny rozmiar archiwum:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Zainstaluj stację ponownie albo przygotuj rejestrator jego własnym programem.<
         <translation>MB</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Wybierz katalog/napęd docelowy:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Wybierz katalog docelowy:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Zainstaluj stację ponownie albo przygotuj rejestrator jego własnym programem.<
         <translation>Data</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Sortuj według:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Zainstaluj stację ponownie albo przygotuj rejestrator jego własnym programem.<
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Data zapisu (dd mm rrrr)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Błąd danych: %s musi mieścić się w zakresie od %s do %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Nic nie zostało pobrane.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Błąd danych.</translation>
     </message>
 </context>
 </TS>

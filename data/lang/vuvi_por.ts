@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Copiar para um CD.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Verificar a configuração.
-	Volte a abrir o programa e confirme que a pasta escolhida no menu Configuração|Configuração do arquivo aponta para o local da cópia!
+	Volte a abrir o programa e confirme que a pasta escolhida no menu %s aponta para o local da cópia!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Verificação.
-	Escolha o menu Base de dados|Arquivar e prima o botão Verificar!</translation>
+	Escolha o menu %s e prima o botão %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ O registo apresentado foi mantido.</translation>
         <translation>Erro fatal</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>Não é possível executar HRV.EXE .( Código: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Não é possível executar Hrv. (Código: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Reinstale a estação, ou prepare o gravador com o seu próprio programa de prep
         <translation>Configuração do arquivo</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Tamanho máximo do arquivo:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Reinstale a estação, ou prepare o gravador com o seu próprio programa de prep
         <translation>MB</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Escolha a pasta/unidade de destino:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Escolha a pasta de destino:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Reinstale a estação, ou prepare o gravador com o seu próprio programa de prep
         <translation>Data</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Ordenar por:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Reinstale a estação, ou prepare o gravador com o seu próprio programa de prep
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Data do registo (dd mm aaaa)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Erro de dados: %s tem de estar entre %s e %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Nada foi transferido.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Erro nos dados.</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Copiere pe CD.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Verificarea configurării.
-	Redeschideți programul și asigurați-vă că directorul ales în meniul Configurare|Configurare arhivă indică locul copierii!
+	Redeschideți programul și asigurați-vă că directorul ales în meniul %s indică locul copierii!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Verificare.
-	Alegeți meniul Bază de date|Arhivare și apăsați butonul Verificare!</translation>
+	Alegeți meniul %s și apăsați butonul %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ The recording shown was kept.</source>
         <translation>Eroare fatală</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>HRV.EXE nu poate fi executat .( Cod: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Hrv nu poate fi executat. (Cod: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Reinstalați stația de lucru sau pregătiți înregistratorul cu propriul său 
         <translation>Configurare arhivă</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Dimensiunea maximă a arhivei:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Reinstalați stația de lucru sau pregătiți înregistratorul cu propriul său 
         <translation>MB</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Alegeți directorul/unitatea de destinație:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Alegeți directorul de destinație:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Reinstalați stația de lucru sau pregătiți înregistratorul cu propriul său 
         <translation>Dată</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Sortare după:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Reinstalați stația de lucru sau pregătiți înregistratorul cu propriul său 
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Data înregistrării (zz ll aaaa)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Eroare de date: %s trebuie să fie între %s și %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Nu s-a descărcat nimic.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;utor</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Eroare de date.</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Запись на CD.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Проверка настройки.
-	Снова откройте программу и убедитесь, что каталог, выбранный в меню Настройка|Настройка архива, указывает на место копирования!
+	Снова откройте программу и убедитесь, что каталог, выбранный в меню %s, указывает на место копирования!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Проверка.
-	Выберите пункт меню База данных|Архивировать и нажмите кнопку Проверить!</translation>
+	Выберите пункт меню %s и нажмите кнопку %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ The recording shown was kept.</source>
         <translation>Критическая ошибка</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>Не удаётся запустить HRV.EXE .( Код: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Не удаётся запустить Hrv. (Код: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Install the workstation again, or prepare the recorder with its own preparation 
         <translation>Настройка архива</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Максимальный размер архива:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Install the workstation again, or prepare the recorder with its own preparation 
         <translation>МБ</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Выберите каталог/диск назначения:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Выберите каталог назначения:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Install the workstation again, or prepare the recorder with its own preparation 
         <translation>Дата</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Сортировка по:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Install the workstation again, or prepare the recorder with its own preparation 
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Дата записи (дд мм гггг)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Ошибка данных: %s должно быть в пределах от %s до %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Nothing was downloaded.</source>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Ошибка данных.</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Copiar a un CD.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Comprobar la configuración.
-	Vuelva a abrir el programa y asegúrese de que el directorio elegido en el menú Configuración|Configuración del archivo apunta al lugar de la copia!
+	Vuelva a abrir el programa y asegúrese de que el directorio elegido en el menú %s apunta al lugar de la copia!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Verificación.
-	Elija el menú Base de datos|Archivar y pulse el botón Verificar!</translation>
+	Elija el menú %s y pulse el botón %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ Se ha conservado el registro mostrado.</translation>
         <translation>Error grave</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>No se puede ejecutar HRV.EXE .( Código: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>No se puede ejecutar Hrv. (Código: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Reinstale la estación, o prepare el grabador con su propio programa de preparac
         <translation>Configuración del archivo</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Tamaño máximo del archivo:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Reinstale la estación, o prepare el grabador con su propio programa de preparac
         <translation>MB</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Elija el directorio/unidad de destino:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Elija el directorio de destino:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Reinstale la estación, o prepare el grabador con su propio programa de preparac
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Ordenar por:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Reinstale la estación, o prepare el grabador con su propio programa de preparac
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Fecha del registro (dd mm aaaa)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Error de datos: %s debe estar entre %s y %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ No se ha descargado nada.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Error de datos.</translation>
     </message>
 </context>
 </TS>

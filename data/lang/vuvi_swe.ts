@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>1. Copy to a CD.
-	Close the program and copy the content of %s directory to the CD. Leave the CD in the CD-ROM!
+	Close the program and copy the content of the %s directory to the CD. Leave the CD in the drive!
 
 </source>
         <translation>1. Kopiera till en cd.
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>2. Check setup.
-	Reopen the program, and make sure that the directory selected in Setup|Archive Setup menu, points to the place where to copy!
+	Reopen the program, and make sure that the directory selected in %s points to the place where to copy!
 
 </source>
         <translation>2. Kontrollera inställningen.
-	Öppna programmet igen och kontrollera att katalogen som valts under Inställningar|Arkivinställningar pekar på platsen för kopian!
+	Öppna programmet igen och kontrollera att katalogen som valts under %s pekar på platsen för kopian!
 
 </translation>
     </message>
     <message>
         <source>3. Validation.
-	Select the Database|Archivate menupoint and press the Validate button!</source>
+	Choose %s and press the %s button!</source>
         <translation>3. Kontroll.
-	Välj menyn Databas|Arkivera och tryck på knappen Kontrollera!</translation>
+	Välj menyn %s och tryck på knappen %s!</translation>
     </message>
     <message>
         <source>Archivation</source>
@@ -984,8 +984,8 @@ Den visade registreringen behölls.</translation>
         <translation>Allvarligt fel</translation>
     </message>
     <message>
-        <source>Cannot execute HRV.EXE .( Code: %d)</source>
-        <translation>Det går inte att starta HRV.EXE .( Kod: %d)</translation>
+        <source>Cannot execute Hrv. (Code: %d)</source>
+        <translation>Det går inte att starta Hrv. (Kod: %d)</translation>
     </message>
     <message>
         <source>Page %d of %d</source>
@@ -1363,7 +1363,7 @@ Installera om arbetsstationen, eller förbered inspelaren med dess eget förbere
         <translation>Arkivinställningar</translation>
     </message>
     <message>
-        <source>Maximum archiv size:</source>
+        <source>Maximum archive size:</source>
         <translation>Största arkivstorlek:</translation>
     </message>
     <message>
@@ -1371,8 +1371,8 @@ Installera om arbetsstationen, eller förbered inspelaren med dess eget förbere
         <translation>MB</translation>
     </message>
     <message>
-        <source>Choose an destination directory/drive:</source>
-        <translation>Välj målkatalog/enhet:</translation>
+        <source>Choose a destination directory:</source>
+        <translation>Välj målkatalog:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1571,7 +1571,7 @@ Installera om arbetsstationen, eller förbered inspelaren med dess eget förbere
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Short by:</source>
+        <source>Sort by:</source>
         <translation>Sortera efter:</translation>
     </message>
     <message>
@@ -1725,6 +1725,10 @@ Installera om arbetsstationen, eller förbered inspelaren med dess eget förbere
     <message>
         <source>Date of recording (dd mm yyyy)</source>
         <translation>Registreringsdatum (dd mm åååå)</translation>
+    </message>
+    <message>
+        <source>Data error: %s must be between %s and %s.</source>
+        <translation>Datafel: %s måste vara mellan %s och %s.</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +2550,6 @@ Ingenting laddades ned.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hjälp</translation>
-    </message>
-    <message>
-        <source>Data error.</source>
-        <translation>Datafel.</translation>
     </message>
 </context>
 </TS>

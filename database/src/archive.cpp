@@ -161,6 +161,39 @@ std::string numbered_name(const char* prefix, int number) {
 
 } // namespace
 
+std::string menu_path(std::initializer_list<ui::Key> items) {
+    std::string path;
+    for (const ui::Key& item : items) {
+        std::string t = ui::text(item);
+        if (const auto tab = t.find('\t'); tab != std::string::npos) t.erase(tab);
+        std::string shown;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '&') {
+                if (i + 1 < t.size() && t[i + 1] == '&') shown += t[++i];
+                continue;
+            }
+            shown += t[i];
+        }
+        while (shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0)
+            shown.erase(shown.size() - 3);
+        if (!path.empty()) path += " > ";
+        path += shown;
+    }
+    return path;
+}
+
+// The main window's menu items and the archive dialog's button, as there.
+std::string step2_text() {
+    const std::string setup = menu_path({UI_TEXT("Menu", "Set&up"), UI_TEXT("Menu", "&Archive setup...")});
+    return ui::format(kStep2Format, setup.c_str());
+}
+
+std::string step3_text() {
+    const std::string archive = menu_path({UI_TEXT("Menu", "D&Base"), UI_TEXT("Menu", "&Archive...")});
+    const std::string validate = ui::text(UI_TEXT("Virovu", "Validate"));
+    return ui::format(kStep3Format, archive.c_str(), validate.c_str());
+}
+
 std::string archiv_path(const std::string& dir) {
     return dir + "/" + kArchivDir;
 }
@@ -295,7 +328,7 @@ Outcome archivate(const std::string& dir, int archive_mbyte, std::time_t stamp,
     o.archived = total;
     o.caption = kInstructionsCaption.text();
     const std::string step1_text = ui::format(kStep1.key, archiv.c_str());
-    o.message = step1_text + kStep2.text() + kStep3.text();
+    o.message = step1_text + step2_text() + step3_text();
     return o;
 }
 

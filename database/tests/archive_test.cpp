@@ -80,7 +80,11 @@ TEST_F(Archive, ArchivateBuildsARenumberedDatabaseOldestFirst) {
     ASSERT_TRUE(o.ok) << o.message;
     EXPECT_EQ(o.archived, 3);
     EXPECT_EQ(o.caption, "Archivation");
-    EXPECT_NE(o.message.find("copy the content of " + archiv() + " directory"), std::string::npos);
+    EXPECT_NE(o.message.find("copy the content of the " + archiv() + " directory"), std::string::npos);
+    // The menus and the button as the main window and the dialog show them.
+    EXPECT_NE(o.message.find("selected in Setup > Archive setup points"), std::string::npos) << o.message;
+    EXPECT_NE(o.message.find("Choose DBase > Archive and press the Validate button!"), std::string::npos)
+        << o.message;
 
     std::string ident = golden("ident.txt");
     ident.replace(ident.find("@DIR@"), 5, base.path());

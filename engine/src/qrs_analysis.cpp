@@ -7,6 +7,7 @@
 #include "engine/fuzzy_classifier.h"
 #include "engine/non_ecg_marks.h"
 #include "engine/qrs_detector.h"
+#include "engine/vf_detector.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,8 @@ FormRecord form_record(const QrsForm& f) {
 class MainPass {
 public:
     MainPass(const QrsStageInput& input, int lead_setting)
-        : input_(input), scanner_(analysis_scale(input.scale_code)), classifier_(input.scale_code),
+        : input_(input), scanner_(analysis_scale(input.scale_code)),
+          vf_(analysis_scale(input.scale_code)), classifier_(input.scale_code),
           detector_({input.scale_code, lead_setting, true, input.trend_flags}),
           store_(ids_),
           second_(classifier_, ids_,
@@ -56,6 +58,7 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             buffers.read(source, i);
             scanner_.add(buffers.ch1, buffers.ch2);
+            vf_.add(buffers.ch1, buffers.ch2);
             detector_.process(buffers.ch1, buffers.ch2);
             detector_.take_settled_beats(settled_);
             consume(out);
@@ -63,6 +66,7 @@ public:
         }
         detector_.take_all_beats(settled_);
         scanner_.finish();
+        vf_.finish();
         consume(out);
         first_.finish();
         second_.finish();
@@ -70,19 +74,36 @@ public:
     }
 
     const FormStore& store() const { return store_; }
-    const std::vector<SampleStretch>& non_ecg() const { return scanner_.stretches(); }
+    // Stretches kept free of beats: signal that is no ECG, and ventricular
+    // flutter and fibrillation (for now marked the same way), in order.
+    std::vector<SampleStretch> beat_free() const {
+        std::vector<SampleStretch> all = scanner_.stretches();
+        all.insert(all.end(), vf_.stretches().begin(), vf_.stretches().end());
+        std::sort(all.begin(), all.end(),
+                  [](const SampleStretch& a, const SampleStretch& b) { return a.first < b.first; });
+        std::vector<SampleStretch> joined;
+        for (const SampleStretch& s : all) {
+            if (!joined.empty() && s.first <= joined.back().end)
+                joined.back().end = std::max(joined.back().end, s.end);
+            else
+                joined.push_back(s);
+        }
+        return joined;
+    }
 
 private:
-    // Beats wait until the scan has decided on the signal around them; those
-    // on calibration, flat or clipped signal are dropped (no beat, no form).
+    // Beats wait until the scans have decided on the signal around them; those
+    // on calibration, flat or clipped signal and in ventricular flutter or
+    // fibrillation are dropped (no beat, no form).
     void consume(QrsStageResult& out) {
         for (DetectedBeat& beat : settled_) held_.push_back(std::move(beat));
         settled_.clear();
         while (!held_.empty()) {
             const DetectedBeat& beat = held_.front();
             const std::size_t sample = beat_position_units(beat.word) / kUnitsPerSample;
-            if (sample >= scanner_.decided()) break;
-            if (!scanner_.inside(sample)) {
+            if (sample >= scanner_.decided() || sample >= vf_.decided()) break;
+            const bool in_vf = vf_.inside(sample);
+            if (!scanner_.inside(sample) && !in_vf) {
                 const auto index = static_cast<std::uint32_t>(out.beat_words.size());
                 out.beat_words.push_back(beat.word);
                 out.class_values.push_back(beat.class_value);
@@ -95,6 +116,7 @@ private:
 
     const QrsStageInput& input_;
     NonEcgScanner scanner_;
+    VfScanner vf_;
     FuzzyClassifier classifier_;
     QrsDetector detector_;
     FormIdMap ids_;
@@ -161,7 +183,7 @@ QrsStageResult run_qrs_stage(SegmentSource& source, const QrsStageInput& input) 
         conducted_forms(out.form_classes, timing, out.beat_words, out.class_bytes);
     apply_beat_classes(out.beat_words, out.class_bytes, out.form_classes, conducted);
     drop_false_detections(out);
-    mark_non_ecg_stretches(out, pass.non_ecg(), source.segment_count() * kSamplesPerSegment);
+    mark_non_ecg_stretches(out, pass.beat_free(), source.segment_count() * kSamplesPerSegment);
     if (input.progress) input.progress(100);
     return out;
 }

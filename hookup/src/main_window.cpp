@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -35,6 +36,9 @@ QPixmap make_header(const QString& caption) {
     QFont f("Arial");
     f.setPixelSize(18);
     f.setBold(true);
+    // A long caption (German, Russian ...) gets a smaller font, never a cut.
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(caption.trimmed()) > pm.width() - 10)
+        f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.drawText(pm.rect(), Qt::AlignCenter, caption.trimmed());
     return pm;

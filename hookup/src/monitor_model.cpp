@@ -53,6 +53,8 @@ bool MonitorModel::apply(const WorkerMessage& m) {
     case code::kStarted:
         // The window says so before it closes.
         started = true;
+        recorder_state = kStateRecording; // no longer the full memory the band showed
+        show_status(band::kNone);
         message_text = kTextStartedLine;
         start_enabled = false;
         close_window = true;

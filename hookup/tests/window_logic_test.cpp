@@ -102,8 +102,22 @@ TEST(MonitorModel, LinkRestoredClearsTheErrorOrShowsFullMemory) {
     EXPECT_TRUE(full.close_window);
     // The start is said before the window goes.
     EXPECT_TRUE(full.started);
+    EXPECT_EQ(full.status, band::kNone);
     EXPECT_EQ(full.message_text, hookup::kTextStartedLine);
     EXPECT_FALSE(full.start_enabled);
+}
+
+// The worker gave the line up: the band shows the communication error, Yes
+// can no longer start anything and the window is to say so and end.
+TEST(MonitorModel, LinkDeadShowsTheErrorAndEnds) {
+    hookup::MonitorModel m;
+    m.apply(message(code::kAreaPatient));
+    ASSERT_TRUE(m.start_enabled);
+    m.apply(message(code::kLinkDead));
+    EXPECT_EQ(m.status, band::kCommError);
+    EXPECT_TRUE(m.link_dead);
+    EXPECT_FALSE(m.start_enabled);
+    EXPECT_EQ(m.press_start(), hookup::StartAction::beep);
 }
 
 TEST(EcgReduction, ScaleAndSpeeds) {

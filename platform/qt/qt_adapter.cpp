@@ -8,8 +8,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QSpacerItem>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -134,11 +137,25 @@ void name_buttons(QMessageBox& box) {
         if (QAbstractButton* b = box.button(button)) b->setText(QString::fromStdString(ui::text(name)));
 }
 
+// A box as wide as its text and buttons can be narrower than its caption;
+// the window manager then cuts the caption ("A... !"). A row of that width
+// under the box's contents keeps the caption whole.
+void make_room_for_caption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont title = QApplication::font();
+    title.setBold(true); // title bars draw their text bold, a little larger
+    const int needed = QFontMetrics(title).horizontalAdvance(box.windowTitle()) * 5 / 4 + kTitleBarButtonsPx;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int run_dialog(const MessageBoxRequest& r) {
     QMessageBox box(qt_icon(r.icon), QString::fromStdString(r.caption),
                     QString::fromStdString(r.text), qt_buttons(r.buttons),
                     QApplication::activeWindow());
     name_buttons(box);
+    make_room_for_caption(box);
     const std::vector<int> answers = answers_for(r.buttons);
     box.setDefaultButton(qt_button_of(answers.front()));
     box.setEscapeButton(qt_button_of(answers.back() == kIdCancel ? kIdCancel : answers.front()));

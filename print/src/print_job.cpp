@@ -51,7 +51,8 @@ JobStart PrintJob::begin(int index, const QString& document_name, const QString&
         }
         if (pdf_file_.empty()) {
             const QString file = QFileDialog::getSaveFileName(
-                parent_, QObject::tr("PDF file"), document_name + ".pdf", "PDF (*.pdf)");
+                parent_, QObject::tr("PDF file"),
+                QString::fromStdString(pdf_file_suggestion(document_name.toStdString())), "PDF (*.pdf)");
             if (file.isEmpty()) return JobStart::Cancelled;
             pdf_file_ = file.toStdString();
         }

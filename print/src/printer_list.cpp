@@ -32,4 +32,10 @@ bool is_pdf_printer(const std::string& name) {
     return name == kPdfPrinterName;
 }
 
+std::string pdf_file_suggestion(const std::string& document_name) {
+    const std::size_t end = document_name.find_last_not_of(". ");
+    const std::string base = end == std::string::npos ? "report" : document_name.substr(0, end + 1);
+    return base + ".pdf";
+}
+
 } // namespace print

@@ -43,6 +43,18 @@ TEST(PrinterList, PdfFileIsAlwaysLastAndIndicesBeyondTheListGiveTheFirst) {
     ::unsetenv("HOLTER_PRINTERS");
 }
 
+TEST(PrinterList, PdfFileSuggestionHasOneDotBeforeItsExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Virovu ECG report.", "Virovu ECG report.pdf"},
+        {"Virovu printing", "Virovu printing.pdf"},
+        {"Patient list", "Patient list.pdf"},
+        {"a. .", "a.pdf"},
+        {"", "report.pdf"},
+        {"...", "report.pdf"},
+    };
+    for (const auto& [name, file] : cases) EXPECT_EQ(print::pdf_file_suggestion(name), file) << name;
+}
+
 TEST(PageFrame, MapsHundredthsOfMillimetresWithYUpOntoTheCentredFrame) {
     // 10 dots per mm on A4: the frame's left edge at 6.5 mm, its top at 10 mm.
     const print::PageFrame f(10.0, QSizeF(210, 297));

@@ -4,17 +4,20 @@
 
 namespace viewer {
 
-ScreenLayout layout_for_screen(int screen_width) {
-    switch (screen_width) {
-    case 800:
-        return {8, 720, 800};
-    case 1024:
-    case 1152:
-    case 1280:
-    case 1600:
-        return {10, 920, screen_width};
-    default:
+ScreenLayout layout_for_screen(int screen_width, int screen_height) {
+    // 0: small, 1: medium, 2: large, by one dimension's two limits.
+    const auto size_class = [](int pixels, int medium_from, int large_from) {
+        return pixels < medium_from ? 0 : pixels < large_from ? 1 : 2;
+    };
+    int size = size_class(screen_width, 800, 1024);
+    if (screen_height > 0) size = std::min(size, size_class(screen_height, 560, 700));
+    switch (size) {
+    case 0:
         return {6, 560, 640};
+    case 1:
+        return {8, 720, 800};
+    default:
+        return {10, 920, 1024};
     }
 }
 

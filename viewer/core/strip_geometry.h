@@ -22,9 +22,12 @@ struct ScreenLayout {
     int reference_width = 640;
 };
 
-// By the screen width: 800 -> 8 rows of 720 px; 1024, 1152, 1280, 1600 -> 10
-// rows of 920 px; any other width 6 rows of 560 px.
-ScreenLayout layout_for_screen(int screen_width);
+// By the screen's size, larger screens never fewer rows: below 800 px wide
+// or 560 px high 6 rows of 560 px (reference width 640); below 1024 px wide
+// or 700 px high 8 rows of 720 px (reference 800); otherwise 10 rows of
+// 920 px (reference 1024), the 1366x768 and 1920x1080 screens too. A height
+// of 0 or less (not known) limits nothing.
+ScreenLayout layout_for_screen(int screen_width, int screen_height);
 // The strip width for a client area narrower than the reference width
 // shrinks by the difference (never below 100 px).
 int strip_width_for_client(const ScreenLayout& layout, int client_width);

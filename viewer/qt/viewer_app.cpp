@@ -119,8 +119,13 @@ void run_actions(ViewerWindow& w, const std::string& actions) {
     }
 }
 
-int grab(ViewerWindow& w, const std::string& file, const char* name) {
-    w.resize(1600, 1000);
+// The picture of the window as it opens: without a display at 1600 x 1000
+// (the screen of 1600 x 1200 it is laid out for), on a display at the size a
+// maximised window gets there (the screen less the desktop's panels).
+int grab(ViewerWindow& w, const std::string& file, const char* name, bool headless) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = headless || !screen ? QSize(1600, 1000) : screen->availableGeometry().size();
+    w.resize(size);
     w.show();
     QApplication::processEvents();
     if (const char* actions = std::getenv("HOLTER_VIEWER_GRAB_ACTIONS")) run_actions(w, actions);
@@ -170,9 +175,12 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     start.printer_index = cl.printer_index;
     start.pdf_file = cl.pdf;
     start.grab_file = cl.grab;
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    // The layout follows the screen the window opens on; a picture made
+    // without a display is made for a 1600x1200 screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && !headless) {
         start.screen_width = screen->size().width();
-    if (cl.grab) start.screen_width = 1600;
+        start.screen_height = screen->size().height();
+    }
 
     // A start that fails shows its message and ends through the exit path;
     // doef.mem is handed back only when it was read (a made-up position would
@@ -234,7 +242,7 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     if (tb.status == cfg::TbColourStatus::Ok) start.colours.marks = to_q(tb.first_entry);
 
     ViewState state;
-    state.shape.rows = layout_for_screen(start.screen_width).rows;
+    state.shape.rows = layout_for_screen(start.screen_width, start.screen_height).rows;
     state.position = start_segment(start.doef.position, rec.segment_count(), state.shape);
     state.zoom = valid_zoom(start.doef.strip_scale_a);
     state.amplitude = valid_amplitude(start.doef.strip_scale_b);
@@ -244,7 +252,7 @@ int viewer_main(int argc, char** argv, const ViewerProgram& program, const Windo
     const QDate date = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
     window->setWindowTitle(QString::fromStdString(
         caption_with_date(program.caption_prefix, date.year(), date.month(), date.day())));
-    if (cl.grab) return grab(*window, *cl.grab, program.name);
+    if (cl.grab) return grab(*window, *cl.grab, program.name, headless);
 
     const int fields = program.doef_fields;
     ViewerWindow* w = window.get();

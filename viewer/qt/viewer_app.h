@@ -40,6 +40,7 @@ struct ViewerStart {
     StripColours colours;
     int language = 2;
     int screen_width = 1600;
+    int screen_height = 1200;
 };
 
 // Builds the program's window once the recording and the files are read.

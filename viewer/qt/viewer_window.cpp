@@ -114,9 +114,9 @@ QPushButton* make_button(QWidget* parent, const QString& text, int id, ViewerWin
 } // namespace
 
 ViewerWindow::ViewerWindow(ViewerRecording& rec, ViewState state, StripColours colours,
-                           int screen_width)
+                           int screen_width, int screen_height)
     : rec_(rec), state_(std::move(state)), colours_(colours) {
-    const ScreenLayout layout = layout_for_screen(screen_width);
+    const ScreenLayout layout = layout_for_screen(screen_width, screen_height);
     state_.shape.rows = layout.rows;
     geometry_.strip_width = 0;
     setFocusPolicy(Qt::StrongFocus);

@@ -44,7 +44,8 @@ class MagnifiedWidget;
 class ViewerWindow : public QWidget {
     Q_OBJECT
   public:
-    ViewerWindow(ViewerRecording& rec, ViewState state, StripColours colours, int screen_width);
+    ViewerWindow(ViewerRecording& rec, ViewState state, StripColours colours, int screen_width,
+                 int screen_height);
 
     ViewState& state() { return state_; }
     ViewerRecording& recording() { return rec_; }

@@ -8,18 +8,29 @@
 namespace viewer {
 namespace {
 
-TEST(StripGeometry, RowsAndStripWidthFollowTheScreenWidth) {
+// Larger screens never get fewer rows: the wide screens of today (1366x768,
+// 1920x1080, 2560x1440) show as many as 1024 or 1600 pixels wide do.
+TEST(StripGeometry, RowsAndStripWidthFollowTheScreen) {
     const struct {
-        int screen, rows, width;
-    } cases[] = {{800, 8, 720},   {1024, 10, 920}, {1152, 10, 920}, {1280, 10, 920},
-                 {1600, 10, 920}, {640, 6, 560},   {1920, 6, 560},  {1366, 6, 560}};
+        int width, height, rows, strip;
+    } cases[] = {
+        {800, 600, 8, 720},    {1024, 768, 10, 920},  {1152, 864, 10, 920}, {1280, 1024, 10, 920},
+        {1600, 1200, 10, 920}, {640, 480, 6, 560},    {1920, 1080, 10, 920}, {1366, 768, 10, 920},
+        {2560, 1440, 10, 920}, {1280, 720, 10, 920},  {1024, 600, 8, 720},   {1920, 540, 6, 560},
+        {1600, 0, 10, 920},    {799, 0, 6, 560},
+    };
     for (const auto& c : cases) {
-        const ScreenLayout l = layout_for_screen(c.screen);
-        EXPECT_EQ(l.rows, c.rows) << c.screen;
-        EXPECT_EQ(l.strip_width, c.width) << c.screen;
+        const ScreenLayout l = layout_for_screen(c.width, c.height);
+        EXPECT_EQ(l.rows, c.rows) << c.width << "x" << c.height;
+        EXPECT_EQ(l.strip_width, c.strip) << c.width << "x" << c.height;
     }
-    EXPECT_EQ(strip_width_for_client(layout_for_screen(1024), 1000), 896); // 24 px narrower
-    EXPECT_EQ(strip_width_for_client(layout_for_screen(1024), 1200), 920);
+    for (int w = 600; w <= 2600; w += 50)
+        for (int h = 400; h <= 1600; h += 50) {
+            EXPECT_LE(layout_for_screen(w, h).rows, layout_for_screen(w + 50, h).rows) << w << "x" << h;
+            EXPECT_LE(layout_for_screen(w, h).rows, layout_for_screen(w, h + 50).rows) << w << "x" << h;
+        }
+    EXPECT_EQ(strip_width_for_client(layout_for_screen(1024, 768), 1000), 896); // 24 px narrower
+    EXPECT_EQ(strip_width_for_client(layout_for_screen(1024, 768), 1200), 920);
 }
 
 TEST(StripGeometry, SegmentsPerScreenByLineLengthAndChannels) {

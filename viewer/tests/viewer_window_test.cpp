@@ -47,7 +47,7 @@ class ViewerWindowTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(rec_.open_file(path_, table_).ok);
-        window_ = std::make_unique<ViewerWindow>(rec_, ViewState{}, StripColours{}, 1600);
+        window_ = std::make_unique<ViewerWindow>(rec_, ViewState{}, StripColours{}, 1600, 1200);
         window_->resize(1600, 1000);
         window_->show();
         QApplication::processEvents();

@@ -92,7 +92,7 @@ void ArchiveDialog::archivate() {
         status_->setText(QString::fromStdString("Writing the disc " + medium_));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         shown = ar::write_disc(database_dir_, medium_);
-        if (shown.ok) shown.message = ar::kCompleted.text() + "\n\n" + ar::kStep3.text();
+        if (shown.ok) shown.message = ar::kCompleted.text() + "\n\n" + ar::step3_text();
     }
     QApplication::restoreOverrideCursor();
     if (shown.ok) status_->setText(QString::fromStdString(ar::kCompleted.text()));
@@ -132,12 +132,12 @@ ArchiveSetupDialog::ArchiveSetupDialog(PlatformServices& platform, const cfg::Se
     setObjectName("archive_setup");
     setWindowTitle(plat::qt::tx(UI_TEXT("Virovu", "Archive setup")));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Maximum archiv size:"))), 0, 0);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Maximum archive size:"))), 0, 0);
     size_ = new QLineEdit(QString::number(settings.archive_size_mb));
     size_->installEventFilter(this);
     grid->addWidget(size_, 0, 1);
     grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "MByte"))), 0, 2);
-    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Choose an destination directory/drive:"))), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Choose a destination directory:"))), 1, 0, 1, 3);
     dir_ = new QLineEdit(QString::fromStdString(settings.archive_dir));
     dir_->setMinimumWidth(300);
     grid->addWidget(dir_, 2, 0, 1, 2);

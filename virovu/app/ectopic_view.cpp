@@ -3,6 +3,7 @@
 #include "panel_buttons.h"
 
 #include <platform/language_files.h>
+#include <model/label_contrast.h>
 #include <model/trend_labels.h>
 
 #include <common/recording_layout.h>
@@ -86,16 +87,13 @@ QColor EctopicView::colour(cfg::ColourKey key) const {
     return QColor(c.red, c.green, c.blue);
 }
 
-// Normal beats in white, VES in the colour of ectopic events, SVES in
-// yellow, excluded and counted-apart beats in grey.
+// The beat marks by class, readable on the scheme's background.
 QColor EctopicView::class_colour(std::uint8_t code) const {
-    if (code >= 124) return QColor(150, 150, 150);
-    switch (code & 3) {
-    case 0: return Qt::white;
-    case 1: return QColor(255, 255, 0);
-    case 2: return colour(cfg::ColourKey::NotHr);
-    default: return QColor(150, 150, 150);
-    }
+    const auto rgb = [this](cfg::ColourKey key) {
+        return colours_ ? (*colours_)[key] : cfg::default_colour(key);
+    };
+    const cfg::Rgb c = model::beat_mark_colour(code, rgb(cfg::ColourKey::Background), rgb(cfg::ColourKey::NotHr));
+    return QColor(c.red, c.green, c.blue);
 }
 
 std::span<const std::uint8_t> EctopicView::block(std::uint8_t id) const {

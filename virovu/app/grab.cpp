@@ -36,8 +36,28 @@ std::optional<std::vector<int>> grab_commands(int argc, char** argv) {
     return out;
 }
 
-int grab_window(QWidget& window, const std::string& file, const std::function<void()>& before) {
-    window.resize(kGrabWidth, kGrabHeight);
+std::optional<std::pair<int, int>> grab_size(int argc, char** argv) {
+    std::pair<int, int> size{kGrabWidth, kGrabHeight};
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        if (std::strcmp(argv[i], "--size") == 0)
+            value = i + 1 < argc ? argv[++i] : "";
+        else if (std::strncmp(argv[i], "--size=", 7) == 0)
+            value = argv[i] + 7;
+        if (!value) continue;
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(value, "%dx%d%c", &w, &h, &tail) != 2 || w < 200 || h < 200 || w > 10000 ||
+            h > 10000)
+            return std::nullopt;
+        size = {w, h};
+    }
+    return size;
+}
+
+int grab_window(QWidget& window, const std::string& file, const std::function<void()>& before,
+                std::pair<int, int> size) {
+    window.resize(size.first, size.second);
     window.show();
     QApplication::processEvents(); // layout and the first paint
     if (before) {

@@ -2,7 +2,6 @@
 // (220..231, 233) and the start with the stored code.
 #include "main_window.h"
 
-#include "database_commands.h"
 #include "review_panels.h"
 
 #include "shell/caption.h"
@@ -15,8 +14,6 @@
 #include <platform/language_files.h>
 #include <platform/message_box.h>
 
-#include <QAction>
-#include <QMenuBar>
 
 namespace virovu {
 
@@ -26,37 +23,23 @@ void load_language_file(const std::string& program_dir, int code) {
     plat::qt::select_language(code);
 }
 
-void MainWindow::rebuild_menu() {
-    // The check marks and the greyed Print survive the new menu.
-    std::vector<std::pair<int, bool>> checkable;
-    for (int id = 1; id < 0x10000; ++id)
-        if (QAction* a = action(id); a && a->isCheckable()) checkable.emplace_back(id, a->isChecked());
-    menu_.clear(menuBar());
-    menu_.build(menuBar(), main_menu_table(language_), [this](int id) { post_command(id); });
-    for (const auto& [id, checked] : checkable)
-        if (QAction* a = action(id)) {
-            a->setCheckable(true);
-            a->setChecked(checked);
-        }
-    set_print_enabled(shell_.state().print_enabled);
-    rebuild_hr_trend_menu();
-    if (database_)
-        database_->install_export_item(menuBar(), shell_.context().working_dir,
-                                       [this](int id) { post_command(id); });
-}
-
 void MainWindow::switch_language(int code) {
     load_language_file(shell_.context().program_dir, code);
     language_ = code;
-    rebuild_menu();
+    // The menus keep their objects and take the new texts: nothing that other
+    // parts added to the bar or hold (the export item, the check marks, the
+    // greyed Print, the corner bar with Help) is made again.
+    menu_.retranslate(main_menu_table(language_));
+    rebuild_hr_trend_menu(); // its texts carry the counts
     check_language();
     ShellContext& ctx = shell_.context();
     ctx.settings.language = code;
     cfg::write_settings(ctx.program_dir, ctx.settings);
     // The displays and their texts (one bold "Arial" draws every language's
-    // letters, the Cyrillic of Russian too).
+    // letters, the Cyrillic of Russian too). The recording stays attached as
+    // it is: attaching it again would drop what the views hold (the ECG
+    // decoder of the ectopic view).
     panels_->set_language(code);
-    if (model_) attach_model(model_);
     show_recording_summary(); // the stored name in the new language's code page
     setWindowTitle(QString::fromStdString(window_caption(code, ctx.version)));
 }

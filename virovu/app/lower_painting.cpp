@@ -24,8 +24,6 @@ namespace {
 
 const QColor kLabelBox(192, 192, 192);
 const QColor kGridGrey(130, 130, 130);
-// The table's lines: headings, rows 1 .. 25, the total row 26 and the totals line.
-constexpr int kTableLines = model::kTableTotalRow + 2;
 constexpr int kPad = 6;
 constexpr int kAverageDisplayGain = 2;
 
@@ -45,15 +43,28 @@ int label_box(QPainter& p, int x, int y, const QString& text, const QColor& fill
 
 } // namespace
 
-int LowerViews::table_row_height() const {
-    const int text = QFontMetrics(font_).height() + 2;
-    return std::max(10, std::min(text, height() / kTableLines));
+model::TableLayout LowerViews::table_layout() const {
+    return model::table_layout(height(), font_.pixelSize());
 }
 
-QRect LowerViews::table_row_rect(int row) const {
-    if (row < 0) return {};
-    const int h = table_row_height();
-    return QRect(0, row * h, width(), h);
+// The line of a record's row; nothing while the record is scrolled away.
+std::optional<int> LowerViews::table_line_of_record(int record) const {
+    const model::TableLayout t = table_layout();
+    const int first = model::first_shown_record(marked_row_, int(shown_records()), t.hour_rows);
+    if (record < first || record >= first + t.hour_rows) return std::nullopt;
+    return 1 + record - first;
+}
+
+std::size_t LowerViews::shown_records() const {
+    return loaded() ? std::min<std::size_t>(model::table_record_count(block(rec::kBlockHourlyTable)),
+                                            model::kTableHourRows)
+                    : 0;
+}
+
+QRect LowerViews::table_row_rect(int line) const {
+    if (line < 0) return {};
+    const int h = table_layout().row_height;
+    return QRect(0, line * h, width(), h);
 }
 
 void LowerViews::paintEvent(QPaintEvent*) {
@@ -200,20 +211,25 @@ void LowerViews::paint_histogram(QPainter& p, const QRect& area, const QString& 
 
 // ---- the hourly table
 void LowerViews::paint_table(QPainter& p) {
-    const int rh = table_row_height();
+    const model::TableLayout t = table_layout();
+    const int rh = t.row_height;
     QFont f = font_;
-    f.setPixelSize(std::max(9, std::min(font_.pixelSize(), rh - 3)));
+    f.setPixelSize(t.text_px);
     p.setFont(f);
     const int left = 0, w = width() - 1;
     const auto table = block(rec::kBlockHourlyTable);
-    const std::size_t records = model::table_record_count(table);
+    const std::size_t records = shown_records();
+    const int first = model::first_shown_record(marked_row_, int(records), t.hour_rows);
     const auto& times = model_->data().times;
     // The panels' background; headings and the total row in the second
     // table colour, the hourly rows in the first, the cursor's hour filled
     // in the third.
-    p.fillRect(QRect(0, 0, width(), (model::kTableTotalRow + 1) * rh), colour(cfg::ColourKey::Background));
+    const int total_line = t.total_line();
+    p.fillRect(QRect(0, 0, width(), (total_line + 1) * rh), colour(cfg::ColourKey::Background));
     const bool marked = marked_row_ >= 0 && std::size_t(marked_row_) < records;
-    if (marked) p.fillRect(table_row_rect(marked_row_ + 1), colour(cfg::ColourKey::Table3));
+    if (marked)
+        if (const auto line = table_line_of_record(marked_row_))
+            p.fillRect(table_row_rect(*line), colour(cfg::ColourKey::Table3));
     painted_table_.clear();
     const auto draw_row = [&](const model::TableRow& row, int line) {
         std::vector<std::string> texts;
@@ -228,27 +244,33 @@ void LowerViews::paint_table(QPainter& p) {
     };
     p.setPen(colour(cfg::ColourKey::Table2));
     draw_row(model::table_headings(times.totals_mark), 0);
-    for (std::size_t r = 0; r < records && r + 1 < std::size_t(model::kTableTotalRow); ++r) {
+    for (std::size_t r = std::size_t(first); r < records && r < std::size_t(first + t.hour_rows); ++r) {
         p.setPen(marked && int(r) == marked_row_ ? Qt::white : colour(cfg::ColourKey::Table1));
-        draw_row(model::table_record_row(table, r, times), int(r) + 1);
+        draw_row(model::table_record_row(table, r, times), 1 + int(r) - first);
     }
     p.setPen(colour(cfg::ColourKey::Table2));
-    draw_row(model::table_total_row(table, model_->data().hourly_beat_total, times), model::kTableTotalRow);
+    draw_row(model::table_total_row(table, model_->data().hourly_beat_total, times), total_line);
     // Rules: under the headings, above the total row, and the column rules.
     p.setPen(kGridGrey);
-    const int bottom = (model::kTableTotalRow + 1) * rh - 1;
+    const int bottom = (total_line + 1) * rh - 1;
     p.drawLine(0, rh - 1, w, rh - 1);
-    p.drawLine(0, model::kTableTotalRow * rh, w, model::kTableTotalRow * rh);
+    p.drawLine(0, total_line * rh, w, total_line * rh);
     p.drawLine(0, 0, 0, bottom);
     for (int unit : model::table_rules()) {
         const int x = std::min(model::table_unit_x(unit, left, w), w);
         p.drawLine(x, 0, x, bottom);
     }
     p.drawLine(0, bottom, w, bottom);
+    // Hours above or below the shown ones: a small arrow at the time column's
+    // left end says the table goes on (the rows follow the cursor's hour).
+    p.setPen(colour(cfg::ColourKey::Table2));
+    if (first > 0) p.drawText(QRect(4, rh, rh, rh), Qt::AlignCenter, QString::fromUtf8("\u25B2"));
+    if (std::size_t(first + t.hour_rows) < records)
+        p.drawText(QRect(4, (total_line - 1) * rh, rh, rh), Qt::AlignCenter, QString::fromUtf8("\u25BC"));
     const model::TotalsLine totals = model::table_totals_line(table, model_->data().hourly_beat_total, times,
                                                               model_->data().beats.counters());
     p.setPen(Qt::black);
-    p.drawText(QRect(4, (model::kTableTotalRow + 1) * rh, w, rh), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(4, t.totals_line() * rh, w, rh), Qt::AlignLeft | Qt::AlignVCenter,
                q(totals.label) + "  " + q(totals.values));
 }
 
@@ -315,7 +337,7 @@ void LowerViews::paint_level_view(QPainter& p, std::uint8_t block_id, cfg::Colou
         p.drawLine(cx + dx, panel.top(), cx + dx, panel.bottom());
     p.restore();
     if (b.empty()) {
-        p.setPen(Qt::white);
+        p.setPen(label_colour());
         p.drawText(panel, Qt::AlignCenter, "---");
     }
 }

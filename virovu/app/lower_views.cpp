@@ -9,6 +9,7 @@
 #include <model/average_ecg.h>
 #include <model/ectopic_page.h>
 #include <model/hourly_table_view.h>
+#include <model/label_contrast.h>
 #include <model/lower_views.h>
 
 #include <common/recording_layout.h>
@@ -67,7 +68,7 @@ void LowerViews::attach(const model::RecordingModel* model, const cfg::ColourTab
     settings_ = settings;
     axis_ = axis;
     language_ = language;
-    ectopic_->attach(model, colours, nullptr);
+    ectopic_->attach(model, colours, decoder_);
     if (settings_) {
         ectopic_->set_play_interval_ms(settings_->ectopic_play_delay);
         average_play_->set_interval_ms(settings_->average_play_delay);
@@ -75,7 +76,13 @@ void LowerViews::attach(const model::RecordingModel* model, const cfg::ColourTab
 }
 
 void LowerViews::set_decoder(const rec::ChannelDecoder* decoder) {
+    decoder_ = decoder;
     ectopic_->attach(model_, colours_, decoder);
+}
+
+void LowerViews::set_language(int language) {
+    language_ = language;
+    update();
 }
 
 void LowerViews::set_edit_sink(std::function<int(std::uint32_t, std::span<const std::uint8_t>)> sink) {
@@ -110,6 +117,13 @@ std::span<const std::uint8_t> LowerViews::block(std::uint8_t id) const {
 
 QColor LowerViews::colour(cfg::ColourKey key) const {
     const cfg::Rgb c = colours_ ? (*colours_)[key] : cfg::default_colour(key);
+    return QColor(c.red, c.green, c.blue);
+}
+
+QColor LowerViews::label_colour() const {
+    const cfg::Rgb bg = colours_ ? (*colours_)[cfg::ColourKey::Background]
+                                 : cfg::default_colour(cfg::ColourKey::Background);
+    const cfg::Rgb c = model::label_colour_on(bg);
     return QColor(c.red, c.green, c.blue);
 }
 
@@ -249,10 +263,15 @@ void LowerViews::cursor_moved() {
     if (view_ == cmd::kTable && loaded() && axis_) {
         const int row = model::cursor_hour_row(axis_->cursor_point(), axis_->step_s(), model_->data().times);
         if (row == marked_row_) return; // the marking is redrawn only when the row changes
-        const int old = marked_row_;
+        const auto old_line = table_line_of_record(marked_row_);
+        const int old_first = model::first_shown_record(marked_row_, int(shown_records()), table_layout().hour_rows);
         marked_row_ = row;
-        update(table_row_rect(old + 1));
-        update(table_row_rect(row + 1));
+        if (model::first_shown_record(row, int(shown_records()), table_layout().hour_rows) != old_first) {
+            update(); // the shown hours move with the cursor
+            return;
+        }
+        if (old_line) update(table_row_rect(*old_line));
+        if (const auto line = table_line_of_record(row)) update(table_row_rect(*line));
         return;
     }
     if (view_ == cmd::kAverageEcg || view_ == cmd::kBattery || view_ == cmd::kLeadOnOff) update();

@@ -5,6 +5,7 @@
 // quality, 142 battery, 141 lead on/off, 146 service). The arithmetic of
 // every view is in the model's review modules; this widget paints it.
 #include <model/recording_model.h>
+#include <model/hourly_table_view.h>
 #include <model/trend_axis.h>
 
 #include <common/channel_code.h>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -29,7 +31,10 @@ class LowerViews : public QWidget {
 
     void attach(const model::RecordingModel* model, const cfg::ColourTable* colours,
                 const cfg::Settings* settings, const model::TrendAxis* axis, int language);
+    // The decoder of the ectopic view's ECG; kept by a later attach().
     void set_decoder(const rec::ChannelDecoder* decoder);
+    // The language of the texts the views draw and of the comment's code page.
+    void set_language(int language);
     // The comment editor's text at every change and when it is left.
     void set_comment_sink(std::function<void(const std::string&, bool leaving)> sink) {
         comment_sink_ = std::move(sink);
@@ -66,9 +71,11 @@ class LowerViews : public QWidget {
     PlayButton* average_play() const { return average_play_; }
     // The table's row of the cursor's hour (-1 in other views).
     int marked_row() const { return marked_row_; }
-    // Where a table row lies, and the rows the last paint drew by line
-    // (line 0 the headings, line 26 the total row): what the table shows.
-    QRect table_row_rect(int row) const;
+    // Where a table line lies, and the rows the last paint drew by line
+    // (line 0 the headings, then the hours shown, the total row): what the
+    // table shows.
+    QRect table_row_rect(int line) const;
+    model::TableLayout table_layout() const;
     const std::vector<std::pair<int, std::vector<std::string>>>& painted_table() const {
         return painted_table_;
     }
@@ -82,10 +89,13 @@ class LowerViews : public QWidget {
     bool loaded() const { return model_ && model_->loaded(); }
     std::span<const std::uint8_t> block(std::uint8_t id) const;
     QColor colour(cfg::ColourKey key) const;
+    // Texts drawn on the panels' background: black or white, whichever shows.
+    QColor label_colour() const;
     void place_children();
     void leave_view();
     void comment_changed();
-    int table_row_height() const;
+    std::optional<int> table_line_of_record(int record) const;
+    std::size_t shown_records() const; // hourly records the table has rows for
 
     void paint_average(QPainter& p);
     void paint_variability(QPainter& p);
@@ -103,6 +113,7 @@ class LowerViews : public QWidget {
     const cfg::Settings* settings_ = nullptr;
     const model::TrendAxis* axis_ = nullptr;
     int language_ = 2;
+    const rec::ChannelDecoder* decoder_ = nullptr;
     int view_ = 0; // none until the window chooses
     std::uint32_t position_ = 0;
     int marked_row_ = -1;

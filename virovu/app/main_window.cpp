@@ -8,6 +8,7 @@
 #include "print_commands.h"
 #include "review_panels.h"
 
+#include "shell/caption.h"
 #include "shell/command_ids.h"
 #include "shell/help_files.h"
 #include "shell/hr_trend_menu.h"
@@ -57,6 +58,8 @@ bool is_view_command(int id) {
 MainWindow::MainWindow(Shell& shell, int language, QWidget* parent)
     : QMainWindow(parent), shell_(shell), language_(language) {
     setObjectName("VirovuApp");
+    // The caption in the window's language: its file is loaded by now.
+    setWindowTitle(QString::fromStdString(window_caption(language_, shell_.context().version)));
     menu_.build(menuBar(), main_menu_table(language_), [this](int id) { post_command(id); });
     panels_ = new ReviewPanels(this);
     panels_->set_command_sink([this](int id) { post_command(id); });

@@ -78,7 +78,6 @@ class MainWindow : public QMainWindow {
     void check_in_group(int command);
     void rebuild_hr_trend_menu();
     void check_language();
-    void rebuild_menu();
     // The help of the current language at `anchor` ("" = its contents).
     void open_help(const QString& anchor);
     void apply_default_checks();

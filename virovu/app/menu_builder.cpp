@@ -45,6 +45,7 @@ void MenuBuilder::add_entries(QMenu* menu, const std::vector<MenuEntry>& entries
             break;
         case MenuEntry::Kind::Popup: {
             QMenu* sub = menu->addMenu(QString::fromStdString(e.text));
+            popups_.push_back(sub);
             add_entries(sub, e.children, trigger);
             break;
         }
@@ -60,39 +61,44 @@ void MenuBuilder::build(QMenuBar* bar, const std::vector<MenuEntry>& table,
         if (e.kind == MenuEntry::Kind::Item) {
             QAction* item = make_item(target, e, trigger);
             target->addAction(item);
-            top_level_.push_back(item);
             continue;
         }
         QMenu* popup = target->addMenu(QString::fromStdString(e.text));
-        top_level_.push_back(popup);
+        popups_.push_back(popup);
         add_entries(popup, e.children, trigger);
         if (!hr_trend_menu_) hr_trend_menu_ = popup; // submenu 0
     }
     bar->setCornerWidget(corner_, Qt::TopRightCorner);
 }
 
-void MenuBuilder::clear(QMenuBar* bar) {
-    // Deleted later: the switch runs inside the triggered signal of one of
-    // these items.
-    for (QObject* o : top_level_) {
-        if (auto* menu = qobject_cast<QMenu*>(o)) {
-            bar->removeAction(menu->menuAction());
-            if (corner_) corner_->removeAction(menu->menuAction());
-        } else if (auto* item = qobject_cast<QAction*>(o)) {
-            bar->removeAction(item);
+void MenuBuilder::retranslate_entries(const std::vector<MenuEntry>& entries, std::size_t& popup) {
+    for (const MenuEntry& e : entries) {
+        switch (e.kind) {
+        case MenuEntry::Kind::Separator:
+            break;
+        case MenuEntry::Kind::Item:
+            if (QAction* a = action(e.id)) set_item_text(a, e.text);
+            break;
+        case MenuEntry::Kind::Popup:
+            if (popup < popups_.size()) popups_[popup]->setTitle(QString::fromStdString(e.text));
+            ++popup;
+            retranslate_entries(e.children, popup);
+            break;
         }
-        o->deleteLater();
     }
-    top_level_.clear();
-    if (corner_) {
-        if (bar->cornerWidget(Qt::TopRightCorner) == corner_)
-            bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+}
+
+void MenuBuilder::retranslate(const std::vector<MenuEntry>& table) {
+    std::size_t popup = 0;
+    retranslate_entries(table, popup);
+    // The menu bar places its corner bar by the size it had: hiding and
+    // showing it again makes the bar lay it out for the new titles (else a
+    // shorter title leaves it short of the right edge).
+    if (corner_ && !corner_->isHidden()) {
+        corner_->adjustSize();
         corner_->hide();
-        corner_->deleteLater();
-        corner_ = nullptr;
+        corner_->show();
     }
-    hr_trend_menu_ = nullptr;
-    actions_.clear();
 }
 
 void MenuBuilder::rebuild_hr_trend(const std::vector<std::pair<int, std::string>>& entries,

@@ -22,9 +22,10 @@ class MenuBuilder {
     // Fills `bar` (left part) and a corner bar for the right-aligned popups.
     void build(QMenuBar* bar, const std::vector<MenuEntry>& table, const Trigger& trigger);
 
-    // Removes and deletes what build() made (the window's menu before a
-    // language switch builds it again).
-    void clear(QMenuBar* bar);
+    // Puts the texts of `table` (the same menu in another language) on the
+    // menus and items build() made: nothing is made or deleted, so the bars,
+    // check marks, greyed items and items added by others stay as they are.
+    void retranslate(const std::vector<MenuEntry>& table);
 
     QAction* action(int command) const { return actions_.value(command, nullptr); }
     // The popup that holds the HR trend entries (submenu 0).
@@ -39,9 +40,10 @@ class MenuBuilder {
   private:
     void add_entries(QMenu* menu, const std::vector<MenuEntry>& entries, const Trigger& trigger);
     QAction* make_item(QObject* parent, const MenuEntry& e, const Trigger& trigger);
+    void retranslate_entries(const std::vector<MenuEntry>& entries, std::size_t& popup);
 
     QHash<int, QAction*> actions_;
-    std::vector<QObject*> top_level_; // menus and items of the bars, deleted by clear()
+    std::vector<QMenu*> popups_; // every popup in the table's depth-first order
     QMenu* hr_trend_menu_ = nullptr;
     QMenuBar* corner_ = nullptr;
 };

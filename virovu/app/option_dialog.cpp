@@ -64,7 +64,10 @@ void OptionDialog::accept() {
     const model::OptionValues v{ectopic_->value().value_or(INT_MIN),
                                 average_->value().value_or(INT_MIN)};
     if (const auto bad = model::first_bad_option(v)) {
-        data_error((*bad == model::OptionField::EctopicDelay ? ectopic_ : average_)->edit());
+        const bool ectopic = *bad == model::OptionField::EctopicDelay;
+        const model::RangeTexts range = model::option_range_texts(*bad);
+        data_error((ectopic ? ectopic_ : average_)->edit(), ectopic ? tr("&Ectopic ECG:") : tr("&Average ECG:"),
+                   range.lo, range.hi);
         return;
     }
     model::store_options(v, settings_);

@@ -177,7 +177,9 @@ void ParametersDialog::accept() {
     for (int i = 0; i < model::kStripLimitCount; ++i)
         v.strip_positions[i] = strips_[i]->value();
     if (const auto bad = model::first_bad_parameter(v)) {
-        data_error(field(*bad)->edit());
+        const model::RangeTexts range = model::parameter_range_texts(*bad);
+        for (const FieldRow& r : kRows)
+            if (r.field == *bad) data_error(field(*bad)->edit(), tr(r.label), range.lo, range.hi);
         return;
     }
     model::store_parameters(v, settings_);

@@ -67,7 +67,7 @@ PatientListDialog::PatientListDialog(Mode mode, DatabaseDialogContext ctx, QWidg
     by_date_ = new QRadioButton(plat::qt::tx(UI_TEXT("Virovu", "Date")), this);
     by_name_->setChecked(true);
     auto* order = new QHBoxLayout;
-    order->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Short by:"))));
+    order->addWidget(new QLabel(plat::qt::tx(UI_TEXT("Virovu", "Sort by:"))));
     order->addWidget(by_name_);
     order->addWidget(by_date_);
     order->addSpacing(24);

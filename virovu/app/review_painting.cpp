@@ -108,7 +108,7 @@ void ReviewPanels::render_hr_buffer() {
                   text_of(ui::text(model::kPatientLabel, language_)) +
                       (summary ? from_code_page(summary->patient_name, language_) : QString()));
     if (!have_trend()) {
-        p.setPen(Qt::white);
+        p.setPen(label_colour());
         p.drawText(panel, Qt::AlignCenter, text_of(text(Text::LoadPatientData, language_)));
         label_box(p, L.hr_times.left, L.hr_times.top, lh, "--:--:--");
         label_box_right(p, L.hr_times.right(), L.hr_times.top, lh, "--:--:--");
@@ -154,8 +154,8 @@ void ReviewPanels::render_hr_buffer() {
     stroke_polylines(p, model::hr_polylines(axis_, trend));
     p.setClipping(false);
 
-    // Axis labels of the rate grid in the left margin.
-    p.setPen(Qt::white);
+    // Axis labels of the rate grid in the left margin, on the panel's background.
+    p.setPen(label_colour());
     const auto rows = model::rate_grid_rows(L.hr);
     const char* rates[] = {"50", "100", "150"};
     for (int k = 0; k < 3; ++k)
@@ -226,7 +226,7 @@ void ReviewPanels::render_st_buffer() {
         stroke_polylines(p, model::st_polylines(axis_, L.st, block(pair[k].block), st_fine_));
     }
     p.setClipping(false);
-    p.setPen(Qt::white);
+    p.setPen(label_colour());
     p.drawText(QRect(L.st.left, m - lh / 2, L.st.margin, lh), Qt::AlignRight | Qt::AlignVCenter,
                "0");
 }

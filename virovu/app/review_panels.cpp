@@ -6,6 +6,7 @@
 #include "shell/command_ids.h"
 
 #include <platform/language_files.h>
+#include <model/label_contrast.h>
 #include <model/st_trend.h>
 #include <model/trend_labels.h>
 
@@ -79,9 +80,10 @@ void ReviewPanels::set_language(int language) {
     st_scale_->setFont(font_);
     table_->setFont(font_);
     lower_->set_panel_font(font_);
+    lower_->set_language(language);
     table_->setText(QString::fromStdString(ui::text(UI_TEXT("Panel", "Table"), language)));
     relayout(); // the HR box's width follows its label
-    update();
+    redraw();   // the titles and labels of the back buffers
 }
 
 bool ReviewPanels::have_trend() const {
@@ -95,6 +97,13 @@ std::span<const std::uint8_t> ReviewPanels::block(std::uint8_t id) const {
 
 QColor ReviewPanels::colour(cfg::ColourKey key) const {
     const cfg::Rgb c = colours_ ? (*colours_)[key] : cfg::default_colour(key);
+    return QColor(c.red, c.green, c.blue);
+}
+
+QColor ReviewPanels::label_colour() const {
+    const cfg::Rgb bg = colours_ ? (*colours_)[cfg::ColourKey::Background]
+                                 : cfg::default_colour(cfg::ColourKey::Background);
+    const cfg::Rgb c = model::label_colour_on(bg);
     return QColor(c.red, c.green, c.blue);
 }
 

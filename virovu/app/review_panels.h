@@ -88,6 +88,8 @@ class ReviewPanels : public QWidget {
     bool have_trend() const;
     std::span<const std::uint8_t> block(std::uint8_t id) const;
     QColor colour(cfg::ColourKey key) const;
+    // Texts drawn on the panels' background: black or white, whichever shows.
+    QColor label_colour() const;
     void relayout();
     void place_children();
     void render_buffers();

@@ -4,6 +4,8 @@
 #include "scroll_field.h"
 #include "shell/help_files.h"
 
+#include <model/settings_dialogs.h>
+
 #include <platform/beep_sleep.h>
 #include <platform/language_files.h>
 #include <platform/message_box.h>
@@ -53,9 +55,10 @@ QHBoxLayout* SettingsDialogBase::button_row(bool with_default) {
     return row;
 }
 
-void SettingsDialogBase::data_error(QLineEdit* field) {
+void SettingsDialogBase::data_error(QLineEdit* field, const QString& label, const std::string& lo,
+                                    const std::string& hi) {
     plat::beep();
-    plat::message_box(tr("Data error.").toStdString(),
+    plat::message_box(model::data_error_text(model::field_name_of_label(label.toStdString()), {lo, hi}),
                       plat::qt::tx(UI_TEXT("Shell", "Attention!")).toStdString(), plat::MbButtons::Ok,
                       plat::MbIcon::Stop);
     field->setFocus();

@@ -1,7 +1,8 @@
 #pragma once
 // What the three settings dialogs share: the settings copy they work on, the
-// button row (OK, Cancel, Default, Help) and the "Data error." answer that
-// leaves the dialog open with the focus on the failing field.
+// button row (OK, Cancel, Default, Help) and the "Data error" answer (the
+// field and its allowed values) that leaves the dialog open with the focus
+// on the failing field.
 #include <common/settings.h>
 
 #include <QDialog>
@@ -30,7 +31,9 @@ class SettingsDialogBase : public QDialog {
   protected:
     // OK (1), Cancel (2), and where given Default (81) and Help (9).
     QHBoxLayout* button_row(bool with_default);
-    void data_error(QLineEdit* field);
+    // `label`: the field's label as shown; `lo`, `hi`: its allowed values.
+    void data_error(QLineEdit* field, const QString& label, const std::string& lo,
+                    const std::string& hi);
     virtual void set_defaults() {}
 
     cfg::Settings settings_; // the working copy

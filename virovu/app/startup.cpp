@@ -102,7 +102,7 @@ std::string not_private_message(const std::string& dir) {
 constexpr const char* kUsage =
     "usage: Virovu\n"
     "       Virovu [--pdf FILE]\n"
-    "       Virovu --grab FILE.png [--command N ...]\n"
+    "       Virovu --grab FILE.png [--size WxH] [--command N ...]\n"
     "       Virovu --print-report DATA_DIR OUT.pdf [--sections LIST]\n"
     "       Virovu --help | --version\n"
     "\n"
@@ -113,6 +113,8 @@ constexpr const char* kUsage =
     "  --pdf FILE       the file the \"PDF file\" printer writes (else asked for)\n"
     "  --grab FILE.png  open the analysed recording of the data directory, lay the\n"
     "                   window out at 1600x1000, save it as a picture and end\n"
+    "  --size WxH       with --grab: the window's size instead (1366x740: what a\n"
+    "                   1366x768 screen leaves it)\n"
     "  --command N      with --grab: give the window menu or window command N\n"
     "                   first (repeatable; 143 the hourly table, 132 the ectopic\n"
     "                   ECG, 2014 the next event, ...)\n"
@@ -199,10 +201,10 @@ int run_virovu(int argc, char** argv) {
     ctx.settings = cfg::read_settings(ctx.program_dir).settings;
     const int language = ctx.settings.language;
 
-    // 6.-8. Caption; the language's file (a missing one is said; the built-in
-    // English texts serve); the panel font is the panels' own.
+    // 6.-8. The version of the caption; the language's file (a missing one is
+    // said; the built-in English texts serve); the panel font is the panels'
+    // own. The window makes its caption once the language is loaded.
     ctx.version = version_text(file_write_time(program_file()));
-    const std::string caption = window_caption(language, ctx.version);
     plat::qt::use_language_files(ctx.program_dir);
     PlatformBridge platform;
     const std::unique_ptr<rec::CodeTable> code_table = load_code_table(ctx.program_dir, platform);
@@ -233,7 +235,6 @@ int run_virovu(int argc, char** argv) {
          }});
     if (grab) callbacks.recording_loaded = nullptr; // no engine run for a missing AF block
     hooks.set_callbacks(std::move(callbacks));
-    window.setWindowTitle(QString::fromStdString(caption));
     shell.set_window_sender([&window](const WindowMessage& m) { window.deliver(m); });
     plat::qt::BusNotifier* bus = grab ? nullptr : plat::qt::BusNotifier::open(&window);
     if (bus) {
@@ -268,11 +269,19 @@ int run_virovu(int argc, char** argv) {
             std::fprintf(stderr, "Virovu: --command needs a command number\n");
             return 2;
         }
+        const auto size = grab_size(argc, argv);
+        if (!size) {
+            std::fprintf(stderr, "Virovu: --size needs WIDTHxHEIGHT (200 to 10000 each)\n");
+            return 2;
+        }
         hooks.open_current_recording();
-        return grab_window(window, *grab, [&] {
-            for (int id : *commands)
-                window.post_command(id);
-        });
+        return grab_window(
+            window, *grab,
+            [&] {
+                for (int id : *commands)
+                    window.post_command(id);
+            },
+            *size);
     }
 
     // 11.-13. Print stays greyed until a recording is shown; splash; window.

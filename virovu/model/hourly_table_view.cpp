@@ -7,6 +7,7 @@
 #include <platform/ui_text.h>
 #include <shell/hr_trend_menu.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace virovu::model {
@@ -48,6 +49,28 @@ std::span<const std::uint8_t> record_at(std::span<const std::uint8_t> table, std
 }
 
 } // namespace
+
+TableLayout table_layout(int height, int font_px) {
+    TableLayout t;
+    const int full_lines = kTableHourRows + 3;
+    const int wanted = font_px + kTableLinePadPx;
+    const int least = kMinTableTextPx + kTableLinePadPx;
+    const int fitting = std::max(0, height) / full_lines;
+    if (fitting >= least) {
+        t.row_height = std::min(wanted, fitting);
+        t.hour_rows = kTableHourRows;
+    } else {
+        t.row_height = std::min(wanted, least);
+        t.hour_rows = std::clamp(std::max(0, height) / t.row_height - 3, 1, kTableHourRows);
+    }
+    t.text_px = t.row_height - kTableLinePadPx;
+    return t;
+}
+
+int first_shown_record(int marked, int records, int hour_rows) {
+    if (hour_rows <= 0 || records <= hour_rows || marked < 0) return 0;
+    return std::clamp(marked - (hour_rows - 1) / 2, 0, records - hour_rows);
+}
 
 std::vector<int> table_rules() {
     return {17, 47, 91, 128, 137, 146};

@@ -27,6 +27,32 @@ struct TableCell {
 };
 using TableRow = std::vector<TableCell>;
 
+// How the table's lines share the view's height: the headings (line 0),
+// the hourly rows, the total row and the totals line below the table. All
+// 25 hourly rows while each line can hold text of at least kMinTableTextPx;
+// on a lower view (a 768-pixel screen) the lines keep that size and only as
+// many hourly rows are shown as fit, the cursor's hour among them.
+inline constexpr int kTableHourRows = kTableTotalRow - 1; // 25: a day and its split hour
+inline constexpr int kMinTableTextPx = 12;
+inline constexpr int kTableLinePadPx = 3; // line height = text + 3
+
+struct TableLayout {
+    int row_height = 0; // pixels per line
+    int text_px = 0;    // pixel size of the table's font
+    int hour_rows = 0;  // hourly rows shown, 1 .. 25
+    int total_line() const { return hour_rows + 1; }
+    int totals_line() const { return hour_rows + 2; }
+    int lines() const { return hour_rows + 3; }
+    bool operator==(const TableLayout&) const = default;
+};
+// The layout for a view `height` pixels high and the panel font of
+// `font_px` pixels (the largest text the table uses).
+TableLayout table_layout(int height, int font_px);
+// The first hourly record shown: 0 while every record fits, otherwise the
+// window of `hour_rows` records that holds `marked` (the cursor's hour, -1
+// for none) as near its middle as the ends allow.
+int first_shown_record(int marked, int records, int hour_rows);
+
 // Column rules at 17, 47, 91, 128, 137 and 146 units.
 std::vector<int> table_rules();
 // The heading row (current language); the two sum columns are headed as

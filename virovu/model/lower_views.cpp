@@ -84,7 +84,7 @@ std::string service_text(std::span<const std::uint8_t> version, std::span<const 
         out += c;
     }
     out += "\r\n";
-    out += "End pont criteria: "; // the service view stays English: its bytes are shown as Latin-1
+    out += "End point criteria: "; // the service view stays English: its bytes are shown as Latin-1
     if (block13.size() >= 13) {
         const int c = block13[12];
         out += end_point_text(c >= 1 && c <= 3 ? std::optional<int>(c) : std::nullopt, 2);

@@ -115,6 +115,46 @@ std::string st_steps_text(int steps, bool depression) {
     return text;
 }
 
+std::string field_name_of_label(const std::string& label) {
+    std::string name;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&') {
+            if (i + 1 < label.size() && label[i + 1] == '&') name += label[++i];
+            continue;
+        }
+        name += label[i];
+    }
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':'))
+        name.pop_back();
+    return name;
+}
+
+namespace {
+// "0.40 mV", "-0.40 mV", and "0.00 mV" for no steps (never "-0.00").
+std::string st_limit_text(int steps, bool depression) {
+    return steps == 0 ? st_steps_text(0, false) : st_steps_text(steps, depression);
+}
+} // namespace
+
+RangeTexts parameter_range_texts(ParameterField field) {
+    const cfg::ValueRange range = parameter_range(field);
+    if (field == ParameterField::StElevation || field == ParameterField::StDepression) {
+        const bool depression = field == ParameterField::StDepression;
+        return {st_limit_text(range.lo, depression), st_limit_text(range.hi, depression)};
+    }
+    return {std::to_string(range.lo), std::to_string(range.hi)};
+}
+
+RangeTexts option_range_texts(OptionField) {
+    // The labels name the view only; the unit is the group's ("delay per step, ms").
+    return {std::to_string(r::kPlayDelay.lo) + " ms", std::to_string(r::kPlayDelay.hi) + " ms"};
+}
+
+std::string data_error_text(const std::string& field_name, const RangeTexts& range) {
+    return ui::format(UI_TEXT("Virovu", "Data error: %s must be between %s and %s."),
+                      field_name.c_str(), range.lo.c_str(), range.hi.c_str());
+}
+
 std::optional<int> st_steps_from_text(const std::string& text, bool depression) {
     const char* begin = text.c_str();
     char* end = nullptr;

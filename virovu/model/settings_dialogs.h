@@ -4,6 +4,7 @@
 // The dialogs only show these values; every rule is here.
 #include <common/setting_ranges.h>
 #include <common/settings.h>
+#include <platform/ui_text.h>
 
 #include <array>
 #include <optional>
@@ -50,6 +51,22 @@ std::string st_steps_text(int steps, bool depression);
 // number. A value between two steps goes to the nearer one.
 std::optional<int> st_steps_from_text(const std::string& text, bool depression);
 
+// ---- The answer to a value out of range
+
+// A field's name as its label shows it: without the mnemonic '&' ("&&" is
+// one '&') and without the closing colon ("&Pause limit (ms):" ->
+// "Pause limit (ms)").
+std::string field_name_of_label(const std::string& label);
+// The allowed values of a field as the user types them: "1600", "6000";
+// the ST limits in mV ("0.00 mV", "0.40 mV"; the depression "-0.40 mV").
+struct RangeTexts {
+    std::string lo, hi;
+};
+RangeTexts parameter_range_texts(ParameterField field);
+// "Data error: Pause limit (ms) must be between 1600 and 6000." in the
+// current language.
+std::string data_error_text(const std::string& field_name, const RangeTexts& range);
+
 // ---- Options
 
 enum class OptionField { EctopicDelay, AverageDelay };
@@ -60,6 +77,8 @@ struct OptionValues {
 };
 OptionValues option_values(const cfg::Settings& s);
 std::optional<OptionField> first_bad_option(const OptionValues& v);
+// The play delays: "0 ms", "2000 ms".
+RangeTexts option_range_texts(OptionField field);
 void store_options(const OptionValues& v, cfg::Settings& s);
 
 // ---- Colours

@@ -164,7 +164,9 @@ void Shell::forms() {
                            ? Companion::Templarx
                            : Companion::Forms;
     if (!started(ports_.platform.open_program(ctx_.companions.path(editor), ""))) {
-        say(fixed_text::kCannotExecuteForms, fixed_text::kError);
+        char text[96];
+        std::snprintf(text, sizeof text, fixed_text::kCannotExecuteFormsFormat, companion_file_name(editor));
+        say(text, fixed_text::kError);
         return;
     }
     state_.companion_running = true;
@@ -279,7 +281,7 @@ void Shell::prepare_fast_irda() {
 void Shell::start_hookup() {
     int result = ports_.platform.open_program(ctx_.companions.path(Companion::Hookup),
                                               format_int("%d", ctx_.ports.com_index));
-    if (!started(result)) say(start_failure_text(result, "hookup.exe"), fixed_text::kErrorBang);
+    if (!started(result)) say(start_failure_text(result, companion_file_name(Companion::Hookup)), fixed_text::kErrorBang);
 }
 
 void Shell::start_hookup2() {
@@ -294,7 +296,7 @@ void Shell::start_hookup2() {
     plat::write_file_atomic(plat::resolve_nocase(ctx_.working_dir, "patf.dat"), patf);
     int result = ports_.platform.open_program(ctx_.companions.path(Companion::Hookup2),
                                               format_int("%d", ctx_.ports.com_index));
-    if (!started(result)) say(start_failure_text(result, "hookup2.exe"), fixed_text::kErrorBang);
+    if (!started(result)) say(start_failure_text(result, companion_file_name(Companion::Hookup2)), fixed_text::kErrorBang);
 }
 
 } // namespace virovu

@@ -1,7 +1,7 @@
 #pragma once
 // The companion programs, found in the program directory at start. The
-// program files carry their Linux names (no ".exe"); the messages keep the
-// names the users know ("stripdesk.exe").
+// program files carry their Linux names (no ".exe"), and the messages name
+// them so ("stripdesk").
 #include <array>
 #include <string>
 

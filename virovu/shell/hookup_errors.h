@@ -5,7 +5,7 @@
 
 namespace virovu {
 
-// `program_file` is the name quoted in the not-found text ("hookup.exe").
+// `program_file` is the name quoted in the not-found text ("hookup").
 std::string start_failure_text(int result_code, const std::string& program_file);
 
 } // namespace virovu

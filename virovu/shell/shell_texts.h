@@ -32,11 +32,11 @@ inline constexpr const char* kErrorBang = "Error!";
 inline constexpr const char* kFatalError = "Fatal error!";
 inline constexpr const char* kRulerZero = "Vonalzo nulla!";
 inline constexpr const char* kRulerZeroCaption = "ok";
-// The program names in these texts are the ones the users know.
-inline constexpr const char* kCannotExecuteStripdesk = "Cannot execute 'stripdesk.exe' !";
-inline constexpr const char* kCannotExecuteEventdesk = "Cannot execute 'eventdesk.exe' !";
-inline constexpr const char* kCannotExecuteHrvFormat = "Cannot execute HRV.EXE! Code: %d";
-inline constexpr const char* kCannotExecuteForms = "Couldn't execute Forms.exe .";
+// The program names in these texts are the program files' own.
+inline constexpr const char* kCannotExecuteStripdesk = "Cannot execute 'stripdesk' !";
+inline constexpr const char* kCannotExecuteEventdesk = "Cannot execute 'eventdesk' !";
+inline constexpr const char* kCannotExecuteHrvFormat = "Cannot execute 'Hrv' ! Code: %d";
+inline constexpr const char* kCannotExecuteFormsFormat = "Couldn't execute '%s' .";
 inline constexpr const char* kNoDirectPortIo = "This type of Virovu can't run under NT!";
 inline constexpr const char* kLanguageFileMissingFormat = "Language dll %s not found! Code: %d";
 inline constexpr const char* kVersion = "V3.8";
@@ -47,6 +47,6 @@ inline constexpr const char* kVersion = "V3.8";
 // caption.
 inline constexpr ui::Key kPrintFatalErrorCaption = UI_TEXT("Report", "Fatal error");
 inline constexpr ui::Key kCannotExecuteHrvPrintFormat =
-    UI_TEXT("Report", "Cannot execute HRV.EXE .( Code: %d)");
+    UI_TEXT("Report", "Cannot execute Hrv. (Code: %d)");
 
 } // namespace virovu

@@ -54,10 +54,10 @@ TEST_F(ShellTest, StartFailuresShowTheirOwnMessages) {
         const char* caption;
     };
     const Case cases[] = {
-        {cmd::kEcgFull, "Cannot execute 'stripdesk.exe' !", "Fatal error!"},
-        {cmd::kEventViewer, "Cannot execute 'eventdesk.exe' !", "Fatal error!"},
-        {cmd::kHrv, "Cannot execute HRV.EXE! Code: 2", "Error"},
-        {cmd::kForms, "Couldn't execute Forms.exe .", "Error"},
+        {cmd::kEcgFull, "Cannot execute 'stripdesk' !", "Fatal error!"},
+        {cmd::kEventViewer, "Cannot execute 'eventdesk' !", "Fatal error!"},
+        {cmd::kHrv, "Cannot execute 'Hrv' ! Code: 2", "Error"},
+        {cmd::kForms, "Couldn't execute 'forms' .", "Error"},
     };
     for (const Case& c : cases) {
         platform.boxes.clear();
@@ -113,7 +113,7 @@ TEST_F(ShellTest, HrvAfterAPrintJobPrintsItsCopiesOrSaysWhyNot) {
     platform.open_result = 2;
     EXPECT_FALSE(shell.print_hrv(1));
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, "Cannot execute HRV.EXE .( Code: 2)");
+    EXPECT_EQ(platform.boxes[0].text, "Cannot execute Hrv. (Code: 2)");
     EXPECT_EQ(platform.boxes[0].caption, "Fatal error");
     EXPECT_FALSE(shell.state().companion_running);
 }
@@ -287,7 +287,7 @@ TEST_F(ShellTest, HookupStartFailuresByResultCode) {
     hooks.patient_ok = true;
     const std::pair<int, const char*> cases[] = {
         {0, "System was out of memory, executable file was corrupt, or relocations were invalid."},
-        {2, "File was not found \"hookup.exe\"."},
+        {2, "File was not found \"hookup\"."},
         {5, "Attempt was made to dynamically link to a task, or there was a sharing or "
             "network-protection error."},
         {11, "Executable file was invalid. Either it was not a Windows application or there was an "

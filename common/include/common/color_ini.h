@@ -51,6 +51,11 @@ void apply_colour_text(std::string_view file_text, ColourTable& colours);
 // apply_settings_text() onto the start values (Settings{}).
 Settings parse_settings_text(std::string_view file_text);
 
+// ARCHIVEDIR when the key is missing, unreadable or names a drive letter
+// ("C:\\DataCD" of a file from another system): the user's removable media
+// folder, "/media/USER" ("/media" without a user name).
+std::string default_archive_dir();
+
 // The whole file as the main application writes it: 23 colour lines, the
 // numeric keys, ARCHIVEDIR, PRINT_COPYNUMBERS; each line ended by one LF.
 std::string format_settings(const Settings& settings);

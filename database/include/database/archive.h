@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,13 +50,15 @@ inline constexpr Message kTryAgain{UI_TEXT("Archive",
 inline constexpr Message kValidated{UI_TEXT("Archive", "Successful validation.")};
 inline constexpr Message kCompleted{UI_TEXT("Archive", "The archive directory is completed.")};
 inline constexpr Message kStep1{UI_TEXT("Archive",
-    "1. Copy to a CD.\n\tClose the program and copy the content of %s directory to the CD. "
-    "Leave the CD in the CD-ROM!\n\n")};
-inline constexpr Message kStep2{UI_TEXT("Archive",
+    "1. Copy to a CD.\n\tClose the program and copy the content of the %s directory to the CD. "
+    "Leave the CD in the drive!\n\n")};
+// %s: the menu path of the archive setup ("Setup > Archive setup").
+inline constexpr ui::Key kStep2Format{UI_TEXT("Archive",
     "2. Check setup.\n\tReopen the program, and make sure that the directory selected in "
-    "Setup|Archive Setup menu, points to the place where to copy!\n\n")};
-inline constexpr Message kStep3{UI_TEXT("Archive",
-    "3. Validation.\n\tSelect the Database|Archivate menupoint and press the Validate button!")};
+    "%s points to the place where to copy!\n\n")};
+// %s: the menu path of the archive dialog ("DBase > Archive"), then its button.
+inline constexpr ui::Key kStep3Format{UI_TEXT("Archive",
+    "3. Validation.\n\tChoose %s and press the %s button!")};
 inline constexpr Message kInstructionsCaption{UI_TEXT("Archive", "Archivation")};
 inline constexpr Message kArchivationError{UI_TEXT("Archive", "Error in archivation!\n\n")};
 inline constexpr Message kHintDamaged{UI_TEXT("Archive", "Please check if the database is empty or damaged!")};
@@ -66,6 +69,14 @@ inline constexpr Message kNoPatientList{UI_TEXT("Archive",
     "The Patient list file not found. Please check the settings and the data storage!")};
 inline constexpr Message kCopiedCount{UI_TEXT("Archive", "Copied: %d/%d.")};
 inline constexpr Message kProgress{UI_TEXT("Archive", "%d of %d recordings copied.")};
+
+// The steps 2 and 3 of the instructions, naming the menus and the button as
+// the main window shows them in the current language.
+std::string step2_text();
+std::string step3_text();
+// A menu path as the menu bar shows it: the items' texts without their
+// mnemonic '&' and closing "...", joined by " > " ("Setup > Archive setup").
+std::string menu_path(std::initializer_list<ui::Key> items);
 
 std::string archiv_path(const std::string& dir);
 

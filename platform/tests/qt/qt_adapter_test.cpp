@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -112,6 +113,7 @@ struct BoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    int width = 0;
 };
 void click_when_shown(QMessageBox::StandardButton answer, BoxSeen& seen) {
     auto* timer = new QTimer(&app());
@@ -121,7 +123,7 @@ void click_when_shown(QMessageBox::StandardButton answer, BoxSeen& seen) {
         timer->stop();
         timer->deleteLater();
         seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                box->standardButton(box->defaultButton())};
+                box->standardButton(box->defaultButton()), box->width()};
         if (answer == QMessageBox::Escape)
             box->reject();
         else
@@ -167,6 +169,23 @@ TEST(QtMessageBox, ShowsTextCaptionButtonsAndIconAndReturnsWindowsAnswers) {
         EXPECT_EQ(seen.default_button, c.shown.testFlag(QMessageBox::Ok)    ? QMessageBox::Ok
                                        : c.shown.testFlag(QMessageBox::Yes) ? QMessageBox::Yes
                                                                             : QMessageBox::Retry);
+    }
+    plat::set_message_box_presenter({});
+}
+
+// A short text under a long caption: the box is made wide enough for the
+// whole caption and the title bar's buttons (else the caption is cut).
+TEST(QtMessageBox, IsWideEnoughForItsWholeCaption) {
+    app();
+    plat::qt::install();
+    for (const char* caption : {"Attention!", "Achtung! Ungültige Eingabe im Parameterfenster"}) {
+        BoxSeen seen;
+        click_when_shown(QMessageBox::Ok, seen);
+        EXPECT_EQ(plat::message_box("No.", caption, plat::MbButtons::Ok, plat::MbIcon::None), plat::kIdOk);
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const int caption_px = QFontMetrics(title).horizontalAdvance(QString::fromUtf8(caption));
+        EXPECT_GE(seen.width, caption_px + plat::qt::kTitleBarButtonsPx) << caption;
     }
     plat::set_message_box_presenter({});
 }

@@ -19,4 +19,9 @@ std::string printer_at(const std::vector<std::string>& names, int index);
 
 bool is_pdf_printer(const std::string& name);
 
+// The file name the "PDF file" printer offers for a document: its name
+// without trailing dots and blanks, then ".pdf" ("Virovu ECG report." gives
+// "Virovu ECG report.pdf", not "..pdf"); "report.pdf" for an empty name.
+std::string pdf_file_suggestion(const std::string& document_name);
+
 } // namespace print

@@ -254,6 +254,58 @@ TEST(HourlyTable, TwentyFourRecordsFillTheirRowsAndTheTotal) {
     EXPECT_TRUE(table_total_row({}, 0, {}).empty());
 }
 
+// The lines share the view's height; below 12-pixel text the table keeps
+// that size and shows fewer hours (a 768-pixel screen leaves the lower view
+// about 280 pixels), never cutting off the totals line.
+TEST(HourlyTable, LayoutFollowsTheViewHeight) {
+    struct Case {
+        int height, font_px;
+        TableLayout expected; // row height, text px, hour rows
+    };
+    const Case cases[] = {
+        {28 * 19, 16, {19, 16, 25}}, // the panel font's size: all hours
+        {1000, 16, {19, 16, 25}},    // never larger than the panel font
+        {28 * 15, 16, {15, 12, 25}}, // the least text that still shows a day
+        {28 * 15 - 1, 16, {15, 12, 24}},
+        {280, 16, {15, 12, 15}},     // 18 lines: 15 hours
+        {30, 16, {15, 12, 1}},       // one hour at the least
+        {0, 16, {15, 12, 1}},
+        {28 * 15, 11, {14, 11, 25}}, // a smaller panel font stays as it is
+    };
+    for (const Case& c : cases) {
+        const TableLayout t = table_layout(c.height, c.font_px);
+        EXPECT_EQ(t, c.expected) << c.height << " px, font " << c.font_px;
+        EXPECT_GE(t.text_px, std::min(c.font_px, kMinTableTextPx));
+        if (c.height >= 4 * t.row_height) {
+            EXPECT_LE(t.lines() * t.row_height, c.height) << c.height; // the totals line fits
+        }
+    }
+    EXPECT_EQ(table_layout(280, 16).total_line(), 16);
+    EXPECT_EQ(table_layout(280, 16).totals_line(), 17);
+}
+
+TEST(HourlyTable, ShownHoursFollowTheCursorsHour) {
+    struct Case {
+        int marked, records, hour_rows, first;
+    };
+    const Case cases[] = {
+        {20, 25, 25, 0}, // all fit
+        {20, 10, 15, 0},
+        {0, 25, 15, 0},  {7, 25, 15, 0}, {8, 25, 15, 1}, {12, 25, 15, 5},
+        {24, 25, 15, 10}, // the last hours at the bottom
+        {-1, 25, 15, 0},  // no cursor hour
+        {3, 25, 1, 3},
+    };
+    for (const Case& c : cases) {
+        const int first = first_shown_record(c.marked, c.records, c.hour_rows);
+        EXPECT_EQ(first, c.first) << c.marked << " of " << c.records << " in " << c.hour_rows;
+        if (c.marked >= 0 && c.marked < c.records) {
+            EXPECT_LE(first, c.marked);
+            EXPECT_LT(c.marked, first + c.hour_rows);
+        }
+    }
+}
+
 // ---- ectopic page
 
 std::uint32_t beat(std::uint32_t step, std::uint8_t code) {
@@ -413,9 +465,9 @@ TEST(LowerViews, QualityAndServiceTexts) {
     std::vector<std::uint8_t> b13(13, 0);
     b13[12] = 1;
     EXPECT_EQ(service_text(version, b13, std::vector<std::uint8_t>(50, 0)),
-              "RecVer:4.1\nline two\r\nEnd pont criteria: Time is up!\r\nGain:     2");
+              "RecVer:4.1\nline two\r\nEnd point criteria: Time is up!\r\nGain:     2");
     EXPECT_EQ(service_text({}, std::vector<std::uint8_t>(12, 0), {}),
-              "\r\nEnd pont criteria: \r\nGain:     2");
+              "\r\nEnd point criteria: \r\nGain:     2");
 }
 
 TEST(LowerViews, CommentLimits) {

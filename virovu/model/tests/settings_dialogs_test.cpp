@@ -91,6 +91,33 @@ TEST(ParameterTexts, StripPositionsAndStSteps) {
         EXPECT_EQ(st_steps_from_text(text, depression), steps) << text;
 }
 
+// The answer to a value out of range names the field as its label shows it
+// and the values it takes, in the units the user types.
+TEST(DataError, NamesTheFieldAndItsAllowedValues) {
+    const struct {
+        const char* label;
+        F field;
+        const char* text;
+    } cases[] = {
+        {"&J point (ms):", F::JPoint, "Data error: J point (ms) must be between 40 and 80."},
+        {"&Tachycardia limit (beat/min):", F::Tachycardia,
+         "Data error: Tachycardia limit (beat/min) must be between 130 and 180."},
+        {"&Pause limit (ms):", F::Pause, "Data error: Pause limit (ms) must be between 1600 and 6000."},
+        {"S&VE limit (%):", F::Sve, "Data error: SVE limit (%) must be between 10 and 80."},
+        {"ST &elevation limit (mV):", F::StElevation,
+         "Data error: ST elevation limit (mV) must be between 0.00 mV and 0.40 mV."},
+        {"ST dep&ression limit (mV):", F::StDepression,
+         "Data error: ST depression limit (mV) must be between 0.00 mV and -0.40 mV."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data_error_text(field_name_of_label(c.label), parameter_range_texts(c.field)), c.text)
+            << c.label;
+    EXPECT_EQ(data_error_text(field_name_of_label("&Ectopic ECG:"), option_range_texts(OptionField::EctopicDelay)),
+              "Data error: Ectopic ECG must be between 0 ms and 2000 ms.");
+    EXPECT_EQ(field_name_of_label("R&&D limit :"), "R&D limit");
+    EXPECT_EQ(field_name_of_label(""), "");
+}
+
 TEST(OptionChecks, BothDelaysWithinZeroTo2000) {
     struct Case {
         OptionValues v;

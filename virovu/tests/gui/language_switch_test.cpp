@@ -76,6 +76,7 @@ class LanguageSwitchTest : public QObject {
     void companionStartedAfterwardsSpeaksTheLanguage();
     void toolTipsFollowTheSwitch();
     void exportItemComesBackAtTheEndOfTheBar();
+    void windowMadeInALanguageHasItsCaption();
 };
 
 void LanguageSwitchTest::menuCheckMarksAndColorIniPerCode() {
@@ -200,6 +201,23 @@ void LanguageSwitchTest::exportItemComesBackAtTheEndOfTheBar() {
     QCOMPARE(bar.count("VDXEF"), 1);
     QCOMPARE(bar.last(), QString("VDXEF"));
     QCOMPARE(bar.first(), QString::fromUtf8("Тренд &ЧСС"));
+}
+
+// A Virovu started in German or Russian: its language file is loaded before
+// the window is made, and the window's caption is in that language.
+void LanguageSwitchTest::windowMadeInALanguageHasItsCaption() {
+    struct Case {
+        int code;
+        const char* title;
+    };
+    for (const Case& c : {Case{3, "VIROVU LANGZEIT-EKG-SYSTEM"}, Case{11, "СИСТЕМА VIROVU"},
+                          Case{2, "FULL DISCLOSURE ECG VIROVU SYSTEM "}}) {
+        Fixture f;
+        load_language_file(f.prog.with_slash(), c.code);
+        MainWindow window(*f.shell, c.code);
+        QVERIFY2(window.windowTitle().startsWith(QString::fromUtf8(c.title)), qPrintable(window.windowTitle()));
+        QVERIFY(window.windowTitle().endsWith("V3.8-260101"));
+    }
 }
 
 QTEST_MAIN(LanguageSwitchTest)

@@ -21,12 +21,16 @@
 #include <common/code_table_builder.h>
 #include <common/recording_file.h>
 #include <common/recording_layout.h>
+#include <platform/language_files.h>
 #include <platform/message_box.h>
 
 #include <QDialog>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <filesystem>
 
 
 using namespace virovu;
@@ -165,6 +169,7 @@ class LowerViewsTest : public QObject {
     void pageThatFailsToDecodeShowsTheMessageOnly();
     void deleteGroupsDialogStartsOnTheRememberedChoice();
     void averageViewHoldsBlockEightAndPlaysTemplateByTemplate();
+    void languageSwitchesKeepTheEcgAndTheHelpMenu();
 };
 
 void LowerViewsTest::relabelledBeatChangesColourAndClass() {
@@ -250,12 +255,17 @@ void LowerViewsTest::tableRowsAndTotalAsPainted() {
     LowerViews& lower = w.lower();
     picture(lower);
     const auto& rows = lower.painted_table();
-    // Headings, the two hours, the total on line 26.
+    // Headings, the two hours, the total.
     QCOMPARE(int(rows.size()), 4);
     QCOMPARE(rows[1].first, 1);
     QCOMPARE(QString::fromStdString(rows[1].second[0]), QString("08:30-09:00"));
     QCOMPARE(QString::fromStdString(rows[2].second[0]), QString("09:00-10:00"));
-    QCOMPARE(rows[3].first, 26);
+    // The total row below every hour row the layout holds, the totals line
+    // under it, both inside the view; text of at least 12 pixels.
+    const model::TableLayout layout = lower.table_layout();
+    QCOMPARE(rows[3].first, layout.total_line());
+    QVERIFY(layout.text_px >= model::kMinTableTextPx);
+    QVERIFY((layout.totals_line() + 1) * layout.row_height <= lower.height());
     const std::vector<std::string> total = rows[3].second;
     QCOMPARE(QString::fromStdString(total[0]), QString("Summary"));
     QCOMPARE(QString::fromStdString(total[1]), QString("5500")); // beats
@@ -264,6 +274,14 @@ void LowerViewsTest::tableRowsAndTotalAsPainted() {
     QCOMPARE(w.model.data().hourly_beat_total, 5500u);
     // The cursor's hour is marked: the trend is 5 minutes long.
     QCOMPARE(lower.marked_row(), 0);
+    // On the window a 1366 x 768 screen leaves: the same, the text no smaller.
+    w.window->resize(1366, 740);
+    QApplication::processEvents();
+    picture(lower);
+    const model::TableLayout small = lower.table_layout();
+    QVERIFY(small.text_px >= model::kMinTableTextPx);
+    QVERIFY((small.totals_line() + 1) * small.row_height <= lower.height());
+    QCOMPARE(lower.painted_table().back().first, small.total_line());
 }
 
 void LowerViewsTest::commentRoundTripsThroughTheFile() {
@@ -360,6 +378,46 @@ void LowerViewsTest::averageViewHoldsBlockEightAndPlaysTemplateByTemplate() {
     QVERIFY(!play->playing());
     w.window->post_command(cmd::kRrHrVariability);
     QVERIFY(w.model.block(8).empty());
+}
+
+// German, Russian, English one after the other with the built language
+// files: the ectopic view still draws its ECG, the corner bar with Help (and
+// its Language submenu) stays shown at the bar's right edge, the bar keeps
+// its menus.
+void LowerViewsTest::languageSwitchesKeepTheEcgAndTheHelpMenu() {
+    Window w;
+    for (const auto& e : std::filesystem::directory_iterator(HOLTER_PROGRAM_DIR))
+        if (e.path().extension() == ".qm") std::filesystem::copy_file(e.path(), w.prog.file(e.path().filename().string()));
+    plat::qt::use_language_files(w.prog.path() + "/");
+    plat::ScriptedMessageBoxes boxes;
+    w.window->post_command(cmd::kEctopicEcg);
+    EctopicView& v = w.ectopic();
+    const QColor trace(0, 255, 0);
+    const int drawn = pixels_of(picture(v), v.strip_rect(), trace);
+    QVERIFY(v.decoded() && drawn > 100);
+    const int bar_items = int(w.window->menuBar()->actions().size());
+    const int right_edge = w.window->menu().corner_bar()->geometry().right();
+    const int english_width = w.window->menu().corner_bar()->width();
+    for (int code : {3, 11, 2}) {
+        w.window->switch_language(code);
+        QApplication::processEvents();
+        const QString at = QString("code %1").arg(code);
+        QVERIFY2(v.isVisible() && v.decoded(), qPrintable(at));
+        QVERIFY2(pixels_of(picture(v), v.strip_rect(), trace) == drawn, qPrintable(at));
+        QMenuBar* corner = w.window->menu().corner_bar();
+        QVERIFY2(corner && corner->isVisible(), qPrintable(at));
+        QCOMPARE(w.window->menuBar()->cornerWidget(Qt::TopRightCorner), corner);
+        QVERIFY2(corner->width() >= corner->sizeHint().width(), qPrintable(at));
+        // At the right edge of the bar, as wide as its titles need.
+        QCOMPARE(corner->geometry().right(), right_edge);
+        if (code == 2) QCOMPARE(corner->width(), english_width);
+        QCOMPARE(int(w.window->menuBar()->actions().size()), bar_items);
+        QAction* language_item = w.window->action(230);
+        QVERIFY2(language_item && !language_item->associatedObjects().isEmpty(), qPrintable(at));
+    }
+    QCOMPARE(w.window->menu().corner_bar()->actions()[0]->text(), QString("&Help"));
+    QCOMPARE(boxes.shown().size(), std::size_t{0});
+    plat::qt::select_language(2);
 }
 
 QTEST_MAIN(LowerViewsTest)

@@ -172,10 +172,10 @@ void MainWindowTest::messageBoxesGoThroughThePlatform() {
 
     const std::vector<std::pair<std::string, std::string>> expected{
         {"Vonalzo nulla!", "ok"},
-        {"Cannot execute 'stripdesk.exe' !", "Fatal error!"},
-        {"Cannot execute 'eventdesk.exe' !", "Fatal error!"},
-        {"Cannot execute HRV.EXE! Code: 2", "Error"},
-        {"Couldn't execute Forms.exe .", "Error"},
+        {"Cannot execute 'stripdesk' !", "Fatal error!"},
+        {"Cannot execute 'eventdesk' !", "Fatal error!"},
+        {"Cannot execute 'Hrv' ! Code: 2", "Error"},
+        {"Couldn't execute 'forms' .", "Error"},
         {"Virovu V3.8-260101\nFull disclosure ECG holter system\n\n", "About"},
         {"Load patient data, please!", "Attention!"},
     };

@@ -11,6 +11,7 @@
 
 #include <common/handoff_files.h>
 #include <model/model_pending_edits.h>
+#include <model/settings_dialogs.h>
 #include <model/trend_drawing.h>
 
 #include <common/color_ini.h>
@@ -83,6 +84,7 @@ class ReviewPanelsTest : public QObject {
     void zoomToggleKeepsTheFirstAndLastPoint();
     void placeholderWithoutARecording();
     void windowCommandsMoveTheCursor();
+    void axisLabelsShowInEveryScheme();
 };
 
 void ReviewPanelsTest::curveTicksCursorAndGap() {
@@ -234,6 +236,35 @@ void ReviewPanelsTest::windowCommandsMoveTheCursor() {
     QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(5, table->height() / 2));
     QVERIFY(!shell.context().settings.table_visible);
     QVERIFY(!cfg::read_settings(ctx.program_dir).settings.table_visible);
+}
+
+// The HR axis labels ("50", "100", "150" in the margin) and the ST zero are
+// drawn on the panels' background: in every shipped scheme, the light one
+// with its white background too, they must differ from it.
+void ReviewPanelsTest::axisLabelsShowInEveryScheme() {
+    for (int scheme = 1; scheme <= model::kBuiltInSchemes; ++scheme) {
+        Panels f(100);
+        f.colours = model::scheme_colours(scheme);
+        f.panels.redraw();
+        const QImage image = f.panels.render_image();
+        const model::ReviewLayout& L = f.panels.review_layout();
+        const cfg::Rgb bg = f.colours[cfg::ColourKey::Background];
+        const QColor background(bg.red, bg.green, bg.blue);
+        const int lh = L.label_height;
+        const auto label_pixels = [&](int left, int y, int width) {
+            int n = 0;
+            for (int yy = y - lh / 2; yy < y + lh / 2; ++yy)
+                for (int x = left; x < left + width; ++x)
+                    if (at(image, x, yy) != background) ++n;
+            return n;
+        };
+        for (int row : model::rate_grid_rows(L.hr))
+            QVERIFY2(label_pixels(L.hr.left, row, L.hr.margin - 4) > 10,
+                     qPrintable(QString("scheme %1 row %2").arg(scheme).arg(row)));
+        const int zero = (L.st.top + L.st.bottom) / 2;
+        QVERIFY2(label_pixels(L.st.left, zero, L.st.margin - 4) > 5,
+                 qPrintable(QString("scheme %1 ST zero").arg(scheme)));
+    }
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // The settings dialogs and the help window on the offscreen platform: the
-// "Data error." answer with the focus on the failing field, Default, the
+// "Data error" answer (field and allowed values) with the focus on the failing field, Default, the
 // colour schemes, the keyboard (mnemonics, Escape), and the help window on
 // a dialog's page and its search. With HOLTER_GRAB_DIR set, the dialogs and
 // the help window are saved there as PNGs.
@@ -87,16 +87,21 @@ class SettingsHelpTest : public QObject {
     void parameters_data_error_keeps_the_dialog_open_on_the_field_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("J point") << 601 << "39";
-        QTest::newRow("tachycardia") << 602 << "181";
-        QTest::newRow("pause") << 603 << "1599";
-        QTest::newRow("SVE") << 620 << "x";
-        QTest::newRow("ST elevation") << 604 << "0.45";
-        QTest::newRow("ST depression") << 605 << "-0.5";
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("J point") << 601 << "39" << "Data error: J point (ms) must be between 40 and 80.";
+        QTest::newRow("tachycardia")
+            << 602 << "181" << "Data error: Tachycardia limit (beat/min) must be between 130 and 180.";
+        QTest::newRow("pause") << 603 << "1599" << "Data error: Pause limit (ms) must be between 1600 and 6000.";
+        QTest::newRow("SVE") << 620 << "x" << "Data error: SVE limit (%) must be between 10 and 80.";
+        QTest::newRow("ST elevation")
+            << 604 << "0.45" << "Data error: ST elevation limit (mV) must be between 0.00 mV and 0.40 mV.";
+        QTest::newRow("ST depression")
+            << 605 << "-0.5" << "Data error: ST depression limit (mV) must be between 0.00 mV and -0.40 mV.";
     }
     void parameters_data_error_keeps_the_dialog_open_on_the_field() {
         QFETCH(int, field);
         QFETCH(QString, text);
+        QFETCH(QString, answer);
         plat::ScriptedMessageBoxes boxes;
         ParametersDialog dialog(cfg::Settings{}, {});
         dialog.show();
@@ -104,7 +109,7 @@ class SettingsHelpTest : public QObject {
         type_into(&dialog, field, text);
         control<QAbstractButton>(&dialog, 1)->click();
         QCOMPARE(boxes.shown().size(), 1u);
-        QCOMPARE(boxes.shown()[0].text, std::string("Data error."));
+        QCOMPARE(QString::fromStdString(boxes.shown()[0].text), answer);
         QCOMPARE(boxes.shown()[0].caption, std::string("Attention!"));
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace virovu::test {
 namespace {
@@ -45,8 +47,10 @@ class VirovuGrabTest : public ::testing::Test {
     void TearDown() override { env_.reset(); }
 
     // Runs the grab; the exit code.
-    std::optional<int> grab(const std::string& png) {
-        ChildProcess virovu({{prog.file("Virovu"), "--grab", png}, work.path(), "", stderr_path()});
+    std::optional<int> grab(const std::string& png, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args{prog.file("Virovu"), "--grab", png};
+        args.insert(args.end(), more.begin(), more.end());
+        ChildProcess virovu({args, work.path(), "", stderr_path()});
         if (!virovu.started()) return std::nullopt;
         return virovu.wait_exit();
     }
@@ -76,6 +80,21 @@ TEST_F(VirovuGrabTest, AnalysedRecordingPaintedAt1600x1000) {
     // Nothing of the program directory was rewritten.
     EXPECT_FALSE(file_exists(prog.file("aktp.dat")));
     EXPECT_EQ(read_file(prog.file("color.ini")), "TAROLT_LANGUAGE=2\n");
+}
+
+// The window as a smaller or larger screen leaves it: 1366 x 768 and
+// 1920 x 1080 less the window manager's title and the desktop's panel.
+TEST_F(VirovuGrabTest, SizeOptionLaysTheWindowOutForOtherScreens) {
+    fs::copy_file(HOLTER_PROGRAM_DIR "huffman.ko2", prog.file("huffman.ko2"));
+    write_analysed_recording();
+    for (const auto& [option, w, h] : {std::tuple{"1366x740", 1366u, 740u}, std::tuple{"1920x1050", 1920u, 1050u}}) {
+        const std::string png = work.file(std::string("review-") + option + ".png");
+        EXPECT_EQ(grab(png, {"--size", option}), 0) << option;
+        EXPECT_EQ(png_size(png), (std::pair<std::uint32_t, std::uint32_t>{w, h})) << option;
+    }
+    for (const char* bad : {"1366", "100x100", "x768", "1366x768x2"})
+        EXPECT_EQ(grab(work.file("bad.png"), {"--size", bad}), 2) << bad;
+    EXPECT_FALSE(file_exists(work.file("bad.png")));
 }
 
 TEST_F(VirovuGrabTest, WithoutRecordingOrCodeTable) {

@@ -111,7 +111,7 @@ TEST_F(VirovuPrintTest, PrintsTheCheckedSectionsAndTheHrvPagesIntoOnePdf) {
                    std::string::npos;
     };
     print_until("", 192, pages_written);
-    EXPECT_EQ(err().find("HRV.EXE"), std::string::npos) << err();
+    EXPECT_EQ(err().find("Cannot execute Hrv"), std::string::npos) << err();
     ASSERT_TRUE(file_exists(pdf())) << err();
     // Summary, diagrams, (0 + 1) / 3 + 2 = 2 forms-and-samples pages and two
     // copies of the HRV page.

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace virovu::test {
 namespace {
@@ -84,6 +85,39 @@ TEST_F(VirovuProcessTest, SecondStartActivatesTheFirstAndEndsWithZero) {
     ASSERT_NE(handle, 0);
     ASSERT_TRUE(plat::bus_post(handle, 0x0010, 0, 0)); // WM_CLOSE
     EXPECT_EQ(first.wait_exit(), 0);
+}
+
+// SIGTERM ends Virovu without its clean-up: its bus endpoint (and instance
+// record) stay behind. The next start removes the endpoint nobody is bound
+// to any more and takes the record over; its own endpoint is the only one.
+TEST_F(VirovuProcessTest, NextStartRemovesWhatATerminatedOneLeft) {
+    const auto sockets = [this] {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(home.file("bus"), ec))
+            if (e.is_socket(ec)) out.push_back(e.path().string());
+        return out;
+    };
+    std::vector<std::string> left;
+    {
+        VirovuProcess first(prog.file("Virovu"), work.path());
+        ASSERT_TRUE(first.started());
+        ASSERT_TRUE(wait_until([this] { return endpoint_appeared(); }));
+        first.terminate();
+        left = sockets();
+    }
+    if (left.empty()) GTEST_SKIP() << "SIGTERM left no endpoint behind: nothing to clean up";
+    VirovuProcess second(prog.file("Virovu"), work.path());
+    ASSERT_TRUE(second.started());
+    ASSERT_TRUE(wait_until([&] {
+        const auto now = sockets();
+        return !now.empty() && now != left;
+    }));
+    for (const std::string& old : left)
+        EXPECT_FALSE(fs::exists(fs::symlink_status(old))) << "left behind: " << old;
+    EXPECT_EQ(sockets().size(), 1u);
+    EXPECT_NE(virovu_handle(), 0) << "the record names the new instance";
+    second.terminate();
 }
 
 // The downloaded recording: the file named at configure time, else a

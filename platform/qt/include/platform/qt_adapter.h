@@ -48,9 +48,12 @@ class BusNotifier : public QObject {
 // maximised, raise it and make it active.
 void activate_on_request(BusNotifier& bus, QWidget* window);
 
+// Room a title bar takes beside its caption: the window's icon and buttons.
+inline constexpr int kTitleBarButtonsPx = 120;
+
 // The Qt dialog presenter of message boxes (QMessageBox with the buttons and
 // icon of the request; the first button is the default, Esc gives Cancel when
-// there is one). Called off the GUI thread it runs the dialog on the GUI
+// there is one; never narrower than its whole caption needs). Called off the GUI thread it runs the dialog on the GUI
 // thread and waits for the answer.
 int present_message_box(const MessageBoxRequest& request);
 
