@@ -20,6 +20,7 @@ cat > "$tmp/viewer/core/clean.cpp" <<'SRC'
 // word & 0x01FFFFFF in a comment is not code; neither is 39.2 uV
 const auto pos = rec::BeatWord{word}.position_200hz(); // not (w >> 25)
 for (std::size_t i = 0; i < rec::event_count(list); ++i) {}
+const double srgb_knee = 0.03928; // another constant that only begins alike
 SRC
 cat > "$tmp/tools/x/own_format.cpp" <<'SRC'
 int v = b[0] | (b[1] << 8);
