@@ -16,6 +16,7 @@
 //                 as a second set of figures ("before"), for a before/after on the
 //                 same machine load
 #include "common/code_table.h"
+#include "common/le_bytes.h"
 #include "common/recording_file.h"
 #include "common/segment_reader.h"
 #include "fixture_recording.h"
@@ -73,8 +74,8 @@ bool synthesise_24h(const std::string& dir) {
 std::vector<std::uint8_t> raw_segment(const rec::SegmentRecord& r) {
     std::vector<std::uint8_t> out(rec::kSegmentHeaderBytes, 0);
     for (const auto& c : r.channels) {
-        out.push_back(static_cast<std::uint8_t>(c.code_bits & 0xFF));
-        out.push_back(static_cast<std::uint8_t>(c.code_bits >> 8));
+        out.resize(out.size() + 2);
+        rec::detail::put_u16(&out[out.size() - 2], c.code_bits);
         out.push_back(c.first_sample);
         out.insert(out.end(), c.code.begin(), c.code.begin() + static_cast<std::ptrdiff_t>(c.code_size));
     }

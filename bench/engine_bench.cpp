@@ -3,6 +3,7 @@
 // segments of 10 s at 50 Hz): a sinus rhythm with slow rate changes, a wide
 // premature beat every 40 beats, baseline wander and a little noise.
 
+#include "common/recording_records.h"
 #include "engine/qrs_analysis.h"
 
 #include <chrono>
@@ -76,7 +77,7 @@ int main() {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::size_t ventricular = 0;
-    for (std::uint32_t w : r.beat_words) ventricular += ((w >> 25) & 3) == 2;
+    for (std::uint32_t w : r.beat_words) ventricular += rec::BeatWord{w}.beat_class() == rec::BeatClass::Ventricular;
     std::printf("engine: 24 h (%zu segments): %zu beats, %zu ventricular, %zu forms, lead setting %d\n",
                 kSegments, r.beat_words.size(), ventricular, r.forms.size(), r.lead_setting);
     std::printf("engine: QRS detection and forms: %.3f s (CPU %.3f s)\n", seconds, cpu_seconds);

@@ -13,6 +13,7 @@
 #include <core/hrv_figures.h>
 
 #include "synth/generator.h"
+#include "common/recording_records.h"
 
 #include "../hrv/tests/reference_beats.h"
 
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
     std::vector<std::uint32_t> words;
     for (const auto& b : day.truth.beats) {
         const auto p = static_cast<std::uint32_t>(b.time_s * 200 + 0.5);
-        if (p > 0 && p < (1u << 25)) words.push_back(p | (b.label == synth::kNormalBeat ? 0u : 2u << 25));
+        if (p > 0 && p <= rec::kBeatPositionMask)
+            words.push_back(rec::BeatWord::make(p, b.label == synth::kNormalBeat ? 0 : 2).word);
     }
     std::vector<double> wall, cpu;
     for (int i = 0; i < 5; ++i) {

@@ -3,6 +3,7 @@
 #include "core/beat_labels.h"
 
 #include <platform/language_files.h>
+#include <common/event_record.h>
 #include <common/recording_layout.h>
 #include <platform/beep_sleep.h>
 
@@ -201,9 +202,8 @@ void EventWindow::toggle_printer_mark(int index) {
     if (entry.record < 0) return; // only records of the event list carry the mark
     const bool mark = !entry.to_printer;
     auto& ev = recording().events();
-    std::uint8_t& flags = ev[static_cast<std::size_t>(entry.record) * 12];
-    flags = static_cast<std::uint8_t>(mark ? flags | 0x80 : flags & 0x7F);
-    ev[static_cast<std::size_t>(entry.record) * 12 + 10] &= 0x7F;
+    rec::set_event_print_mark(ev, static_cast<std::size_t>(entry.record), mark);
+    rec::clear_event_kind_high_bit(ev, static_cast<std::size_t>(entry.record));
     setProperty("events_changed", true);
     for (auto& cat : cats_)
         for (auto& e : cat.entries)

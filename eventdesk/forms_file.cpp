@@ -14,9 +14,7 @@ std::optional<std::string> read_forms_mem(const std::string& data_dir, int& form
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) return "File not found \"" + path + "\" !";
-    form_count = size > kFormRecordsOffset
-                     ? static_cast<int>((size - kFormRecordsOffset) / kFormRecordBytes)
-                     : 0;
+    form_count = static_cast<int>(rec::forms_mem_appended_records(size));
     return std::nullopt;
 }
 

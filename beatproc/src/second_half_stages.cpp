@@ -3,6 +3,7 @@
 #include "engine/arrhythmia_stage.h"
 #include "engine/hr_rr_stage.h"
 #include "engine/st_stage.h"
+#include "engine/vf_detector.h"
 #include "recording_source.h"
 
 namespace beatproc {
@@ -22,7 +23,17 @@ class EngineSecondHalfStages final : public SecondHalfStages {
         limits.pause_units = static_cast<std::uint32_t>(std::max(0, c.limits.pause_limit_5ms));
         limits.prematurity_factor_percent =
             static_cast<std::uint32_t>(std::max(0, c.limits.prematurity_factor));
-        return engine::run_arrhythmia_stage(c.file, limits, c.progress, nullptr, af_);
+        // Flutter/fibrillation is found again from the signal (the beat
+        // table keeps it only as a beat-free stretch), so a rerun after
+        // beat edits writes the same episodes.
+        const engine::VfEpisodeFinder vf =
+            [&c](std::span<const engine::SampleStretch> beat_free) -> std::vector<engine::SampleStretch> {
+            std::uint8_t scale = 0;
+            if (c.file.read_scale_code(scale) != rec::RecStatus::Ok) return {};
+            RecordingSource source(c.file, c.decoder, c.abort, c.segment_delay_ms, c.decoded);
+            return engine::find_vf_episodes(source, scale, beat_free);
+        };
+        return engine::run_arrhythmia_stage(c.file, limits, c.progress, nullptr, af_, vf);
     }
     engine::FileStatus hr_rr(StageContext& c) override {
         return file_status(engine::run_hr_rr_stage_on_recording(c.file, c.progress));

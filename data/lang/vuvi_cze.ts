@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Soubor nelze vytvořit: %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>Soubor databáze %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>Záznam %zu v Patient.dat je poškozen (značka volného místa %d, typ dat %d): není uveden v seznamu a ani jeho místo, ani jeho soubory Virovu.%03zu a Forms.%03zu se nepoužijí pro jiný záznam.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ Zobrazený záznam zůstal zachován.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Supraventrikulární tachykardie</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>neexistuje</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>není běžný soubor (je to složka, roura nebo zařízení)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>je větší, než takový soubor může být (%llu bajtů)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nelze přečíst</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ Zobrazený záznam zůstal zachován.</translation>
     <message>
         <source>Summary</source>
         <translation>Souhrn</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>Složku zpráv a zámku instance programů, %s, nelze použít (patří jinému uživateli, mohou ji používat i jiní, nebo ji nelze vytvořit).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>Soubor zámku instance %s nelze vytvořit ani zamknout (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>Klíč záznamu instance, %s, nelze přečíst ani vytvořit.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>Záznam běžící instance ve sdílené paměti, /dev/shm%s, nelze použít: patří jinému uživateli nebo jej mohou používat i jiní (%s). Před dalším spuštěním jej odstraňte nebo se znovu přihlaste.</translation>
     </message>
 </context>
 <context>

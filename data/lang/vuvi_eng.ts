@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Can&apos;t create the file %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>The database file %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ The recording shown was kept.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>SVE Tachycardia</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>is not a regular file (a folder, a pipe or a device)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>is larger than such a file can be (%llu bytes)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>cannot be read</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ The recording shown was kept.</translation>
     <message>
         <source>Summary</source>
         <translation>Summary</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>The instance lock file %s cannot be made or locked (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>The key of the instance record, %s, cannot be read or made.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Impossible de créer le fichier %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>Le fichier de base de données %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>L&apos;enregistrement %zu de Patient.dat est endommagé (marque libre %d, type de données %d) : il n&apos;est pas listé, et ni sa place ni ses fichiers Virovu.%03zu et Forms.%03zu ne sont utilisés pour un autre enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ L&apos;enregistrement affiché est conservé.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Tachycardie supraventriculaire</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>est plus grand qu&apos;un tel fichier ne peut l&apos;être (%llu octets)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ L&apos;enregistrement affiché est conservé.</translation>
     <message>
         <source>Summary</source>
         <translation>Résumé</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>Le dossier des messages et du verrou d&apos;instance des programmes, %s, ne peut pas être utilisé (il appartient à un autre utilisateur, d&apos;autres peuvent l&apos;utiliser, ou il ne peut pas être créé).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>Le fichier de verrou d&apos;instance %s ne peut pas être créé ou verrouillé (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>La clé de l&apos;enregistrement d&apos;instance, %s, ne peut être ni lue ni créée.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>L&apos;enregistrement en mémoire partagée de l&apos;instance en cours, /dev/shm%s, ne peut pas être utilisé : il appartient à un autre utilisateur ou d&apos;autres peuvent l&apos;utiliser (%s). Supprimez-le, ou reconnectez-vous, avant de redémarrer.</translation>
     </message>
 </context>
 <context>
@@ -667,11 +713,11 @@ L&apos;enregistrement affiché est conservé.</translation>
     <name>Patient</name>
     <message>
         <source>Born: give the day, the month and the year, or none of them.</source>
-        <translation>Date de naissance : indiquez le jour, le mois et l'année, ou aucun des trois.</translation>
+        <translation>Date de naissance : indiquez le jour, le mois et l&apos;année, ou aucun des trois.</translation>
     </message>
     <message>
         <source>Born: the year must be in range %d...%d.</source>
-        <translation>Date de naissance : l'année doit être comprise entre %d et %d.</translation>
+        <translation>Date de naissance : l&apos;année doit être comprise entre %d et %d.</translation>
     </message>
     <message>
         <source>Born: the month must be in range 1...12.</source>
@@ -687,11 +733,11 @@ L&apos;enregistrement affiché est conservé.</translation>
     </message>
     <message>
         <source>ID number: at most %d characters, no control characters.</source>
-        <translation>Numéro d'identification : %d caractères au plus, sans caractères de contrôle.</translation>
+        <translation>Numéro d&apos;identification : %d caractères au plus, sans caractères de contrôle.</translation>
     </message>
     <message>
         <source>Name: at most %d characters when the ID number has more than %d.</source>
-        <translation>Nom : %d caractères au plus quand le numéro d'identification en a plus de %d.</translation>
+        <translation>Nom : %d caractères au plus quand le numéro d&apos;identification en a plus de %d.</translation>
     </message>
     <message>
         <source>Height: 0 (not given) or %d...%d cm.</source>
@@ -1332,8 +1378,8 @@ Analyser à nouveau quand même ?</translation>
     <message>
         <source>The recorder cannot be prepared from here: the preparation program hookup is not in the program folder %s.
 Install the workstation again, or prepare the recorder with its own preparation program.</source>
-        <translation>L'enregistreur ne peut pas être préparé d'ici : le programme de préparation hookup n'est pas dans le dossier des programmes %s.
-Réinstallez la station, ou préparez l'enregistreur avec son propre programme de préparation.</translation>
+        <translation>L&apos;enregistreur ne peut pas être préparé d&apos;ici : le programme de préparation hookup n&apos;est pas dans le dossier des programmes %s.
+Réinstallez la station, ou préparez l&apos;enregistreur avec son propre programme de préparation.</translation>
     </message>
 </context>
 <context>
@@ -1928,7 +1974,7 @@ un autre programme l&apos;utilise.</translation>
     </message>
     <message>
         <source>Use good quality ECG electrodes only!</source>
-        <translation>N'utilisez que des électrodes ECG de bonne qualité !</translation>
+        <translation>N&apos;utilisez que des électrodes ECG de bonne qualité !</translation>
     </message>
     <message>
         <source>Check the colours and the positions!</source>
@@ -1943,10 +1989,10 @@ un autre programme l&apos;utilise.</translation>
 Read it into the workstation first (Read) unless it is stored already.
 
 Erase it and start the new recording?</source>
-        <translation>L'enregistreur contient encore un enregistrement. Un nouvel enregistrement l'efface définitivement.
-Lisez-le d'abord dans la station (Lire), s'il n'est pas déjà enregistré.
+        <translation>L&apos;enregistreur contient encore un enregistrement. Un nouvel enregistrement l&apos;efface définitivement.
+Lisez-le d&apos;abord dans la station (Lire), s&apos;il n&apos;est pas déjà enregistré.
 
-L'effacer et démarrer le nouvel enregistrement ?</translation>
+L&apos;effacer et démarrer le nouvel enregistrement ?</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Die Datei kann nicht angelegt werden: %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>Die Datenbankdatei %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>Datensatz %zu von Patient.dat ist beschädigt (Frei-Kennung %d, Datentyp %d): Er wird nicht aufgelistet, und weder sein Platz noch seine Dateien Virovu.%03zu und Forms.%03zu werden für eine andere Aufzeichnung verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Supraventrikuläre Tachykardie</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>existiert nicht</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>ist keine reguläre Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>ist größer, als eine solche Datei sein kann (%llu Bytes)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
     <message>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>Der Ordner für die Meldungen und die Instanzsperre der Programme, %s, kann nicht verwendet werden (er gehört einem anderen Benutzer, andere können ihn verwenden, oder er kann nicht angelegt werden).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>Die Instanzsperrdatei %s kann nicht angelegt oder gesperrt werden (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>Der Schlüssel des Instanzdatensatzes, %s, kann weder gelesen noch angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>Der Shared-Memory-Datensatz der laufenden Instanz, /dev/shm%s, kann nicht verwendet werden: Er gehört einem anderen Benutzer, oder andere können ihn verwenden (%s). Entfernen Sie ihn oder melden Sie sich neu an, bevor Sie erneut starten.</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>A fájl nem hozható létre: %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>A(z) %s adatbázisfájl %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>A Patient.dat %zu. rekordja sérült (szabad jel: %d, adattípus: %d): nem jelenik meg a listában, és sem a helyét, sem a Virovu.%03zu és Forms.%03zu fájljait nem kapja meg más felvétel.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ A megjelenített felvétel megmaradt.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Supraventricularis tachycardia</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>nem létezik</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>nem szabályos fájl (mappa, csővezeték vagy eszköz)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>nagyobb, mint amekkora egy ilyen fájl lehet (%llu bájt)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nem olvasható</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ A megjelenített felvétel megmaradt.</translation>
     <message>
         <source>Summary</source>
         <translation>Összesítés</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>A programok üzeneteinek és példányzárának mappája, %s, nem használható (más felhasználóé, mások is használhatják, vagy nem hozható létre).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>A(z) %s példányzár-fájl nem hozható létre vagy nem zárolható (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>A példányrekord kulcsa, %s, nem olvasható és nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>A futó példány osztott memóriás rekordja, /dev/shm%s, nem használható: más felhasználóé, vagy mások is használhatják (%s). Törölje, vagy jelentkezzen be újra, mielőtt újraindítja.</translation>
     </message>
 </context>
 <context>

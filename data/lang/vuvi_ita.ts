@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Impossibile creare il file %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>Il file del database %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>Il record %zu di Patient.dat è danneggiato (segno di libero %d, tipo di dati %d): non è elencato, e né il suo posto né i suoi file Virovu.%03zu e Forms.%03zu vengono usati per un&apos;altra registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ La registrazione visualizzata è stata conservata.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Tachicardia sopraventricolare</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>non è un file normale (è una cartella, una pipe o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>è più grande di quanto possa essere un file di questo tipo (%llu byte)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>non può essere letto</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ La registrazione visualizzata è stata conservata.</translation>
     <message>
         <source>Summary</source>
         <translation>Riepilogo</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>La cartella dei messaggi e del blocco di istanza dei programmi, %s, non può essere usata (appartiene a un altro utente, altri possono usarla, oppure non può essere creata).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>Il file di blocco dell&apos;istanza %s non può essere creato o bloccato (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>La chiave del record dell&apos;istanza, %s, non può essere letta né creata.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>Il record in memoria condivisa dell&apos;istanza in esecuzione, /dev/shm%s, non può essere usato: appartiene a un altro utente o altri possono usarlo (%s). Rimuoverlo, o accedere di nuovo, prima di riavviare.</translation>
     </message>
 </context>
 <context>
@@ -671,7 +717,7 @@ La registrazione visualizzata è stata conservata.</translation>
     </message>
     <message>
         <source>Born: the year must be in range %d...%d.</source>
-        <translation>Data di nascita: l'anno deve essere compreso tra %d e %d.</translation>
+        <translation>Data di nascita: l&apos;anno deve essere compreso tra %d e %d.</translation>
     </message>
     <message>
         <source>Born: the month must be in range 1...12.</source>

@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Nie można utworzyć pliku %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>Plik bazy danych %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>Rekord %zu w Patient.dat jest uszkodzony (znacznik wolnego miejsca %d, typ danych %d): nie jest wyświetlany na liście, a ani jego miejsce, ani jego pliki Virovu.%03zu i Forms.%03zu nie są używane dla innego zapisu.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Częstoskurcz nadkomorowy</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>nie jest zwykłym plikiem (to folder, potok lub urządzenie)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>jest większy, niż taki plik może być (%llu bajtów)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie może zostać odczytany</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ Wyświetlany zapis pozostał bez zmian.</translation>
     <message>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>Folder komunikatów i blokady instancji programów, %s, nie może być użyty (należy do innego użytkownika, inni mogą z niego korzystać lub nie można go utworzyć).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>Nie można utworzyć ani zablokować pliku blokady instancji %s (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>Nie można odczytać ani utworzyć klucza rekordu instancji, %s.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>Rekord działającej instancji w pamięci współdzielonej, /dev/shm%s, nie może być użyty: należy do innego użytkownika lub inni mogą z niego korzystać (%s). Usuń go lub zaloguj się ponownie przed kolejnym uruchomieniem.</translation>
     </message>
 </context>
 <context>

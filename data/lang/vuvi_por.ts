@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Não é possível criar o ficheiro %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>O ficheiro da base de dados %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>O registo %zu de Patient.dat está danificado (marca de livre %d, tipo de dados %d): não é listado, e nem o seu lugar nem os seus ficheiros Virovu.%03zu e Forms.%03zu são usados para outro registo.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ O registo apresentado foi mantido.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Taquicardia supraventricular</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>não é um ficheiro normal (é uma pasta, um pipe ou um dispositivo)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>é maior do que um ficheiro deste tipo pode ser (%llu bytes)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ O registo apresentado foi mantido.</translation>
     <message>
         <source>Summary</source>
         <translation>Resumo</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>A pasta das mensagens e do bloqueio de instância dos programas, %s, não pode ser usada (pertence a outro utilizador, outros podem usá-la, ou não pode ser criada).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>O ficheiro de bloqueio da instância %s não pode ser criado nem bloqueado (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>A chave do registo da instância, %s, não pode ser lida nem criada.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>O registo em memória partilhada da instância em execução, /dev/shm%s, não pode ser usado: pertence a outro utilizador ou outros podem usá-lo (%s). Remova-o, ou inicie sessão de novo, antes de voltar a iniciar.</translation>
     </message>
 </context>
 <context>

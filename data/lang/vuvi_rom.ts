@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Fișierul nu poate fi creat: %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>Fișierul bazei de date %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>Înregistrarea %zu din Patient.dat este deteriorată (marcaj liber %d, tip de date %d): nu este listată, iar nici locul ei, nici fișierele ei Virovu.%03zu și Forms.%03zu nu sunt folosite pentru o altă înregistrare.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ The recording shown was kept.</source>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Tahicardie supraventriculară</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>nu există</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>nu este un fișier obișnuit (un dosar, un canal sau un dispozitiv)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>este mai mare decât poate fi un astfel de fișier (%llu octeți)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nu poate fi citit</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ The recording shown was kept.</source>
     <message>
         <source>Summary</source>
         <translation>Rezumat</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>Dosarul mesajelor și al blocării de instanță ale programelor, %s, nu poate fi folosit (aparține altui utilizator, alții îl pot folosi sau nu poate fi creat).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>Fișierul de blocare a instanței %s nu poate fi creat sau blocat (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>Cheia înregistrării instanței, %s, nu poate fi citită sau creată.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>Înregistrarea din memoria partajată a instanței care rulează, /dev/shm%s, nu poate fi folosită: aparține altui utilizator sau alții o pot folosi (%s). Ștergeți-o sau autentificați-vă din nou înainte de a porni din nou.</translation>
     </message>
 </context>
 <context>

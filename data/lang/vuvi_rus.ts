@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Не удаётся создать файл %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>Файл базы данных %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>Запись %zu в Patient.dat повреждена (признак свободной записи %d, тип данных %d): она не показывается в списке, и ни её место, ни её файлы Virovu.%03zu и Forms.%03zu не используются для другой записи.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ The recording shown was kept.</source>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Наджелудочковая тахикардия</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>не существует</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>не является обычным файлом (это папка, канал или устройство)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>больше, чем может быть такой файл (%llu байт)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ The recording shown was kept.</source>
     <message>
         <source>Summary</source>
         <translation>Итог</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>Папку сообщений и блокировки экземпляра программ, %s, нельзя использовать (она принадлежит другому пользователю, ею могут пользоваться другие, или её нельзя создать).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>Файл блокировки экземпляра %s нельзя создать или заблокировать (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>Ключ записи экземпляра, %s, нельзя ни прочитать, ни создать.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>Запись запущенного экземпляра в общей памяти, /dev/shm%s, нельзя использовать: она принадлежит другому пользователю или ею могут пользоваться другие (%s). Удалите её или войдите в систему заново перед повторным запуском.</translation>
     </message>
 </context>
 <context>

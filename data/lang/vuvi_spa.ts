@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>¡No se puede crear el archivo %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>El archivo de la base de datos %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>El registro %zu de Patient.dat está dañado (marca de libre %d, tipo de datos %d): no se muestra en la lista, y ni su lugar ni sus archivos Virovu.%03zu y Forms.%03zu se usan para otro registro.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ Se ha conservado el registro mostrado.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Taquicardia supraventricular</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>no es un archivo normal (es una carpeta, una tubería o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>es mayor de lo que puede ser un archivo así (%llu bytes)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ Se ha conservado el registro mostrado.</translation>
     <message>
         <source>Summary</source>
         <translation>Resumen</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>La carpeta de los mensajes y del bloqueo de instancia de los programas, %s, no se puede usar (pertenece a otro usuario, otros pueden usarla, o no se puede crear).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>El archivo de bloqueo de instancia %s no se puede crear ni bloquear (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>La clave del registro de instancia, %s, no se puede leer ni crear.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>El registro en memoria compartida de la instancia en ejecución, /dev/shm%s, no se puede usar: pertenece a otro usuario u otros pueden usarlo (%s). Elimínelo, o vuelva a iniciar sesión, antes de arrancar de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,14 @@
         <source>Can&apos;t create the file %s !</source>
         <translation>Filen kan inte skapas: %s !</translation>
     </message>
+    <message>
+        <source>The database file %s %s.</source>
+        <translation>Databasfilen %s %s.</translation>
+    </message>
+    <message>
+        <source>Record %zu of Patient.dat is damaged (free mark %d, data type %d): it is not listed, and neither its place nor its files Virovu.%03zu and Forms.%03zu are used for another recording.</source>
+        <translation>Post %zu i Patient.dat är skadad (ledig-markering %d, datatyp %d): den listas inte, och varken dess plats eller dess filer Virovu.%03zu och Forms.%03zu används för en annan registrering.</translation>
+    </message>
 </context>
 <context>
     <name>Download</name>
@@ -296,6 +304,25 @@ Den visade registreringen behölls.</translation>
     <message>
         <source>SVE Tachycardia</source>
         <translation>Supraventrikulär takykardi</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>does not exist</source>
+        <translation>finns inte</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device)</source>
+        <translation>är inte en vanlig fil (en mapp, en pipe eller en enhet)</translation>
+    </message>
+    <message>
+        <source>is larger than such a file can be (%llu bytes)</source>
+        <translation>är större än en sådan fil kan vara (%llu byte)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan inte läsas</translation>
     </message>
 </context>
 <context>
@@ -387,6 +414,25 @@ Den visade registreringen behölls.</translation>
     <message>
         <source>Summary</source>
         <translation>Sammanfattning</translation>
+    </message>
+</context>
+<context>
+    <name>Instance</name>
+    <message>
+        <source>The folder of the programs&apos; messages and instance lock, %s, cannot be used (it belongs to another user, others may use it, or it cannot be created).</source>
+        <translation>Mappen för programmens meddelanden och instanslås, %s, kan inte användas (den tillhör en annan användare, andra kan använda den, eller den kan inte skapas).</translation>
+    </message>
+    <message>
+        <source>The instance lock file %s cannot be made or locked (%s).</source>
+        <translation>Instanslåsfilen %s kan inte skapas eller låsas (%s).</translation>
+    </message>
+    <message>
+        <source>The key of the instance record, %s, cannot be read or made.</source>
+        <translation>Nyckeln till instansposten, %s, kan varken läsas eller skapas.</translation>
+    </message>
+    <message>
+        <source>The shared-memory record of the running instance, /dev/shm%s, cannot be used: it belongs to another user or others may use it (%s). Remove it, or log in again, before starting again.</source>
+        <translation>Den delade minnesposten för den körande instansen, /dev/shm%s, kan inte användas: den tillhör en annan användare eller andra kan använda den (%s). Ta bort den, eller logga in igen, innan du startar igen.</translation>
     </message>
 </context>
 <context>

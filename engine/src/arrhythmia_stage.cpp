@@ -4,6 +4,7 @@
 #include "engine/beat_word.h"
 #include "engine/block_room.h"
 #include "engine/hourly_table.h"
+#include "engine/non_ecg_marks.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kChunkWords = 512;
-constexpr std::uint32_t kClassBitsMask = 3u << kClassCodeShift;
 constexpr std::uint32_t kClassCountedApart = 124;
 // Seconds around an AF episode where the prematurity rules do not run (with
 // the AF detector's ectopic-beat filter; without it the episodes are used as
@@ -51,7 +51,7 @@ std::size_t clear_supraventricular_marks(std::span<std::uint32_t> words) {
     std::size_t changed = 0;
     for (std::uint32_t& w : words) {
         if ((beat_class_code(w) & 3) != kSupraventricular || is_noise_marked(w)) continue;
-        w &= ~kClassBitsMask;
+        w = with_beat_class(w, kNormal);
         ++changed;
     }
     return changed;
@@ -65,10 +65,26 @@ std::size_t mark_supraventricular(std::span<std::uint32_t> words,
         std::uint32_t& w = words[i];
         const std::uint32_t code = beat_class_code(w);
         if ((code & 3) != kNormal || code >= kClassCountedApart) continue;
-        w |= std::uint32_t{kSupraventricular} << kClassCodeShift;
+        w = with_beat_class(w, kSupraventricular);
         ++marked;
     }
     return marked;
+}
+
+std::vector<SampleStretch> beat_free_stretches(std::span<const std::uint32_t> words) {
+    std::vector<SampleStretch> out;
+    const auto sample = [&](std::size_t i) { return beat_position_units(words[i]) / kUnitsPerSample; };
+    const auto marker = [&](std::size_t i) { return beat_class_code(words[i]) == kNonEcgClassCode; };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!marker(i)) continue;
+        std::size_t j = i + 1;
+        while (j < words.size() && marker(j)) ++j;
+        // To the next beat, or to the last marker when none follows.
+        const std::size_t end = (j < words.size() ? sample(j) : sample(j - 1)) + 1;
+        out.push_back({sample(i), end});
+        i = j - 1;
+    }
+    return out;
 }
 
 ArrhythmiaOutcome analyse_arrhythmias(std::span<std::uint32_t> words,
@@ -79,6 +95,7 @@ ArrhythmiaOutcome analyse_arrhythmias(std::span<std::uint32_t> words,
     out.af_episodes = detect_af_episodes(words, options.af, options.progress);
     EventList events(options.event_limit_bytes);
     ArrhythmiaWalker walker(limits, options.recording_start, events);
+    walker.set_vf_episodes(options.vf_episodes);
     const std::uint32_t margin = options.af.ectopic_limit > 0 ? kAfMarginUnits : 0;
     walk(words, out.af_episodes, margin, walker, options.progress);
     out.supraventricular_beats = mark_supraventricular(words, walker.supraventricular_beats());
@@ -114,7 +131,8 @@ FileStatus write_event_list(rec::RecordingFile& file, std::span<const std::uint8
 
 FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits& limits,
                                 const std::function<void(int)>& progress,
-                                ArrhythmiaStageReport* report, const cfg::AfParameters& af) {
+                                ArrhythmiaStageReport* report, const cfg::AfParameters& af,
+                                const VfEpisodeFinder& vf_episodes) {
     ArrhythmiaStageReport local;
     ArrhythmiaStageReport& r = report ? *report : local;
     r = {};
@@ -132,6 +150,10 @@ FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits
         std::min<std::uint64_t>(kEventListLimitBytes, block_room(file, rec::kBlockEvents)));
     options.progress = progress;
     options.af = af;
+    if (vf_episodes) {
+        const std::vector<SampleStretch> beat_free = beat_free_stretches(words);
+        if (!beat_free.empty()) options.vf_episodes = vf_episodes(beat_free);
+    }
     r.outcome = analyse_arrhythmias(words, limits, options);
 
     if (!words.empty() &&

@@ -47,7 +47,43 @@ void ArrhythmiaWalker::close_svt() {
     svt_ = false;
 }
 
+void ArrhythmiaWalker::set_vf_episodes(std::span<const SampleStretch> episodes) {
+    vf_.clear();
+    for (const SampleStretch& e : episodes)
+        vf_.emplace_back(static_cast<std::uint32_t>(e.first * kUnitsPerSample),
+                         static_cast<std::uint32_t>(e.end * kUnitsPerSample));
+    next_vf_ = 0;
+}
+
+void ArrhythmiaWalker::emit_vf_up_to(std::uint32_t pos) {
+    for (; next_vf_ < vf_.size() && vf_[next_vf_].first <= pos; ++next_vf_)
+        emit_times(event_kind::kVentricularTachycardia, event_time_01s(vf_[next_vf_].first),
+                   event_time_01s(vf_[next_vf_].second));
+}
+
+// The unusable stretch from unusable_start_ to end_pos as artefact, less the
+// flutter/fibrillation in it (written as its own event). What is left beside
+// an episode is the time the detector takes to find the next beat after it,
+// or a stretch of other non-ECG signal joined to it: only pieces of 2 s or
+// more are artefact.
+void ArrhythmiaWalker::emit_unusable(std::uint32_t end_pos) {
+    constexpr std::uint32_t kMinPieceUnits = 2 * 200;
+    bool overlaps = false;
+    std::uint32_t from = unusable_start_;
+    for (const auto& [first, end] : vf_) {
+        if (end <= unusable_start_ || first >= end_pos) continue;
+        overlaps = true;
+        if (first > from && first - from >= kMinPieceUnits) emit(event_kind::kArtefact, from, first);
+        from = std::max(from, end);
+    }
+    if (!overlaps)
+        emit(event_kind::kArtefact, unusable_start_, end_pos);
+    else if (end_pos > from && end_pos - from >= kMinPieceUnits)
+        emit(event_kind::kArtefact, from, end_pos);
+}
+
 void ArrhythmiaWalker::feed(std::uint32_t index, std::uint32_t word, bool in_af) {
+    emit_vf_up_to(beat_position_units(word));
     if (is_noise_marked(word)) {
         // A short run of premature beats with noise among them is noise,
         // not a run; a long one has ended where the noise begins.
@@ -100,7 +136,7 @@ void ArrhythmiaWalker::on_excluded(std::uint32_t pos) {
 }
 
 void ArrhythmiaWalker::close_unusable(std::uint32_t pos) {
-    emit(event_kind::kUnusableSignal, unusable_start_, pos);
+    emit_unusable(pos);
     lost_signal_units_ += pos - std::min(pos, unusable_start_);
     unusable_ = false;
 }
@@ -594,8 +630,9 @@ void ArrhythmiaWalker::finish() {
     // A premature run still going on when the recording ends has ended
     // there; a slowed beat at its end has no pause after it to show.
     end_run_unseen(true);
+    emit_vf_up_to(UINT32_MAX);
     if (unusable_) {
-        emit(kUnusableSignal, unusable_start_, current_pos_);
+        emit_unusable(current_pos_);
         lost_signal_units_ += current_pos_ - std::min(current_pos_, unusable_start_);
     }
     bigeminy_ = vt_ = svt_ = unusable_ = false;

@@ -1,5 +1,6 @@
 #include "engine/block_room.h"
 
+#include "common/le_bytes.h"
 #include "common/recording_layout.h"
 
 #include <algorithm>
@@ -33,8 +34,7 @@ std::uint64_t block_room(const rec::RecordingFile& file, std::uint8_t id) {
     std::vector<std::uint8_t> offsets(static_cast<std::size_t>(readable));
     if (file.read_bytes(index.file_offset, offsets) == rec::RecStatus::Ok) {
         for (std::size_t at = 0; at + 3 <= offsets.size(); at += 3) {
-            const std::uint32_t segment = offsets[at] | (offsets[at + 1] << 8) |
-                                          (std::uint32_t{offsets[at + 2]} << 16);
+            const std::uint32_t segment = rec::detail::get_u24(&offsets[at]);
             if (segment >= from) end = std::min<std::uint64_t>(end, segment);
         }
     } else {

@@ -1,5 +1,6 @@
 #include "engine/hourly_table.h"
 
+#include "common/le_bytes.h"
 #include "common/recording_layout.h"
 #include "engine/beat_word.h"
 #include "engine/block_room.h"
@@ -40,14 +41,12 @@ std::array<std::uint8_t, kHourlyTableRecordBytes> encode_hourly_record(const Hou
     b[0] = r.start_hour;
     b[1] = r.end_hour;
     b[2] = r.end_minute;
-    b[3] = static_cast<std::uint8_t>(r.beats);
-    b[4] = static_cast<std::uint8_t>(r.beats >> 8);
+    rec::detail::put_u16(&b[3], r.beats);
     b[5] = r.hr_min;
     b[6] = r.hr_mean;
     b[7] = r.hr_max;
     for (int i = 0; i < kHourlyCounters; ++i) {
-        b[8 + 2 * i] = static_cast<std::uint8_t>(r.counters[i]);
-        b[9 + 2 * i] = static_cast<std::uint8_t>(r.counters[i] >> 8);
+        rec::detail::put_u16(&b[8 + 2 * i], r.counters[i]);
     }
     b[32] = r.manual_marks;
     return b;
@@ -58,12 +57,12 @@ bool decode_hourly_record(std::span<const std::uint8_t> b, HourlyRecord& r) {
     r.start_hour = b[0];
     r.end_hour = b[1];
     r.end_minute = b[2];
-    r.beats = static_cast<std::uint16_t>(b[3] | (b[4] << 8));
+    r.beats = static_cast<std::uint16_t>(rec::detail::get_u16(&b[3]));
     r.hr_min = b[5];
     r.hr_mean = b[6];
     r.hr_max = b[7];
     for (int i = 0; i < kHourlyCounters; ++i)
-        r.counters[i] = static_cast<std::uint16_t>(b[8 + 2 * i] | (b[9 + 2 * i] << 8));
+        r.counters[i] = static_cast<std::uint16_t>(rec::detail::get_u16(&b[8 + 2 * i]));
     r.manual_marks = b[32];
     return true;
 }
@@ -166,8 +165,7 @@ std::vector<HourlyRecord> build_hourly_table(std::span<const HourlyPeriod> perio
     count_beats(periods, in, out);
     count_events(periods, in, out);
     for (std::size_t at = 0; at + 3 <= in.manual_marks.size(); at += 3) {
-        const std::uint32_t p =
-            in.manual_marks[at] | (in.manual_marks[at + 1] << 8) | (in.manual_marks[at + 2] << 16);
+        const std::uint32_t p = rec::detail::get_u24(&in.manual_marks[at]);
         HourlyRecord& r = out[period_of(periods, p / 10)];
         r.manual_marks = static_cast<std::uint8_t>(std::min(r.manual_marks + 1, 255));
     }
@@ -225,8 +223,7 @@ FileStatus rebuild_hourly_table(rec::RecordingFile& file) {
     const std::vector<HourlyRecord> previous = decode_hourly_records(old_table);
     in.previous = previous;
     in.totals_mark = block13.size() >= kBlock13MarkOffset + 4 &&
-                     (block13[13] | (block13[14] << 8) | (block13[15] << 16) |
-                      (std::uint32_t{block13[16]} << 24)) == kTotalsMark;
+                     rec::detail::get_u32(&block13[kBlock13MarkOffset]) == kTotalsMark;
 
     std::vector<HourlyPeriod> periods =
         hourly_periods(recording_start_clock(block13), recording_seconds(file, beats));

@@ -451,7 +451,7 @@ void QrsDetector::accept_beat(BeatSignals signals, std::uint64_t sample, std::ui
     if (signals == BeatSignals::kBoth) {
         if (rr < kReplaceBelowUnits && !pending_.empty())
             replace_newest(beat, rr), taken = true;
-        else if (late_enough || ((beat.word >> kClassCodeShift) & 3) == kExcluded)
+        else if (late_enough || (beat_class_code(beat.word) & 3) == kExcluded)
             push_accepted(beat, rr, signals), taken = true;
     } else if (rr > kSingleAboveUnits && late_enough) {
         push_accepted(beat, rr, signals);

@@ -2,6 +2,7 @@
 
 #include "common/settings_file_io.h"
 
+#include "common/le_bytes.h"
 #include "common/recording_layout.h"
 #include "engine/beat_word.h"
 
@@ -17,14 +18,8 @@ FileStatus not_valid() {
     return {false, std::string(kDatafileNotValid)};
 }
 
-std::uint32_t get_u24(const std::uint8_t* p) {
-    return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
-}
-void put_u24(std::uint8_t* p, std::uint32_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-    p[2] = static_cast<std::uint8_t>(v >> 16);
-}
+using rec::detail::get_u24;
+using rec::detail::put_u24;
 
 std::uint64_t file_bytes(const rec::RecordingFile& file) {
     return file.store()->size();
@@ -80,21 +75,12 @@ FileStatus set_location(rec::RecordingFile& file, std::uint8_t id, std::uint32_t
 }
 
 std::uint32_t with_class(std::uint32_t word, std::uint32_t beat_class) {
-    return (word & ~(3u << kClassCodeShift)) | (beat_class << kClassCodeShift);
+    return with_beat_class(word, beat_class);
 }
 std::uint32_t class_of(std::uint32_t word) {
-    return (word >> kClassCodeShift) & 3u;
+    return beat_class_code(word) & 3u;
 }
 
-struct EventView {
-    std::uint8_t previous_kind, kind;
-    std::uint32_t start_01s, end_01s;
-};
-EventView event_at(std::span<const std::uint8_t> events, std::size_t i) {
-    const std::uint8_t* r = events.data() + i * kEventRecordBytes;
-    return {static_cast<std::uint8_t>(r[0] & 0x7F), static_cast<std::uint8_t>(r[10] & 0x7F),
-            get_u24(r + 4), get_u24(r + 7)};
-}
 
 } // namespace
 
@@ -172,16 +158,7 @@ ClockTime clock_after(ClockTime start, std::uint32_t event_time_01s) {
 namespace {
 EventRecord event_record(std::uint8_t byte0, std::uint8_t kind, std::uint32_t start_01s,
                          std::uint32_t end_01s, ClockTime start) {
-    EventRecord r{};
-    const ClockTime at = clock_after(start, start_01s);
-    r[0] = byte0;
-    r[1] = static_cast<std::uint8_t>(at.hour);
-    r[2] = static_cast<std::uint8_t>(at.minute);
-    r[3] = static_cast<std::uint8_t>(at.second);
-    put_u24(r.data() + 4, start_01s);
-    put_u24(r.data() + 7, end_01s);
-    r[10] = kind;
-    return r;
+    return rec::make_event_record(byte0, kind, clock_after(start, start_01s), start_01s, end_01s);
 }
 } // namespace
 
@@ -196,9 +173,11 @@ EventRecord hr_event_record(HrExtreme which, std::size_t point, ClockTime start)
 
 std::array<std::uint8_t, kHrEventBlockBytes>
 hr_event_block(const std::optional<EventRecord>& event) {
-    EventRecord placeholder = event ? *event : EventRecord{};
-    placeholder[0] = kEventArtefact;
-    placeholder[10] = kEventArtefact;
+    rec::Event copy;
+    if (event) rec::decode_event(*event, copy);
+    copy.previous_kind = copy.kind = kEventArtefact;
+    copy.print_mark = false;
+    const EventRecord placeholder = rec::encode_event(copy);
     std::array<std::uint8_t, kHrEventBlockBytes> block{};
     for (int i = 0; i < kHrEventRecords; ++i) {
         const EventRecord& r = (i == 0 && event) ? *event : placeholder;
@@ -405,7 +384,7 @@ FileStatus read_beat_table(const rec::RecordingFile& file, std::vector<std::uint
     const FileStatus s = read_inside(file, rec::kBlockBeats, bytes);
     words.clear();
     for (std::size_t i = 0; s.ok && i + 4 <= bytes.size(); i += 4)
-        words.push_back(get_u24(&bytes[i]) | (std::uint32_t{bytes[i + 3]} << 24));
+        words.push_back(rec::detail::get_u32(&bytes[i]));
     return s;
 }
 
@@ -438,10 +417,10 @@ int reclassify_event_beats(std::span<const std::uint8_t> events, std::span<std::
     const std::size_t count = events.size() / kEventRecordBytes;
     int matched = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const EventView e = event_at(events, i);
-        if (event_kind_matches(e.kind, requested_kind)) {
+        const rec::EventView e = rec::event_at(events, i);
+        if (event_kind_matches(e.kind(), requested_kind)) {
             ++matched;
-            const BeatRange r = beats_of_event(beats, e.start_01s, e.end_01s);
+            const BeatRange r = beats_of_event(beats, e.start_01s(), e.end_01s());
             for (std::size_t b = r.first; b < r.last; ++b)
                 beats[b] = with_class(beats[b], kExcluded);
         }
@@ -463,7 +442,7 @@ std::uint32_t edited_class(std::uint32_t word, std::uint8_t kind) {
     const std::uint32_t c = class_of(word);
     if (kind == kEventArtefact) return kExcluded;
     if (is_ventricular_edit(kind) &&
-        (c == kSupraventricular || (c == kNormal && (word >> 24) < 0xF0)))
+        (c == kSupraventricular || (c == kNormal && beat_class_code(word) < 0x78)))
         return kVentricular;
     if (is_supraventricular_edit(kind) && c == kVentricular) return kNormal;
     return c;
@@ -474,12 +453,12 @@ int apply_event_edits(std::span<const std::uint8_t> events, std::span<std::uint3
     const std::size_t count = events.size() / kEventRecordBytes;
     int edited = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const EventView e = event_at(events, i);
-        if (e.previous_kind == e.kind) continue;
+        const rec::EventView e = rec::event_at(events, i);
+        if (e.previous_kind() == e.kind()) continue;
         ++edited;
-        const BeatRange r = beats_of_event(beats, e.start_01s, e.end_01s);
+        const BeatRange r = beats_of_event(beats, e.start_01s(), e.end_01s());
         for (std::size_t b = r.first; b < r.last; ++b)
-            beats[b] = with_class(beats[b], edited_class(beats[b], e.kind));
+            beats[b] = with_class(beats[b], edited_class(beats[b], e.kind()));
     }
     return edited;
 }

@@ -1,5 +1,6 @@
 #include "engine/result_files.h"
 
+#include "common/le_bytes.h"
 #include <platform/temp_file.h>
 
 #include <algorithm>
@@ -12,7 +13,8 @@ namespace engine {
 namespace {
 
 void put_u32(Bytes& out, std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    out.resize(out.size() + 4);
+    rec::detail::put_u32(&out[out.size() - 4], v);
 }
 
 bool write_all(int fd, std::span<const std::uint8_t> bytes) {
@@ -79,33 +81,18 @@ std::vector<FormsMemSlot> forms_mem_slots(std::span<const FormRecord> forms,
 
 Bytes encode_forms_mem(int scale_code, std::span<const FormsMemSlot> slots,
                        std::span<const std::uint8_t> reprf_bytes) {
-    const std::size_t n = std::min<std::size_t>(slots.size(), kFormsMemSlots);
-    Bytes out;
-    out.reserve(kFormsMemBytes + reprf_bytes.size());
-    out.push_back(static_cast<std::uint8_t>(scale_code));
-    out.push_back(static_cast<std::uint8_t>(n));
-    for (std::size_t f = 0; f < kFormsMemSlots; ++f) {
-        std::uint32_t v = 0;
-        if (f < n) {
-            // The count has 24 bits; bit 24 is the ventricular mark.
-            v = std::min<std::uint32_t>(slots[f].members, 0xFFFFFF);
-            if (slots[f].ventricular) v |= kFormsMemVentricularBit;
-        }
-        put_u32(out, v);
-    }
-    for (std::size_t f = 0; f < kFormsMemSlots; ++f) {
-        if (f >= n) {
-            out.insert(out.end(), kFormsMemSlotBytes, 128);
-            continue;
-        }
+    rec::FormsMem file;
+    file.scale_code = static_cast<std::uint8_t>(scale_code);
+    file.count = std::min<std::size_t>(slots.size(), rec::kFormsMemSlots);
+    for (std::size_t f = 0; f < file.count; ++f) {
+        rec::FormsMemForm& form = file.forms[f];
+        form.members = slots[f].members;
+        form.ventricular = slots[f].ventricular;
         const FormRecord& r = slots[f].record;
-        for (int ch = 0; ch < 2; ++ch) {
-            const auto w = expand_waveform(std::span<const std::uint8_t, 30>(r.data() + 30 * ch, 30));
-            out.insert(out.end(), w.begin(), w.end());
-        }
+        form.channel1 = expand_waveform(std::span<const std::uint8_t, 30>(r.data(), 30));
+        form.channel2 = expand_waveform(std::span<const std::uint8_t, 30>(r.data() + 30, 30));
     }
-    out.insert(out.end(), reprf_bytes.begin(), reprf_bytes.end());
-    return out;
+    return rec::encode_forms_mem(file, reprf_bytes);
 }
 
 ParseStatus parse_reprf_qrs(std::span<const std::uint8_t> bytes, std::vector<FormRecord>& forms) {

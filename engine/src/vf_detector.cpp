@@ -1,6 +1,7 @@
 #include "engine/vf_detector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -272,6 +273,39 @@ std::vector<SampleStretch> find_vf_stretches(std::span<const std::uint8_t> ch1,
     scanner.add(ch1, ch2);
     scanner.finish();
     return scanner.stretches();
+}
+
+std::vector<SampleStretch> find_vf_episodes(SegmentSource& source, int scale_code,
+                                            std::span<const SampleStretch> within) {
+    std::vector<SampleStretch> out;
+    const std::size_t segments = source.segment_count();
+    std::array<std::uint8_t, kSamplesPerSegment> ch1, ch2;
+    for (std::size_t w = 0; w < within.size();) {
+        // One scan over the stretches whose margins touch.
+        const std::size_t first_segment = within[w].first / kSamplesPerSegment;
+        std::size_t end_segment = within[w].end / kSamplesPerSegment + 2;
+        for (++w; w < within.size() && within[w].first / kSamplesPerSegment <= end_segment; ++w)
+            end_segment = std::max(end_segment, within[w].end / kSamplesPerSegment + 2);
+        const std::size_t from = first_segment > 0 ? first_segment - 1 : 0;
+        end_segment = std::min(end_segment, segments);
+        VfScanner scanner(analysis_scale(scale_code));
+        ch1.fill(128);
+        ch2.fill(128);
+        for (std::size_t k = from; k < end_segment; ++k) {
+            source.read(k, ch1, ch2);
+            scanner.add(ch1, ch2);
+        }
+        scanner.finish();
+        for (SampleStretch s : scanner.stretches()) {
+            s.first += from * kSamplesPerSegment;
+            s.end += from * kSamplesPerSegment;
+            const bool overlaps = std::any_of(within.begin(), within.end(), [&](const SampleStretch& b) {
+                return s.first < b.end && b.first < s.end;
+            });
+            if (overlaps && (out.empty() || out.back().end <= s.first)) out.push_back(s);
+        }
+    }
+    return out;
 }
 
 } // namespace engine

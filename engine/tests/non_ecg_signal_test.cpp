@@ -257,7 +257,7 @@ TEST(NonEcgSignal, CalibrationAtTheStartGivesNoBeatsAndAnArtefactEvent) {
     const ArrhythmiaOutcome out = analyse_arrhythmias(words, arrhythmia_limits(150, 480, 20), {});
     const std::vector<Event> events = decode_event_list(out.events);
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events[0].kind & kEventKindMask, event_kind::kUnusableSignal);
+    EXPECT_EQ(events[0].kind & kEventKindMask, event_kind::kArtefact);
     EXPECT_LE(events[0].start_01s, 1u);
     EXPECT_GE(events[0].end_01s, 980u);
     EXPECT_LE(events[0].end_01s, 995u);
@@ -281,7 +281,7 @@ TEST(NonEcgSignal, FlatLineIsArtefactNotAPause) {
     int artefacts = 0;
     for (const Event& e : decode_event_list(out.events)) {
         EXPECT_NE(e.kind & kEventKindMask, event_kind::kPause) << e.start_01s;
-        if ((e.kind & kEventKindMask) == event_kind::kUnusableSignal) {
+        if ((e.kind & kEventKindMask) == event_kind::kArtefact) {
             ++artefacts;
             EXPECT_NEAR(e.start_01s, 1220.0, 5.0);
             EXPECT_NEAR(e.end_01s, 1404.0, 5.0);

@@ -1,5 +1,6 @@
 #include "engine/vf_detector.h"
 
+#include "engine/arrhythmia_stage.h"
 #include "engine/beat_word.h"
 #include "engine/non_ecg_marks.h"
 #include "engine/qrs_analysis.h"
@@ -168,6 +169,73 @@ TEST(VfDetector, QrsStageKeepsTheEpisodeFreeOfBeats) {
     EXPECT_EQ(markers, 1u);
     EXPECT_GE(beats_before, 45u);
     EXPECT_GE(beats_after, 55u);
+}
+
+// Through the arrhythmia walk: a flutter or fibrillation episode is written
+// as a ventricular tachycardia event over the episode (not as artefact),
+// found again from the signal; a calibration square wave in the same place
+// stays an artefact event; without the episodes given, VF reads as artefact.
+TEST(VfDetector, WalkWritesEpisodesAsVentricularTachycardiaAndSquareWaveAsArtefact) {
+    struct Case {
+        const char* name;
+        Wave wave;
+        bool square, give_episodes;
+        std::uint8_t expected;
+    };
+    const Case cases[] = {
+        {"flutter", Wave::kFlutter, false, true, event_kind::kVentricularTachycardia},
+        {"fibrillation", Wave::kFibrillation, false, true, event_kind::kVentricularTachycardia},
+        {"square wave", Wave::kNoise, true, true, event_kind::kArtefact},
+        {"flutter, episodes not given", Wave::kFlutter, false, false, event_kind::kArtefact},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyntheticEcg ecg(12);
+        ecg.add_rhythm(600, 850, 12 * 10000.0 - 500);
+        if (!c.square) add_wave(ecg, 2000, 3500, c.wave, c.wave == Wave::kFlutter ? 270 : 330, 1.2);
+        VectorSource source(ecg);
+        if (c.square) {
+            const double a = 0.5 * 1000.0 / kStepUv;
+            for (std::size_t n = 2000; n < 3500; ++n) {
+                const auto v = static_cast<std::uint8_t>(std::lround(128 + ((n / 12) % 2 ? a : -a)));
+                source.ch1()[n] = source.ch2()[n] = v;
+            }
+        }
+        const QrsStageResult r = run_qrs_stage(source, QrsStageInput{1, false, {}, {}});
+        std::vector<std::uint32_t> words = r.beat_words;
+        ArrhythmiaOptions options;
+        const std::vector<SampleStretch> beat_free = beat_free_stretches(words);
+        ASSERT_EQ(beat_free.size(), 1u);
+        EXPECT_NEAR(double(beat_free[0].first), 2000.0, 100.0);
+        EXPECT_NEAR(double(beat_free[0].end), 3500.0, 100.0);
+        if (c.give_episodes) {
+            options.vf_episodes = find_vf_episodes(source, 1, beat_free);
+            // The same episodes as a scan of the whole recording.
+            VfScanner whole(analysis_scale(1));
+            for (std::size_t k = 0; k < source.segment_count(); ++k)
+                whole.add(std::span(source.ch1()).subspan(k * 500, 500),
+                          std::span(source.ch2()).subspan(k * 500, 500));
+            whole.finish();
+            EXPECT_EQ(options.vf_episodes, whole.stretches());
+        }
+        EXPECT_EQ(options.vf_episodes.empty(), c.square || !c.give_episodes);
+        const ArrhythmiaOutcome out = analyse_arrhythmias(words, arrhythmia_limits(150, 480, 20), options);
+        int in_place = 0, others = 0;
+        for (const Event& e : decode_event_list(out.events)) {
+            const std::uint8_t kind = e.kind & kEventKindMask;
+            if (e.end_01s <= 350 || e.start_01s >= 750) continue; // 40-70 s: samples 2000-3500
+            if (kind == c.expected) {
+                ++in_place;
+                EXPECT_NEAR(e.start_01s, 400.0, 20.0);
+                EXPECT_NEAR(e.end_01s, 700.0, 20.0);
+            } else {
+                ++others;
+                ADD_FAILURE() << "event kind " << int(kind) << " at " << e.start_01s;
+            }
+        }
+        EXPECT_EQ(in_place, 1);
+        EXPECT_EQ(others, 0);
+    }
 }
 
 } // namespace

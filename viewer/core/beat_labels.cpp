@@ -75,7 +75,7 @@ RelabelResult relabel(std::span<std::uint32_t> beats, std::span<const std::size_
         if (old_code == kNeverRelabelled) continue;
         const auto new_code = static_cast<std::uint8_t>((old_code & 0x7C) | cls);
         if (new_code == old_code) continue;
-        beats[i] = (beats[i] & 0x01FFFFFF) | (std::uint32_t{new_code} << 25);
+        beats[i] = rec::BeatWord{beats[i]}.with_class_code(new_code).word;
         ++r.changed_beats;
         if (r.change_kind == 0) {
             const bool across = ((old_code & 3) == 0) != ((new_code & 3) == 0);

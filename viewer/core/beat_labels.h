@@ -5,6 +5,8 @@
 // class 0 normal, 1 supraventricular, 2 ventricular, 3 excluded. Relabelling
 // sets the class and keeps the form, so that the analysis still knows the
 // beat's QRS form; beats with class code 121 are never changed.
+#include <common/recording_records.h>
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -55,10 +57,10 @@ std::vector<std::size_t> beats_between(std::span<const std::uint32_t> beats, std
                                        std::int64_t to);
 // Beat position at 50 Hz (beat word positions are in 1/200 s).
 inline std::int64_t beat_sample50(std::uint32_t word) {
-    return static_cast<std::int64_t>(word & 0x01FFFFFF) / 4;
+    return static_cast<std::int64_t>(rec::BeatWord{word}.position_200hz()) / 4;
 }
 inline std::uint8_t class_code(std::uint32_t word) {
-    return static_cast<std::uint8_t>(word >> 25);
+    return rec::BeatWord{word}.class_code();
 }
 
 } // namespace viewer

@@ -2,6 +2,7 @@
 
 #include "beat_labels.h"
 
+#include <common/event_record.h>
 #include <common/le_bytes.h>
 
 #include <algorithm>
@@ -9,14 +10,9 @@
 namespace viewer {
 
 namespace {
-constexpr std::size_t kRecord = 12;
 constexpr int kLeadOffKind = 121;
 constexpr int kManualKind = 84;
-constexpr int kArtefactKind = 59;
-
-std::uint32_t u24(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
-}
+constexpr int kArtefactKind = rec::event_kind::kArtefact;
 } // namespace
 
 const std::array<CategoryInfo, kCategoryCount>& category_table() {
@@ -71,13 +67,14 @@ void rebuild_all_events(std::array<Category, kCategoryCount>& cats) {
 
 void add_extreme(std::array<Category, kCategoryCount>& cats, std::span<const std::uint8_t> list,
                  int kind) {
-    if (list.size() < kRecord) return;
-    const std::uint8_t* r = list.data();
+    if (rec::event_count(list) == 0) return;
+    const rec::EventView r = rec::event_at(list, 0);
     EventEntry e;
     e.kind = kind;
-    const std::int64_t from = std::int64_t{u24(r + 4)} * 5, to = std::int64_t{u24(r + 7)} * 5;
+    const std::int64_t from = std::int64_t{r.start_01s()} * 5, to = std::int64_t{r.end_01s()} * 5;
     e.start = e.end = (from + to) / 2;
-    e.time_of_day_s = std::uint32_t{r[1]} * 3600u + std::uint32_t{r[2]} * 60u + r[3];
+    const rec::ClockOfDay c = r.clock();
+    e.time_of_day_s = static_cast<std::uint32_t>(c.hour * 3600 + c.minute * 60 + c.second);
     add(cats, e);
 }
 } // namespace
@@ -91,19 +88,20 @@ std::array<Category, kCategoryCount> build_categories(const EventSources& src) {
         add(cats, {kLeadOffKind, false, at, at, {}, -1, static_cast<int>(i)});
     }
     for (std::size_t at = 0; at + 3 <= src.manual.size(); at += 3) {
-        const std::int64_t pos = std::int64_t{u24(&src.manual[at])} * 5;
+        const std::int64_t pos = std::int64_t{rec::detail::get_u24(&src.manual[at])} * 5;
         add(cats, {kManualKind, false, pos, pos, {}, -1, -1});
     }
     add_extreme(cats, src.hr_minimum, 36);
     add_extreme(cats, src.hr_maximum, 51);
-    for (std::size_t i = 0; i + kRecord <= src.events.size(); i += kRecord) {
-        const std::uint8_t* r = &src.events[i];
+    for (std::size_t i = 0; i < rec::event_count(src.events); ++i) {
+        rec::Event r;
+        rec::decode_event(src.events.subspan(i * rec::kEventRecordBytes), r);
         EventEntry e;
-        e.kind = r[10];
-        e.to_printer = (r[0] & 0x80) != 0;
-        e.start = std::int64_t{u24(r + 4)} * 5;
-        e.end = std::int64_t{u24(r + 7)} * 5;
-        e.record = static_cast<int>(i / kRecord);
+        e.kind = r.kind;
+        e.to_printer = r.print_mark;
+        e.start = std::int64_t{r.start_01s} * 5;
+        e.end = std::int64_t{r.end_01s} * 5;
+        e.record = static_cast<int>(i);
         if (e.kind & 0x80) {
             // Marked in the kind byte: into "To printer" too, without the bit.
             e.kind &= 0x7F;
@@ -161,15 +159,16 @@ int category_for_display_mode(int mode, const std::array<Category, kCategoryCoun
 std::vector<std::size_t> event_to_artefact(std::span<std::uint8_t> events, int record,
                                            std::span<std::uint32_t> beats) {
     std::vector<std::size_t> excluded;
-    const std::size_t at = static_cast<std::size_t>(record) * kRecord;
-    if (record < 0 || at + kRecord > events.size()) return excluded;
-    std::uint8_t* r = &events[at];
-    const std::int64_t from = std::int64_t{u24(r + 4)} * 5, to = std::int64_t{u24(r + 7)} * 5;
-    r[10] = kArtefactKind;
+    if (record < 0 || static_cast<std::size_t>(record) >= rec::event_count(events))
+        return excluded;
+    const auto index = static_cast<std::size_t>(record);
+    const rec::EventView r = rec::event_at(events, index);
+    const std::int64_t from = std::int64_t{r.start_01s()} * 5, to = std::int64_t{r.end_01s()} * 5;
+    rec::set_event_kind(events, index, kArtefactKind);
     for (std::size_t i : beats_between(beats, from, to + 1)) {
         const std::uint8_t code = class_code(beats[i]);
         if ((code & 3) == 3 || is_lead_off(code)) continue;
-        beats[i] |= std::uint32_t{3} << 25;
+        beats[i] = rec::BeatWord{beats[i]}.with_class(rec::BeatClass::Excluded).word;
         excluded.push_back(i);
     }
     return excluded;

@@ -5,6 +5,7 @@
 #include <common/recording_layout.h>
 #include <common/recording_messages.h>
 #include <common/recording_records.h>
+#include <common/sample_step.h>
 #include <common/viewer_segment_reader.h>
 #include <platform/files.h>
 
@@ -50,7 +51,7 @@ OpenResult ViewerRecording::finish_open() {
     segment_count_ = file_.segment_count();
     std::uint8_t code = 1;
     if (file_.read_scale_code(code) == rec::RecStatus::Ok && code <= 3)
-        uv_per_unit_ = 39.2 / static_cast<double>(1 << code);
+        uv_per_unit_ = rec::step_microvolts(code);
     for (auto& c : flat_.channel1)
         c = 128;
     for (auto& c : flat_.channel2)

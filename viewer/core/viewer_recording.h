@@ -6,6 +6,7 @@
 #include <common/code_table.h>
 #include <common/fast_decoder.h>
 #include <common/recording_file.h>
+#include <common/sample_step.h>
 #include <common/segment_reader.h>
 
 #include <cstdint>
@@ -64,7 +65,7 @@ class ViewerRecording {
     int segment_count_ = 0;
     std::uint32_t start_s_ = 0;
     std::string patient_name_;
-    double uv_per_unit_ = 19.6;
+    double uv_per_unit_ = rec::step_microvolts(1);
     std::vector<std::uint32_t> beats_;
     std::vector<std::uint8_t> events_;
     std::unordered_map<int, std::vector<std::uint8_t>> blocks_;

@@ -1,6 +1,7 @@
 #include "strip_painter.h"
 
 #include "core/beat_labels.h"
+#include <common/event_record.h>
 
 #include <platform/ui_text.h>
 #include <QFontMetricsF>
@@ -166,8 +167,8 @@ std::optional<int> heart_rate_at(const ViewerRecording& rec, std::int64_t sample
         std::lower_bound(beats.begin(), beats.end(), sample50,
                          [](std::uint32_t w, std::int64_t v) { return beat_sample50(w) < v; });
     if (it == beats.begin() || it == beats.end()) return std::nullopt;
-    const std::int64_t rr_200 = static_cast<std::int64_t>(*it & 0x01FFFFFF) -
-                                static_cast<std::int64_t>(*(it - 1) & 0x01FFFFFF);
+    const std::int64_t rr_200 = static_cast<std::int64_t>(::rec::BeatWord{*it}.position_200hz()) -
+                                static_cast<std::int64_t>(::rec::BeatWord{*(it - 1)}.position_200hz());
     if (rr_200 <= 0 || rr_200 > 3 * 200) return std::nullopt; // no rate over a gap of 3 s
     return static_cast<int>(std::lround(60.0 * 200.0 / static_cast<double>(rr_200)));
 }
@@ -243,7 +244,7 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
     // Beat letters above, ticks below, RR between the beats.
     const auto idx = beats_between(beats, st.mag_start, st.mag_start + n);
     std::optional<std::int64_t> prev_200;
-    if (!idx.empty() && idx.front() > 0) prev_200 = beats[idx.front() - 1] & 0x01FFFFFF;
+    if (!idx.empty() && idx.front() > 0) prev_200 = ::rec::BeatWord{beats[idx.front() - 1]}.position_200hz();
     double prev_x = -1;
     for (std::size_t i : idx) {
         const std::int64_t s = beat_sample50(beats[i]);
@@ -260,7 +261,7 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
         p.drawText(letter, Qt::AlignCenter, QString(QChar(beat_letter(code))));
         p.drawText(QRectF(x - letter_h, area.bottom() - 2 * letter_h, 2 * letter_h, letter_h),
                    Qt::AlignCenter, "I");
-        const std::int64_t pos_200 = beats[i] & 0x01FFFFFF;
+        const std::int64_t pos_200 = ::rec::BeatWord{beats[i]}.position_200hz();
         if (prev_200) {
             // RR between the two beats, where it fits.
             const int rr_ms = static_cast<int>((pos_200 - *prev_200) * 5);
@@ -281,11 +282,11 @@ void paint_magnified(QPainter& p, const QRectF& area, ViewerRecording& rec, cons
     // Event names where an event begins.
     const auto& ev = rec.events();
     p.setPen(c.text);
-    for (std::size_t at = 0; at + 12 <= ev.size(); at += 12) {
-        const std::int64_t start =
-            5 * static_cast<std::int64_t>(ev[at + 4] | ev[at + 5] << 8 | ev[at + 6] << 16);
+    for (std::size_t i = 0; i < ::rec::event_count(ev); ++i) {
+        const ::rec::EventView e = ::rec::event_at(ev, i);
+        const std::int64_t start = 5 * static_cast<std::int64_t>(e.start_01s());
         if (start < st.mag_start || start >= st.mag_start + n) continue;
-        const std::string_view name = event_name(ev[at + 10] & 0x7F);
+        const std::string_view name = event_name(e.kind());
         if (name.empty()) continue;
         p.drawText(QRectF(x_of(start) + 2, area.bottom() - letter_h, area.width(), letter_h),
                    Qt::AlignLeft | Qt::AlignVCenter,

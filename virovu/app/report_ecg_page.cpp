@@ -12,6 +12,7 @@
 
 #include <common/recording_file.h>
 #include <common/recording_layout.h>
+#include <common/sample_step.h>
 
 #include <QPainter>
 #include <QPolygonF>
@@ -95,10 +96,10 @@ void draw_ecg_page(QPainter& p, const print::PageFrame& f, const model::Recordin
         file.open(m.path(), rec::OpenMode::ReadOnly) == rec::RecStatus::Ok) {
         p.setPen(QPen(Qt::black, 1.5));
         const double dx = (kRight - kLeft) / kRowSteps;
-        // One sample unit is 39.2 µV ÷ 2^scale code (byte 847; code 1 when unreadable).
+        // One sample unit by the scale code (byte 847; code 1 when unreadable).
         std::uint8_t code = 1;
-        if (file.read_scale_code(code) != rec::RecStatus::Ok || code > 3) code = 1;
-        const double dy = kUnitsPerMv * 0.0392 / double(1 << code);
+        if (file.read_scale_code(code) != rec::RecStatus::Ok || code > rec::kMaxScaleCode) code = 1;
+        const double dy = kUnitsPerMv * rec::step_microvolts(code) / 1000.0;
         for (const model::EcgPagePiece& piece : model::ecg_page_pieces(start, segments)) {
             model::EcgStrip strip;
             if (model::read_ecg_strip(file, *decoder, piece.first, piece.steps, strip) !=

@@ -11,6 +11,7 @@
 #include <print/page_frame.h>
 
 #include <common/recording_file.h>
+#include <common/sample_step.h>
 
 #include <QPainter>
 #include <QPolygonF>
@@ -49,7 +50,7 @@ void text(QPainter& p, const print::PageFrame& f, double x, double y, const QStr
 
 // 0.1 mm per sample step at `per_mv` for the recording's scale code.
 double units_per_sample(std::uint8_t scale_code, double per_mv = kUnitsPerMv) {
-    return per_mv * 0.0392 / double(1 << (scale_code <= 3 ? scale_code : 1));
+    return per_mv * rec::step_microvolts(scale_code <= rec::kMaxScaleCode ? scale_code : 1) / 1000.0;
 }
 
 void trace(QPainter& p, const std::uint8_t* v, std::size_t n, double x0, double mid, double gain,

@@ -2,6 +2,8 @@
 
 #include "le_fields.h"
 
+#include "common/recording_records.h"
+
 #include <algorithm>
 
 namespace virovu::model {
@@ -9,7 +11,7 @@ namespace virovu::model {
 namespace {
 
 std::uint64_t position_50hz(std::uint32_t word) {
-    return (word & rec::kBeatPositionMask) >> 2;
+    return rec::BeatWord{word}.position_200hz() >> 2;
 }
 
 bool is_normal(std::uint8_t class_code) {

@@ -1,5 +1,7 @@
 #include "block_limits.h"
 
+#include "common/event_record.h"
+
 #include <algorithm>
 
 namespace virovu::model {
@@ -63,7 +65,8 @@ std::uint32_t clamped_block_size(std::uint8_t id, std::uint32_t stored_bytes) {
         if (stored_bytes == 0) return 0;
         return std::min(stored_bytes + kHourlyRecordBytes, kHourlyTableLimit);
     }
-    if (id == 20) return std::min(stored_bytes / kManualMarkBytes * 12, kManualListLimit);
+    if (id == 20) return std::min(stored_bytes / kManualMarkBytes * std::uint32_t{rec::kEventRecordBytes},
+                                 kManualListLimit);
     if (id == kBlockStMinimum || id == kBlockStMaximum) return kStExtremeBytes;
     const std::optional<std::uint32_t> limit = plain_limit(id);
     return limit ? std::min(stored_bytes, *limit) : stored_bytes;

@@ -4,7 +4,8 @@
 #include "hourly_table.h"
 #include "manual_marks.h"
 
-#include <common/recording_layout.h>
+#include "common/event_record.h"
+#include "common/recording_layout.h"
 
 #include <algorithm>
 #include <new>
@@ -16,7 +17,7 @@ namespace {
 // Bytes to take from the file for a block whose kept size is `kept`.
 std::uint32_t bytes_from_file(std::uint8_t id, std::uint32_t kept) {
     if (id == 12) return kept - kHourlyRecordBytes; // the total record is computed
-    if (id == 20) return kept / 12 * kManualMarkBytes;
+    if (id == 20) return kept / std::uint32_t{rec::kEventRecordBytes} * kManualMarkBytes;
     return kept;
 }
 

@@ -13,33 +13,33 @@ namespace {
 int single_kind(int display_mode) {
     switch (display_mode) {
     case 103:
-        return event_kind::kVesIsolated;
+        return event_kind::kVentricularIsolated;
     case 104:
-        return event_kind::kVesCouplet;
+        return event_kind::kVentricularCouplet;
     case 105:
-        return event_kind::kVesRun;
+        return event_kind::kVentricularRun;
     case 106:
-        return event_kind::kVesBigeminy;
+        return event_kind::kVentricularBigeminy;
     case 107:
         return event_kind::kHrMinimum;
     case 108:
-        return event_kind::kVesTachycardia;
+        return event_kind::kVentricularTachycardia;
     case 110:
-        return event_kind::kSvesIsolated;
+        return event_kind::kSupraventricularIsolated;
     case 111:
-        return event_kind::kSvesCouplet;
+        return event_kind::kSupraventricularCouplet;
     case 112:
-        return event_kind::kSvesRun;
+        return event_kind::kSupraventricularRun;
     case 113:
         return event_kind::kHrMaximum;
     case 114:
         return event_kind::kPause;
     case 115:
-        return event_kind::kSvesTachycardia;
+        return event_kind::kSupraventricularTachycardia;
     case 117:
         return event_kind::kFullDisclosure;
     case 118:
-        return event_kind::kArtifact;
+        return event_kind::kArtefact;
     default:
         return -1;
     }
@@ -77,7 +77,7 @@ bool mode_accepts(int display_mode, const EventView& event) {
     const std::uint8_t kind = event.kind();
     switch (display_mode) {
     case mode::kEventSum:
-        return kind != event_kind::kArtifact;
+        return kind != event_kind::kArtefact;
     case mode::kVesSum:
         return std::ranges::find(kVesSumKinds, kind) != kVesSumKinds.end();
     case mode::kSvesSum:

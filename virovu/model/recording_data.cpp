@@ -57,7 +57,7 @@ EventCounts count_events(std::span<const std::uint8_t> main_list) {
     for (std::size_t i = 0, n = event_count(main_list); i < n; ++i) {
         const EventView e = event_at(main_list, i);
         if (e.print_marked()) ++c.printer_marks;
-        if (e.kind() == event_kind::kArtifact) ++c.artifacts;
+        if (e.kind() == event_kind::kArtefact) ++c.artifacts;
     }
     return c;
 }

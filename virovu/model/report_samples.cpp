@@ -13,10 +13,6 @@ namespace virovu::model {
 
 namespace {
 
-EventView record(std::span<const std::uint8_t> list, std::size_t i) {
-    return EventView(list.subspan(i * kEventRecordBytes).first<kEventRecordBytes>());
-}
-
 SampleStrip strip_of(const RecordingModel& model, const EventView& e, std::string label) {
     SampleStrip s;
     s.start_01s = e.start_01s();
@@ -38,7 +34,7 @@ std::optional<SampleStrip> st_strip(const RecordingModel& model, std::uint8_t bl
     char label[48];
     std::snprintf(label, sizeof label, "%s = %.2f mV CH%d", name, x.value * rec::kStLevelUnitMv,
                   x.channel);
-    return strip_of(model, record(bytes, 0), label);
+    return strip_of(model, event_at(bytes, 0), label);
 }
 
 // Every strip of the sample pages, in page order.
@@ -48,8 +44,8 @@ std::vector<SampleStrip> sample_page_strips(const RecordingModel& model) {
     if (auto s = st_strip(model, kBlockStMaximum, "STmax")) out.push_back(*s);
     for (std::uint8_t id : {rec::kBlockEvents, rec::kBlockManualMarks}) {
         const auto list = model.block(id).view();
-        for (std::size_t i = 0; i < list.size() / kEventRecordBytes; ++i) {
-            const EventView e = record(list, i);
+        for (std::size_t i = 0; i < event_count(list); ++i) {
+            const EventView e = event_at(list, i);
             if (e.print_marked()) out.push_back(strip_of(model, e, run_kind_label(e.kind())));
         }
     }
@@ -72,14 +68,14 @@ int heart_rate_at(const RecordingModel& model, std::uint32_t time_01s) {
 
 const char* run_kind_label(std::uint8_t kind) {
     switch (kind) {
-    case event_kind::kVesCouplet: return UI_TEXT("Events", "VE Couplet").english;
-    case event_kind::kVesRun: return UI_TEXT("Events", "VE Run").english;
-    case event_kind::kVesBigeminy: return UI_TEXT("Events", "VE Bigeminy").english;
-    case event_kind::kVesTachycardia: return UI_TEXT("Events", "VE Tachycardia").english;
-    case event_kind::kSvesCouplet: return UI_TEXT("Events", "SVE Couplet").english;
-    case event_kind::kSvesRun: return UI_TEXT("Events", "SVE Run").english;
+    case event_kind::kVentricularCouplet: return UI_TEXT("Events", "VE Couplet").english;
+    case event_kind::kVentricularRun: return UI_TEXT("Events", "VE Run").english;
+    case event_kind::kVentricularBigeminy: return UI_TEXT("Events", "VE Bigeminy").english;
+    case event_kind::kVentricularTachycardia: return UI_TEXT("Events", "VE Tachycardia").english;
+    case event_kind::kSupraventricularCouplet: return UI_TEXT("Events", "SVE Couplet").english;
+    case event_kind::kSupraventricularRun: return UI_TEXT("Events", "SVE Run").english;
     case event_kind::kPause: return UI_TEXT("Events", "PAUSE").english;
-    case event_kind::kSvesTachycardia: return UI_TEXT("Events", "SVE Tachycardia").english;
+    case event_kind::kSupraventricularTachycardia: return UI_TEXT("Events", "SVE Tachycardia").english;
     default: return "";
     }
 }
@@ -88,8 +84,8 @@ std::uint32_t marked_for_printer(const RecordingModel& model) {
     std::uint32_t n = 0;
     for (std::uint8_t id : {rec::kBlockEvents, rec::kBlockManualMarks}) {
         const auto list = model.block(id).view();
-        for (std::size_t i = 0; i < list.size() / kEventRecordBytes; ++i)
-            n += record(list, i).print_marked() ? 1 : 0;
+        for (std::size_t i = 0; i < event_count(list); ++i)
+            n += event_at(list, i).print_marked() ? 1 : 0;
     }
     return n;
 }
@@ -105,9 +101,9 @@ std::vector<SampleStrip> sample_strips(const RecordingModel& model, int page) {
                         {rec::kBlockHrMaxEvents, event_kind::kHrMaximum, "HRmax"}};
         for (const auto& x : extremes) {
             const auto list = model.block(x.block).view();
-            for (std::size_t i = 0; i < list.size() / kEventRecordBytes; ++i) {
-                const EventView e = record(list, i);
-                if ((list[i * kEventRecordBytes] & 0x7F) == x.kind) {
+            for (std::size_t i = 0; i < event_count(list); ++i) {
+                const EventView e = event_at(list, i);
+                if (e.previous_kind() == x.kind) {
                     out.push_back(strip_of(model, e, x.label));
                     break;
                 }

@@ -1,5 +1,7 @@
 #include "variability_view.h"
 
+#include "le_fields.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -8,7 +10,7 @@ namespace virovu::model {
 std::vector<std::uint32_t> hr_histogram(std::span<const std::uint8_t> b) {
     std::vector<std::uint32_t> out(b.size() / 4);
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = b[4 * i] | (b[4 * i + 1] << 8) | (std::uint32_t(b[4 * i + 2]) << 16);
+        out[i] = get_u24(&b[4 * i]); // the top byte of each u32 count is not read
     return out;
 }
 
@@ -18,7 +20,7 @@ std::vector<std::uint32_t> rr_histogram(std::span<const std::uint8_t> b, std::si
     for (std::size_t i = 0; i < bins; ++i) {
         const std::size_t at = offset + 3 * i;
         if (at + 3 > b.size()) break;
-        out.push_back(b[at] | (b[at + 1] << 8) | (std::uint32_t(b[at + 2]) << 16));
+        out.push_back(get_u24(&b[at]));
     }
     return out;
 }

@@ -12,8 +12,9 @@ std::string start_failure_text(int code, const std::string& program_file) {
     case 3:
         return "Path was not found.";
     case 5:
-        return "Attempt was made to dynamically link to a task, or there was a sharing or "
-               "network-protection error.";
+        // The start was refused for want of permission (EACCES, EPERM, ETXTBSY).
+        return "Permission was denied: the program file may not be executed, or a file or "
+               "folder it needs is protected.";
     case 6:
         return "Library required separate data segments for each task.";
     case 8:
@@ -21,8 +22,9 @@ std::string start_failure_text(int code, const std::string& program_file) {
     case 10:
         return "Windows version was incorrect.";
     case 11:
-        return "Executable file was invalid. Either it was not a Windows application or there was "
-               "an error in the .EXE image.";
+        // ENOEXEC and the like: the file is there but is no program of this system.
+        return "Executable file was invalid. Either it is not a program for this system or the "
+               "program file is damaged.";
     case 12:
         return "Application was designed for a different operating system.";
     case 13:

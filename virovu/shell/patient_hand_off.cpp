@@ -1,5 +1,7 @@
 #include "patient_hand_off.h"
 
+#include <common/le_bytes.h>
+
 #include <algorithm>
 
 namespace virovu {
@@ -18,12 +20,12 @@ constexpr std::size_t kIndicationsOffset = 248;
 constexpr std::size_t kTextBytes = 30;
 
 std::uint16_t u16_at(const std::array<std::uint8_t, 532>& r, std::size_t off) {
-    return static_cast<std::uint16_t>(r[off] | (r[off + 1] << 8));
+    return static_cast<std::uint16_t>(rec::detail::get_u16(&r[off]));
 }
 
 void put_u16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
+    out.resize(out.size() + 2);
+    rec::detail::put_u16(&out[out.size() - 2], v);
 }
 
 } // namespace

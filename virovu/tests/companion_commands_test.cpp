@@ -288,10 +288,10 @@ TEST_F(ShellTest, HookupStartFailuresByResultCode) {
     const std::pair<int, const char*> cases[] = {
         {0, "System was out of memory, executable file was corrupt, or relocations were invalid."},
         {2, "File was not found \"hookup\"."},
-        {5, "Attempt was made to dynamically link to a task, or there was a sharing or "
-            "network-protection error."},
-        {11, "Executable file was invalid. Either it was not a Windows application or there was an "
-             "error in the .EXE image."},
+        {5, "Permission was denied: the program file may not be executed, or a file or folder it "
+            "needs is protected."},
+        {11, "Executable file was invalid. Either it is not a program for this system or the "
+             "program file is damaged."},
         {31, "Application requires 32-bit extensions."},
     };
     for (auto [code, text] : cases) {

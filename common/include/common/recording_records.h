@@ -26,16 +26,22 @@ inline constexpr std::uint8_t kNoiseClassCode = 125; // word & 0xFE000000 == 0xF
 struct BeatWord {
     std::uint32_t word = 0;
 
-    std::uint32_t position_200hz() const { return word & kBeatPositionMask; }
-    std::uint8_t class_code() const { return static_cast<std::uint8_t>(word >> 25); }
-    BeatClass beat_class() const { return static_cast<BeatClass>(class_code() & 3); }
-    int form() const { return class_code() >> 2; }
-    bool in_noise() const { return class_code() == kNoiseClassCode; }
+    constexpr std::uint32_t position_200hz() const { return word & kBeatPositionMask; }
+    constexpr std::uint8_t class_code() const { return static_cast<std::uint8_t>(word >> 25); }
+    constexpr BeatClass beat_class() const { return static_cast<BeatClass>(class_code() & 3); }
+    constexpr int form() const { return class_code() >> 2; }
+    constexpr bool in_noise() const { return class_code() == kNoiseClassCode; }
     // Class codes 124..127 are counted apart from the forms.
-    bool counted_apart() const { return class_code() >= 124; }
+    constexpr bool counted_apart() const { return class_code() >= 124; }
 
-    static BeatWord make(std::uint32_t position_200hz, std::uint8_t class_code) {
+    static constexpr BeatWord make(std::uint32_t position_200hz, std::uint8_t class_code) {
         return {(position_200hz & kBeatPositionMask) | (std::uint32_t{class_code} << 25)};
+    }
+    // The same position with another class code, or another class (bits 0-1
+    // of the code) in the same form.
+    constexpr BeatWord with_class_code(std::uint8_t code) const { return make(position_200hz(), code); }
+    constexpr BeatWord with_class(BeatClass c) const {
+        return with_class_code(static_cast<std::uint8_t>((class_code() & ~3u) | std::uint8_t(c)));
     }
 };
 

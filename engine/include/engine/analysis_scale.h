@@ -2,6 +2,8 @@
 // The analysis scale code (byte 847 of the recording, 0..3) fixes the size of
 // one sample step. Codes above 3 are read as 3, the finest step.
 
+#include "common/sample_step.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -9,7 +11,7 @@ namespace engine {
 struct AnalysisScale {
     int code = 0;                  // 0..3
     int threshold_floor = 3;       // detector threshold floor, in energy units
-    double step_uv = 39.2;         // amplitude of one sample step, in microvolts
+    double step_uv = rec::step_microvolts(0); // amplitude of one sample step, in microvolts
     double slope_uv_per_ms = 1.96; // one step per sample interval (20 ms), in uV/ms
 };
 

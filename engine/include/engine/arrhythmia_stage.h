@@ -32,6 +32,16 @@ std::size_t clear_supraventricular_marks(std::span<std::uint32_t> beat_words);
 std::size_t mark_supraventricular(std::span<std::uint32_t> beat_words,
                                   std::span<const std::uint32_t> indices);
 
+// Finds the ventricular flutter/fibrillation episodes (samples at 50 /s, in
+// order) that overlap the beat-free stretches of the beat table (from a
+// class-code-127 marker to the next beat), the only places they can lie.
+using VfEpisodeFinder =
+    std::function<std::vector<SampleStretch>(std::span<const SampleStretch> beat_free)>;
+
+// The beat-free stretches of a beat table, in samples: from each class-code
+// 127 marker to the next word that is no marker (or the last marker).
+std::vector<SampleStretch> beat_free_stretches(std::span<const std::uint32_t> beat_words);
+
 struct ArrhythmiaOutcome {
     std::vector<std::uint8_t> events; // event list bytes (block 19)
     std::vector<AfEpisode> af_episodes;
@@ -45,6 +55,7 @@ struct ArrhythmiaOptions {
     std::size_t event_limit_bytes = kEventListLimitBytes;
     cfg::AfParameters af = cfg::kAfDefaults;
     std::function<void(int)> progress; // 0..50 AF pass, 50..100 walk
+    std::vector<SampleStretch> vf_episodes; // ventricular flutter/fibrillation, samples
 };
 
 // The stage on a beat table in memory; `beat_words` is changed in place
@@ -67,6 +78,7 @@ struct ArrhythmiaStageReport {
 FileStatus run_arrhythmia_stage(rec::RecordingFile& file, const ArrhythmiaLimits& limits,
                                 const std::function<void(int)>& progress = {},
                                 ArrhythmiaStageReport* report = nullptr,
-                                const cfg::AfParameters& af = cfg::kAfDefaults);
+                                const cfg::AfParameters& af = cfg::kAfDefaults,
+                                const VfEpisodeFinder& vf_episodes = {});
 
 } // namespace engine

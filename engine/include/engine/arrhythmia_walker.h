@@ -7,11 +7,16 @@
 // Positions in 1/200 s, event times in 0.1 s, limits in 1/200 s.
 // b[-1] is the newest non-excluded beat, b[-4] the oldest of the register's
 // four; the register holds 1 for a ventricular beat, newest in bit 0.
+#include "engine/beat_word.h"
 #include "engine/event_record.h"
+#include "engine/non_ecg_signal.h"
 #include "engine/running_median.h"
+#include "engine/segment_source.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,7 +34,7 @@ ArrhythmiaLimits arrhythmia_limits(int tachycardia_bpm, int pause_limit_5ms,
 
 // Class code 0x71 (form 28, class 1): top byte 0xE2 or 0xE3.
 constexpr bool is_form28_marker(std::uint32_t word) {
-    return (word >> 25) == 0x71;
+    return beat_class_code(word) == 0x71;
 }
 
 // The last N values, newest first through at(1).
@@ -53,6 +58,11 @@ class ArrhythmiaWalker {
     // One word of the beat table, in order; `in_af` when the beat lies in an
     // atrial fibrillation episode.
     void feed(std::uint32_t beat_index, std::uint32_t word, bool in_af);
+    // Ventricular flutter/fibrillation episodes (samples at 50 /s, in
+    // order), given before the first feed(). The beat table shows them only
+    // as beat-free stretches; each is written as a ventricular tachycardia
+    // event (no kind of its own yet) instead of an artefact event.
+    void set_vf_episodes(std::span<const SampleStretch> episodes);
     // Closes open bigeminy, ventricular and supraventricular tachycardia and
     // an unusable stretch that reaches the end of the table.
     void finish();
@@ -76,6 +86,8 @@ class ArrhythmiaWalker {
 
     void on_excluded(std::uint32_t pos);
     void close_unusable(std::uint32_t pos);
+    void emit_unusable(std::uint32_t end_pos);
+    void emit_vf_up_to(std::uint32_t pos);
     void on_ventricular(std::uint32_t pos);
     void on_non_ventricular(std::uint32_t index, std::uint32_t pos, bool in_af);
     void decide_patterns();
@@ -107,6 +119,9 @@ class ArrhythmiaWalker {
     bool across_noise_ = false;   // a noise-marked beat since the newest non-ventricular one
     bool noise_since_beat_ = false; // a noise-marked beat since the newest non-excluded one
     std::uint32_t bigeminy_start_ = 0, vt_start_ = 0, svt_start_ = 0, unusable_start_ = 0;
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> vf_; // [start, end), 1/200 s
+    std::size_t next_vf_ = 0;                                 // the first not yet written
 
     std::uint64_t lost_signal_units_ = 0;
     std::vector<std::uint32_t> sv_beats_;

@@ -1,14 +1,7 @@
 #pragma once
-// The 12-byte event record of the event lists (blocks 19, 22, 23) and the
-// event list the arrhythmia stage fills.
-//
-// Record layout (little-endian):
-//   byte 0     previous kind (bits 0-6), bit 7 = marked for printing
-//   bytes 1-3  hour, minute, second of day of the start
-//   bytes 4-6  u24 start, 0.1 s from the start of the recording
-//   bytes 7-9  u24 end, same unit
-//   byte 10    kind
-//   byte 11    spare (0)
+// The event list the arrhythmia stage fills, and how it times its events.
+// The 12-byte record itself is common/event_record.h.
+#include "common/event_record.h"
 #include "engine/result_blocks.h"
 
 #include <array>
@@ -20,50 +13,17 @@
 
 namespace engine {
 
-namespace event_kind {
-inline constexpr std::uint8_t kVentricularIsolated = 32;
-inline constexpr std::uint8_t kVentricularCouplet = 33;
-inline constexpr std::uint8_t kVentricularRun = 34;
-inline constexpr std::uint8_t kVentricularBigeminy = 35;
-inline constexpr std::uint8_t kHrMinimum = 36;
-inline constexpr std::uint8_t kVentricularTachycardia = 37;
-inline constexpr std::uint8_t kSupraventricularIsolated = 48;
-inline constexpr std::uint8_t kSupraventricularCouplet = 49;
-inline constexpr std::uint8_t kSupraventricularRun = 50;
-inline constexpr std::uint8_t kHrMaximum = 51;
-inline constexpr std::uint8_t kPause = 52;
-inline constexpr std::uint8_t kSupraventricularTachycardia = 53;
-inline constexpr std::uint8_t kUnusableSignal = 59;
-} // namespace event_kind
+// The record and its kinds are owned by common/event_record.h.
+namespace event_kind = rec::event_kind;
+using rec::decode_event;
+using rec::decode_event_list;
+using rec::encode_event;
+using rec::Event;
+using rec::kEventKindMask;
+using rec::kEventPrintMark;
 
-inline constexpr std::uint8_t kEventPrintMark = 0x80;
-inline constexpr std::uint8_t kEventKindMask = 0x7F;
 // The event list (block 19) stops growing at 49950 records.
 inline constexpr std::size_t kEventListLimitBytes = 599400;
-
-struct Event {
-    std::uint8_t previous_kind = 0; // byte 0 bits 0-6
-    bool print_mark = false;        // byte 0 bit 7
-    ClockTime time_of_day;          // of the start
-    std::uint32_t start_01s = 0;    // u24, 0.1 s from the recording start
-    std::uint32_t end_01s = 0;      // u24
-    std::uint8_t kind = 0;          // byte 10 (kept whole; readers mask bit 7)
-    std::uint8_t spare = 0;         // byte 11
-
-    bool operator==(const Event& o) const {
-        return previous_kind == o.previous_kind && print_mark == o.print_mark &&
-               time_of_day.hour == o.time_of_day.hour &&
-               time_of_day.minute == o.time_of_day.minute &&
-               time_of_day.second == o.time_of_day.second && start_01s == o.start_01s &&
-               end_01s == o.end_01s && kind == o.kind && spare == o.spare;
-    }
-};
-
-std::array<std::uint8_t, kEventRecordBytes> encode_event(const Event& event);
-// False when fewer than 12 bytes are given.
-bool decode_event(std::span<const std::uint8_t> bytes, Event& event);
-// Every whole record of an event list, in order.
-std::vector<Event> decode_event_list(std::span<const std::uint8_t> bytes);
 
 // Beat position (1/200 s) as an event time (0.1 s).
 constexpr std::uint32_t event_time_01s(std::uint32_t position_units) {

@@ -7,6 +7,7 @@
 // row runs from the start to the next full hour, each further row one hour.
 // Trend point i lies at start + 10 i s; a beat at start + position / 200 s.
 
+#include "common/event_record.h"
 #include "engine/heart_rate_trend.h"
 
 #include <cstdint>
@@ -18,11 +19,8 @@ namespace engine {
 inline constexpr std::size_t kMaxHourRows = 25; // a 24-h recording started off the hour
 inline constexpr std::size_t kHourlyRecordBytes = 33;
 
-struct ClockTime {
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+// Hour, minute, second of day (the event record's clock type).
+using ClockTime = rec::ClockOfDay;
 
 struct HourlyHr {
     int hour_of_day = 0; // the clock hour the row covers

@@ -8,6 +8,7 @@
 // Units: trend points of 10 s (8640 = 24 h), event times in 0.1 s, beat
 // positions in 1/200 s. Every write checks that it stays inside the file:
 // a directory that points elsewhere gives "Datafile not valid: virovu.mem".
+#include "common/event_record.h"
 #include "common/recording_file.h"
 #include "engine/heart_rate_trend.h"
 #include "engine/hourly_hr.h"
@@ -23,7 +24,7 @@
 
 namespace engine {
 
-inline constexpr std::size_t kEventRecordBytes = 12;
+using rec::kEventRecordBytes;
 inline constexpr int kHrEventRecords = 10;
 inline constexpr std::size_t kHrEventBlockBytes = kEventRecordBytes * kHrEventRecords; // 120
 inline constexpr std::string_view kDatafileNotValid = "Datafile not valid: virovu.mem";
@@ -35,9 +36,9 @@ inline constexpr std::uint8_t kFlagStMarks = 0x7C; // bits 2-6
 inline constexpr std::uint8_t kFlagExcluded = 0x80;
 
 // Event kinds the driver writes or reads.
-inline constexpr std::uint8_t kEventHrMinimum = 36;
-inline constexpr std::uint8_t kEventHrMaximum = 51;
-inline constexpr std::uint8_t kEventArtefact = 59;
+inline constexpr std::uint8_t kEventHrMinimum = rec::event_kind::kHrMinimum;
+inline constexpr std::uint8_t kEventHrMaximum = rec::event_kind::kHrMaximum;
+inline constexpr std::uint8_t kEventArtefact = rec::event_kind::kArtefact;
 inline constexpr int kReclassifyAllVentricular = 38;      // kinds 32..39
 inline constexpr int kReclassifyAllSupraventricular = 54; // kinds 48..55
 
@@ -73,7 +74,7 @@ ClockTime recording_start_clock(std::span<const std::uint8_t> block13);
 // Time of day `event_time_01s` (0.1 s) after the start, hour modulo 24.
 ClockTime clock_after(ClockTime start, std::uint32_t event_time_01s);
 
-using EventRecord = std::array<std::uint8_t, kEventRecordBytes>;
+using rec::EventRecord;
 
 // The HR extreme event around `point`: kind 36 or 51, from point x 100 - 50
 // (not below 0) to point x 100 + 50 in 0.1 s, print mark in byte 0.

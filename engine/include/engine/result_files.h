@@ -12,6 +12,7 @@
 //               10 x 120-byte waveforms (60 of channel 1, 60 of channel 2), then
 //               (unless byte 511 of the recording is 255) the bytes of reprf.qrs
 
+#include "common/forms_mem.h"
 #include "engine/form_classification.h"
 
 #include <array>
@@ -29,13 +30,14 @@ struct FileStatus {
     std::string message; // the user-facing text when !ok
 };
 
-inline constexpr int kFormsMemSlots = 10;
+inline constexpr int kFormsMemSlots = static_cast<int>(rec::kFormsMemSlots);
 inline constexpr std::size_t kReprHeaderBytes = 100;
 inline constexpr std::size_t kReprfRecordsOffset = 200;
-inline constexpr std::size_t kFormsMemHeaderBytes = 42;
-inline constexpr std::size_t kFormsMemSlotBytes = 120;
-inline constexpr std::size_t kFormsMemBytes = kFormsMemHeaderBytes + kFormsMemSlots * kFormsMemSlotBytes;
-inline constexpr std::uint32_t kFormsMemVentricularBit = 1u << 24;
+// forms.mem's bytes are common/forms_mem.h's.
+using rec::kFormsMemBytes;
+using rec::kFormsMemHeaderBytes;
+using rec::kFormsMemSlotBytes;
+using rec::kFormsMemVentricularBit;
 // reprf.qrs keeps four group tags per form before offset 200.
 inline constexpr std::size_t kMaxReprfForms = (kReprfRecordsOffset - 1) / 4;
 

@@ -32,6 +32,7 @@
 
 #include "engine/analysis_scale.h"
 #include "engine/non_ecg_signal.h"
+#include "engine/segment_source.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -122,5 +123,13 @@ class VfScanner {
 std::vector<SampleStretch> find_vf_stretches(std::span<const std::uint8_t> ch1,
                                              std::span<const std::uint8_t> ch2,
                                              const AnalysisScale& scale);
+
+// The episodes that overlap the given stretches (samples, in order), for the
+// stages after the QRS stage: the beat table keeps VF only as beat-free
+// stretches. Each stretch is scanned afresh with a whole segment of signal
+// before and after it (the scanner's filters and windows settle within a
+// few seconds), so only those parts of the recording are read.
+std::vector<SampleStretch> find_vf_episodes(SegmentSource& source, int scale_code,
+                                            std::span<const SampleStretch> within);
 
 } // namespace engine

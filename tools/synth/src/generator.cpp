@@ -7,6 +7,7 @@
 
 #include "beat_morphology.h"
 #include "control_signals.h"
+#include "common/sample_step.h"
 #include "dsp/resampler.h"
 #include "ecg_renderer.h"
 #include "fibrillation_wave.h"
@@ -115,8 +116,7 @@ Truth make_truth(const RhythmPlanner& planner, const std::vector<Episode>& episo
 } // namespace
 
 double scale_step_uv(int scale_code) {
-    static constexpr double kStepUv[4] = {39.2, 19.6, 9.8, 4.9};
-    return scale_code >= 0 && scale_code <= 3 ? kStepUv[scale_code] : kStepUv[1];
+    return rec::step_microvolts(scale_code >= 0 && scale_code <= rec::kMaxScaleCode ? scale_code : 1);
 }
 
 SynthRecording generate(const Scenario& unsorted_scenario, const GeneratorOptions& options) {

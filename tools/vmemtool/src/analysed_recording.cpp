@@ -5,6 +5,7 @@
 
 #include "le_put.h"
 
+#include "common/event_record.h"
 #include "common/fast_decoder.h"
 #include "common/recording_file.h"
 #include "common/recording_layout.h"
@@ -17,8 +18,6 @@
 namespace vmem {
 
 namespace {
-
-constexpr std::size_t kEventRecordBytes = 12;
 
 std::string c_text(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t n) {
     std::string s;
@@ -82,9 +81,8 @@ bool load_analysed_recording(const std::string& path, const rec::CodeTable& tabl
             out.beats[i] = detail::get_u32(&b[4 * i]);
     }
     if (read_block(f, rec::kBlockEvents, b))
-        for (std::size_t i = 0; i + kEventRecordBytes <= b.size(); i += kEventRecordBytes)
-            out.events.push_back({b[i + 10] & 0x7F, detail::get_u24(&b[i + 4]) / 10.0,
-                                  detail::get_u24(&b[i + 7]) / 10.0});
+        for (const rec::Event& e : rec::decode_event_list(b))
+            out.events.push_back({e.kind & rec::kEventKindMask, e.start_01s / 10.0, e.end_01s / 10.0});
     if (read_block(f, rec::kBlockAfEpisodes, b))
         for (const auto& [first, last] : rec::decode_af_pairs(b))
             if (first <= last && last < out.beats.size())

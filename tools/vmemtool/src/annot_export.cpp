@@ -4,6 +4,7 @@
 
 #include "le_put.h"
 
+#include "common/event_record.h"
 #include "engine/beat_word.h"
 #include "wfdb/annotation_codes.h"
 
@@ -51,10 +52,11 @@ std::vector<wfdb::Annotation> beat_annotations(std::span<const std::uint32_t> wo
 std::string events_csv(std::span<const std::uint8_t> b, std::span<const AfEpisodeTime> af) {
     std::string csv = "kind,name,start_s,end_s\n";
     char line[160];
-    for (std::size_t i = 0; i + 12 <= b.size(); i += 12) {
-        const int kind = b[i + 10] & 0x7F;
+    for (std::size_t i = 0; i < rec::event_count(b); ++i) {
+        const rec::EventView e = rec::event_at(b, i);
+        const int kind = e.kind();
         std::snprintf(line, sizeof line, "%d,%s,%.1f,%.1f\n", kind, event_kind_name(kind).c_str(),
-                      detail::get_u24(&b[i + 4]) / 10.0, detail::get_u24(&b[i + 7]) / 10.0);
+                      e.start_01s() / 10.0, e.end_01s() / 10.0);
         csv += line;
     }
     // AF episodes have no event kind of their own: an empty kind column.

@@ -6,6 +6,7 @@
 
 #include "analysed_blocks.h"
 
+#include "common/event_record.h"
 #include "common/recording_layout.h"
 #include "common/recording_records.h"
 
@@ -66,7 +67,7 @@ CommandResult run_export_csv(const CsvExportOptions& o) {
         !write_output(events_path, events_csv(events, af_episode_times(af_block(f), words)), error))
         return {false, what + ": " + error};
     return {true, what + ": wrote " + beats_path + " (" + std::to_string(words.size()) +
-                      " beats), " + events_path + " (" + std::to_string(events.size() / 12) +
+                      " beats), " + events_path + " (" + std::to_string(rec::event_count(events)) +
                       " events)"};
 }
 

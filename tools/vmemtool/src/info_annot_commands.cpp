@@ -7,6 +7,7 @@
 #include "analysed_blocks.h"
 
 #include "common/recording_file.h"
+#include "common/event_record.h"
 #include "common/recording_layout.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ CommandResult run_annot(const AnnotOptions& o) {
         return {false, what + ": " + error};
     return {true, what + ": wrote " + o.out + "." + o.annotator + " (" +
                       std::to_string(words.size()) + " beats), " + o.out + ".hea, " + o.out +
-                      ".events.csv (" + std::to_string(events.size() / 12) + " events)"};
+                      ".events.csv (" + std::to_string(rec::event_count(events)) + " events)"};
 }
 
 } // namespace vmem

@@ -4,7 +4,9 @@
 
 #include "le_put.h"
 
+#include "common/event_record.h"
 #include "common/fast_decoder.h"
+#include "common/forms_mem.h"
 #include "common/settings_file_io.h"
 #include "common/recording_file.h"
 #include "common/recording_layout.h"
@@ -21,7 +23,6 @@ namespace vmem {
 
 namespace {
 
-constexpr std::size_t kEventRecordBytes = 12;
 constexpr std::uint32_t kFirstApartClassCode = 124;
 
 std::vector<std::uint8_t> block_or_empty(const rec::RecordingFile& f, std::uint8_t id) {
@@ -82,11 +83,13 @@ HrExtreme hr_extreme(const rec::RecordingFile& f, std::uint8_t id,
                      const std::vector<std::uint8_t>& hr) {
     HrExtreme e;
     const std::vector<std::uint8_t> b = block_or_empty(f, id);
-    if (b.size() < kEventRecordBytes) return e;
+    if (rec::event_count(b) == 0) return e;
     e.present = true;
-    e.time_of_day_s = b[1] * 3600 + b[2] * 60 + b[3];
-    const std::uint32_t start = detail::get_u24(&b[4]);
-    const std::uint32_t end = detail::get_u24(&b[7]);
+    const rec::EventView ev = rec::event_at(b, 0);
+    const rec::ClockOfDay clock = ev.clock();
+    e.time_of_day_s = clock.hour * 3600 + clock.minute * 60 + clock.second;
+    const std::uint32_t start = ev.start_01s();
+    const std::uint32_t end = ev.end_01s();
     e.start_s = start / 10.0;
     e.end_s = end / 10.0;
     const std::size_t point = (std::size_t{start} + end) / 2 / 100; // 0.1 s -> 10-s points
@@ -126,13 +129,11 @@ void read_forms(const std::string& path, RecordingInfo& info) {
     const std::optional<std::string> text = cfg::read_text_file(plat::resolve_nocase(dir, "forms.mem"));
     if (!text) return;
     const std::vector<std::uint8_t> b(text->begin(), text->end());
-    if (b.size() < engine::kFormsMemHeaderBytes) return;
+    const auto counts = rec::parse_forms_mem_counts(b);
+    if (!counts) return;
     info.forms_present = true;
-    const int count = std::min<int>(b[1], engine::kFormsMemSlots);
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t v = detail::get_u32(&b[2 + 4 * std::size_t(i)]);
-        info.forms.push_back({v & 0xFFFFFF, (v & engine::kFormsMemVentricularBit) != 0});
-    }
+    for (const rec::FormsMemForm& f : *counts)
+        info.forms.push_back({f.members, f.ventricular});
 }
 
 // Mean heart rate over the trend points that hold one (0 = no value).
@@ -153,8 +154,8 @@ void read_results(const rec::RecordingFile& f, const std::string& path, Recordin
         words[i] = detail::get_u32(&beat_bytes[4 * i]);
     count_beats(words, info);
     const std::vector<std::uint8_t> events = block_or_empty(f, rec::kBlockEvents);
-    for (std::size_t i = 0; i + kEventRecordBytes <= events.size(); i += kEventRecordBytes)
-        ++info.events_by_kind[events[i + 10] & 0x7F];
+    for (const rec::Event& e : rec::decode_event_list(events))
+        ++info.events_by_kind[e.kind & rec::kEventKindMask];
     const std::vector<std::uint8_t> hr = block_or_empty(f, rec::kBlockHrTrend);
     info.hr_min = hr_extreme(f, rec::kBlockHrMinEvents, hr);
     info.hr_max = hr_extreme(f, rec::kBlockHrMaxEvents, hr);

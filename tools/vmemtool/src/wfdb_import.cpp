@@ -2,6 +2,7 @@
 
 #include "vmemtool/recorder_layout.h"
 
+#include "common/sample_step.h"
 #include "dsp/resampler.h"
 #include "wfdb/record.h"
 
@@ -35,8 +36,7 @@ double robust_half_range_mv(std::span<const float> mv) {
 } // namespace
 
 double scale_step_uv(int scale_code) {
-    static const double kStepUv[4] = {39.2, 19.6, 9.8, 4.9};
-    return kStepUv[std::clamp(scale_code, 0, 3)];
+    return rec::step_microvolts(scale_code);
 }
 
 float median_mv(std::span<const float> mv) {
