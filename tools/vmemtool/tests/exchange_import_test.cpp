@@ -227,7 +227,8 @@ TEST(ExchangeImport, IshneWithoutAValidStartIsRefusedUnlessAStartIsGiven) {
 TEST(ExchangeImport, BrokenEdfIsRefusedWithTheReadersMessage) {
     test::TempDir dir;
     std::vector<std::uint8_t> b = edf_file(false);
-    b.resize(b.size() - 100);
+    ASSERT_GT(b.size(), 100u);
+    b.erase(b.end() - 100, b.end()); // the last 100 bytes of the signal cut off
     write_bytes(dir.file("cut.edf"), b);
     const CommandResult r = run_import(options(dir.file("cut.edf"), dir.file("out")));
     EXPECT_FALSE(r.ok);
