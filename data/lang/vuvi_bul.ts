@@ -1038,10 +1038,6 @@ The recording shown was kept.</translation>
         <translation>Fatal error</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Cannot execute Hrv. (Code: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Page %d of %d</translation>
     </message>

@@ -1038,10 +1038,6 @@ Zobrazený záznam zůstal zachován.</translation>
         <translation>Závažná chyba</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Hrv nelze spustit. (Kód: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Strana %d z %d</translation>
     </message>

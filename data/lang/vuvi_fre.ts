@@ -1038,10 +1038,6 @@ L&apos;enregistrement affiché est conservé.</translation>
         <translation>Erreur fatale</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Impossible d&apos;exécuter Hrv. (Code : %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Page %d sur %d</translation>
     </message>

@@ -1038,10 +1038,6 @@ Die angezeigte Aufzeichnung bleibt erhalten.</translation>
         <translation>Schwerwiegender Fehler</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Hrv kann nicht gestartet werden. (Code: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Seite %d von %d</translation>
     </message>

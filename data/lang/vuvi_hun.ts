@@ -1038,10 +1038,6 @@ A megjelenített felvétel megmaradt.</translation>
         <translation>Végzetes hiba</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>A Hrv nem indítható. (Kód: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>%d. oldal / %d</translation>
     </message>

@@ -1038,10 +1038,6 @@ La registrazione visualizzata è stata conservata.</translation>
         <translation>Errore irreversibile</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Impossibile eseguire Hrv. (Codice: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Pagina %d di %d</translation>
     </message>

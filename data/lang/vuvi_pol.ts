@@ -1038,10 +1038,6 @@ Wyświetlany zapis pozostał bez zmian.</translation>
         <translation>Błąd krytyczny</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Nie można uruchomić Hrv. (Kod: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Strona %d z %d</translation>
     </message>

@@ -1038,10 +1038,6 @@ O registo apresentado foi mantido.</translation>
         <translation>Erro fatal</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Não é possível executar Hrv. (Código: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Página %d de %d</translation>
     </message>

@@ -1038,10 +1038,6 @@ The recording shown was kept.</source>
         <translation>Eroare fatală</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Hrv nu poate fi executat. (Cod: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Pagina %d din %d</translation>
     </message>

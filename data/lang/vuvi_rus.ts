@@ -1038,10 +1038,6 @@ The recording shown was kept.</source>
         <translation>Критическая ошибка</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Не удаётся запустить Hrv. (Код: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Страница %d из %d</translation>
     </message>

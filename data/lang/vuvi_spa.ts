@@ -1038,10 +1038,6 @@ Se ha conservado el registro mostrado.</translation>
         <translation>Error grave</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>No se puede ejecutar Hrv. (Código: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Página %d de %d</translation>
     </message>

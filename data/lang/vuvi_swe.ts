@@ -1038,10 +1038,6 @@ Den visade registreringen behölls.</translation>
         <translation>Allvarligt fel</translation>
     </message>
     <message>
-        <source>Cannot execute Hrv. (Code: %d)</source>
-        <translation>Det går inte att starta Hrv. (Kod: %d)</translation>
-    </message>
-    <message>
         <source>Page %d of %d</source>
         <translation>Sida %d av %d</translation>
     </message>

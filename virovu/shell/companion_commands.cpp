@@ -141,21 +141,6 @@ void Shell::hrv() {
     state_.companion_running = true;
 }
 
-bool Shell::print_hrv(int copies) {
-    const std::string params = plat::resolve_nocase(ctx_.dirs.data_dir, "virovu.mem") + " 1 " +
-                               std::to_string(ctx_.settings.printer_index) + " " +
-                               std::to_string(copies);
-    const int result = ports_.platform.open_program(ctx_.companions.path(Companion::Hrv), params);
-    if (!started(result)) {
-        say(ui::format(kCannotExecuteHrvPrintFormat, result),
-            ui::text(kPrintFatalErrorCaption));
-        return false;
-    }
-    // Hrv reads the recording and ends with its end message, as from its menu item.
-    state_.companion_running = true;
-    return true;
-}
-
 void Shell::forms() {
     if (!state_.data_loaded) return;
     ports_.hooks.fill_review_position(state_.review);

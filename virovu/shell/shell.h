@@ -65,11 +65,6 @@ class Shell {
     // an end message the run starts once that reaction is over.
     void recording_loaded(bool af_block_present);
 
-    // After a print job with the HRV pages checked: Hrv prints them on the
-    // chosen printer ("%s/virovu.mem 1 PRINT_SEL COPIES"). False (and said)
-    // when it could not be started.
-    bool print_hrv(int copies);
-
     // WM_CLOSE and WM_DESTROY.
     CloseDecision on_close();
     void on_destroy();

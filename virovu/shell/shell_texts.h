@@ -42,11 +42,8 @@ inline constexpr const char* kLanguageFileMissingFormat = "Language dll %s not f
 inline constexpr const char* kVersion = "V3.8";
 } // namespace fixed_text
 
-// Printing's failures are told in the current language: the printer that
-// cannot be set up and Hrv not started for the HRV pages, both with this
-// caption.
+// Printing's failures are told in the current language with this caption
+// (a printer that cannot be set up, a page that cannot be printed).
 inline constexpr ui::Key kPrintFatalErrorCaption = UI_TEXT("Report", "Fatal error");
-inline constexpr ui::Key kCannotExecuteHrvPrintFormat =
-    UI_TEXT("Report", "Cannot execute Hrv. (Code: %d)");
 
 } // namespace virovu

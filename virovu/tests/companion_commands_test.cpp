@@ -100,24 +100,6 @@ TEST_F(ShellTest, HrvGetsTheRecordingPathAndPrinter) {
     EXPECT_TRUE(shell.state().companion_running);
 }
 
-TEST_F(ShellTest, HrvAfterAPrintJobPrintsItsCopiesOrSaysWhyNot) {
-    load_recording();
-    shell.context().settings.printer_index = 2;
-    EXPECT_TRUE(shell.print_hrv(3));
-    ASSERT_EQ(platform.opens.size(), 1u);
-    EXPECT_EQ(platform.opens[0].path, program_path(Companion::Hrv));
-    EXPECT_EQ(platform.opens[0].parameters, data.file("virovu.mem") + " 1 2 3");
-    EXPECT_TRUE(shell.state().companion_running);
-
-    shell.state().companion_running = false;
-    platform.open_result = 2;
-    EXPECT_FALSE(shell.print_hrv(1));
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, "Cannot execute Hrv. (Code: 2)");
-    EXPECT_EQ(platform.boxes[0].caption, "Fatal error");
-    EXPECT_FALSE(shell.state().companion_running);
-}
-
 TEST_F(ShellTest, FormsEditorChosenByByte511) {
     load_recording();
     for (std::uint8_t marker : {std::uint8_t{0}, std::uint8_t{254}, std::uint8_t{255}}) {
